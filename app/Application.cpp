@@ -1,0 +1,50 @@
+#include "Application.h"
+
+#include "Error.h"
+#include "Globals.h"
+
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPointer>
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("formwren"));
+    setApplicationVersion(QStringLiteral(FORMWREN_VERSION));
+    setOrganizationName(QStringLiteral("Formwren"));
+    setDesktopFileName(QStringLiteral("org.formwren.Formwren"));
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const Error &error) {
+        showErrorBox(error.message());
+    } catch (const std::bad_alloc &) {
+        showErrorBox(QStringLiteral("Out of memory"));
+    }
+    return false;
+}
+
+void TApplication::Terminate()
+{
+    // Queued, so that a handler asking to end still finishes its own steps
+    // and the loop stops only when it next reads its queue.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+QString errorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void showErrorBox(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle, errorBoxText(message), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}

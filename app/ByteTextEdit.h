@@ -1,0 +1,39 @@
+#pragma once
+
+// The plain-text editor box of the main window. It holds the program's
+// document as bytes: what the commands put in is what they read back, byte
+// for byte, whatever the code page (see textcodec for how bytes are shown).
+//
+// Loading a file turns every line break into CR LF, as a text box does when
+// it reads a text file; saving writes the bytes atomically. Failures throw the
+// program's errors with the messages the user sees.
+
+#include "TextCodec.h"
+
+#include <QByteArray>
+#include <QPlainTextEdit>
+
+class ByteTextEdit : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit ByteTextEdit(QWidget *parent = nullptr);
+
+    // The whole text as bytes, lines ending with CR LF.
+    QByteArray bytes() const;
+    // Replaces the whole text.
+    void setBytes(QByteArrayView bytes);
+
+    // Replaces the whole text with the file's; throws FileOpenError
+    // ("Cannot open file %s") and leaves the text alone when it cannot be read.
+    void loadFromFile(const QString &path);
+    // Writes the whole text to `path`; throws FileCreateError
+    // ("Cannot create file %s") and leaves any existing file as it was.
+    void saveToFile(const QString &path) const;
+
+    textcodec::Encoding encoding() const { return m_encoding; }
+
+private:
+    textcodec::Encoding m_encoding = textcodec::Encoding::Utf8;
+};

@@ -1,0 +1,45 @@
+#include "Startup.h"
+
+#include "Application.h"
+#include "CommandLine.h"
+#include "Error.h"
+#include "Globals.h"
+#include "Unit1.h"
+#include "Unit3.h"
+
+void CreateForms()
+{
+    Form1 = new TForm1;
+    Form3 = new TForm3(Form1);
+}
+
+void DestroyForms()
+{
+    delete Form1; // owns the others
+    Form1 = nullptr;
+    Form3 = nullptr;
+    Form2 = nullptr;
+    Form4 = nullptr;
+}
+
+void KeepArgument(const QString &commandLine)
+{
+    const auto values = commandline::startupValues(commandline::extractArgument(commandLine));
+    StartupArgument = values.startupArgument;
+    AutoExit = values.autoExit;
+}
+
+int RunFormwren(const QString &commandLine)
+{
+    try {
+        QApplication::setQuitOnLastWindowClosed(true);
+        CreateForms();
+        KeepArgument(commandLine);
+        Form1->show();
+        QApplication::exec();
+    } catch (const Error &error) {
+        showErrorBox(error.message());
+    }
+    DestroyForms();
+    return 0;
+}

@@ -1,0 +1,212 @@
+#include "Unit1.h"
+
+#include "Application.h"
+#include "Artwork.h"
+#include "ByteTextEdit.h"
+#include "DecodeFormData.h"
+#include "FileFilter.h"
+#include "Globals.h"
+#include "Unit3.h"
+
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+QString messagesBelow(const QString &folder) { return folder + QStringLiteral("/messages"); }
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Formwren 1.0"));
+    setWindowIcon(artwork::programIcon());
+    // Single fixed border with the system menu and the minimise box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    createControls();
+    createMenus();
+    createDialogs();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls()
+{
+    auto *client = new QWidget(this);
+    client->setFixedSize(524, 332);
+    setCentralWidget(client);
+
+    Bevel1 = new QFrame(client);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameShape(QFrame::HLine);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Bevel1->setGeometry(0, 0, 529, 9);
+
+    auto makeButton = [client](const char *name, const QString &caption, QRect geometry) {
+        auto *button = new QPushButton(caption, client);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(geometry);
+        button->setAutoDefault(false);
+        return button;
+    };
+    BitBtn1 = makeButton("BitBtn1", QStringLiteral("open Postdata.att"), {24, 8, 105, 25});
+    Button1 = makeButton("Button1", QStringLiteral("open .txt"), {152, 8, 65, 25});
+    Button2 = makeButton("Button2", QStringLiteral("&save as .txt"), {240, 8, 73, 25});
+    Button3 = makeButton("Button3", QStringLiteral("clear"), {336, 8, 75, 25});
+
+    RichEdit1 = new ByteTextEdit(client);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setGeometry(24, 40, 473, 241);
+    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    Image1 = new QLabel(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(16, 288, 106, 38);
+    Image1->setPixmap(artwork::logo(QSize(106, 38)));
+
+    Label1 = new QLabel(QStringLiteral("Copyright \u00A9 2026 The Formwren developers"), client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(148, 301, 254, 13);
+
+    BitBtn2 = makeButton("BitBtn2", QStringLiteral("&Exit"), {432, 295, 67, 25});
+    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+    setTabOrder(BitBtn1, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    setTabOrder(Button3, BitBtn2);
+    setTabOrder(BitBtn2, RichEdit1);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    // A close button: it closes the main window, which ends the program.
+    connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TForm1::createMenus()
+{
+    loadPostdataatt1 = menuBar()->addMenu(QStringLiteral("&File"));
+    Open1 = loadPostdataatt1->addMenu(QStringLiteral("&Open"));
+    load1 = Open1->addAction(QStringLiteral("Post&data"), this, &TForm1::BitBtn1Click);
+    loadtxt1 = Open1->addAction(QStringLiteral(".tx&t"), this, &TForm1::Button1Click);
+    saveastxt1 = loadPostdataatt1->addAction(QStringLiteral("&Save as .txt"), this, &TForm1::Button2Click);
+    loadPostdataatt1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Exit1 = loadPostdataatt1->addAction(QStringLiteral("&Exit"), this, &TForm1::BitBtn2Click);
+    Clear1 = menuBar()->addAction(QStringLiteral("&Clear"), this, &TForm1::Button3Click);
+    Info1 = menuBar()->addAction(QStringLiteral("&Info"), this, &TForm1::Info1Click);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Cancel1 = PopupMenu1->addAction(QStringLiteral("Cancel"));
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    Copy2 = PopupMenu1->addAction(QStringLiteral("Copy"), this, &TForm1::Copy2Click);
+    Paste1 = PopupMenu1->addAction(QStringLiteral("Paste"), this, &TForm1::Paste1Click);
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N4"));
+    Selectall1 = PopupMenu1->addAction(QStringLiteral("Select all"), this, &TForm1::Selectall1Click);
+    Clearallp1 = PopupMenu1->addAction(QStringLiteral("Clear all"), this, &TForm1::Button3Click);
+    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &position) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(position)); });
+}
+
+void TForm1::createDialogs()
+{
+    auto makeDialog = [this](const char *name, QFileDialog::AcceptMode mode, const QString &filter) {
+        auto *dialog = new QFileDialog(this);
+        dialog->setObjectName(QString::fromLatin1(name));
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setOption(QFileDialog::ReadOnly, false);
+        dialog->setAcceptMode(mode);
+        dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        dialog->setNameFilters(qtNameFilters(filter));
+        return dialog;
+    };
+    OpenDialog1 = makeDialog("OpenDialog1", QFileDialog::AcceptOpen,
+                             QStringLiteral("Form files (Postdata.att)|Postdata.att|ATT files (*.att)|*.att|"
+                                            "all files (*.*)|*.*"));
+    OpenDialog2 = makeDialog("OpenDialog2", QFileDialog::AcceptOpen,
+                             QStringLiteral("message (*.txt)|*.txt|all files (*.*)|*.*"));
+    SaveDialog1 = makeDialog("SaveDialog1", QFileDialog::AcceptSave, QStringLiteral("message.txt|*.txt"));
+    SaveDialog1->setDefaultSuffix(QStringLiteral("txt"));
+}
+
+QString TForm1::messagesFolder() const { return messagesBelow(InstallPath); }
+
+void TForm1::BitBtn1Click()
+{
+    OpenDialog1->selectNameFilter(OpenDialog1->nameFilters().constFirst());
+    if (OpenDialog1->exec() == QDialog::Accepted && !OpenDialog1->selectedFiles().isEmpty())
+        RichEdit1->loadFromFile(OpenDialog1->selectedFiles().constFirst());
+    // A cancelled dialog still decodes, in place, whatever the editor holds.
+    decodeEditorText();
+}
+
+void TForm1::openAndDecode(const QString &path)
+{
+    RichEdit1->loadFromFile(path);
+    decodeEditorText();
+}
+
+void TForm1::decodeEditorText()
+{
+    RawText = RichEdit1->bytes();
+    RichEdit1->clear();
+    const std::string decoded = DecodeFormData(std::string_view(RawText.constData(), RawText.size()));
+    RichEdit1->setBytes(QByteArrayView(decoded.data(), qsizetype(decoded.size())));
+}
+
+void TForm1::Button1Click()
+{
+    OpenDialog2->setDirectory(messagesFolder());
+    OpenDialog2->selectNameFilter(OpenDialog2->nameFilters().constFirst());
+    if (OpenDialog2->exec() != QDialog::Accepted || OpenDialog2->selectedFiles().isEmpty())
+        return;
+    RichEdit1->loadFromFile(OpenDialog2->selectedFiles().constFirst());
+}
+
+void TForm1::Button2Click()
+{
+    SaveDialog1->setDirectory(messagesFolder());
+    SaveDialog1->selectFile(QStringLiteral("message"));
+    if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
+        return;
+    RichEdit1->saveToFile(SaveDialog1->selectedFiles().constFirst());
+}
+
+void TForm1::Button3Click()
+{
+    // No owner window, kept above the others.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Clear all"), QStringLiteral("are you sure?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setObjectName(QStringLiteral("ClearConfirmation"));
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    RichEdit1->clear();
+}
+
+void TForm1::BitBtn2Click() { TApplication::Terminate(); }
+
+void TForm1::Copy2Click() { RichEdit1->copy(); }
+
+void TForm1::Paste1Click() { RichEdit1->paste(); }
+
+void TForm1::Selectall1Click() { RichEdit1->selectAll(); }
+
+void TForm1::Info1Click() { Form3->exec(); }

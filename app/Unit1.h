@@ -1,0 +1,78 @@
+#pragma once
+
+// TForm1, the main window: the editor box that holds the decoded form data,
+// the command buttons, the main menu and the editor's context menu. Each
+// handler reads as the steps of its command; failures are thrown as the
+// program's errors and shown by the application's error box.
+
+#include <QMainWindow>
+
+class ByteTextEdit;
+class QAction;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    QFrame *Bevel1 = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    ByteTextEdit *RichEdit1 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QPushButton *BitBtn2 = nullptr;
+
+    QFileDialog *OpenDialog1 = nullptr;
+    QFileDialog *OpenDialog2 = nullptr;
+    QFileDialog *SaveDialog1 = nullptr;
+
+    QMenu *loadPostdataatt1 = nullptr;
+    QMenu *Open1 = nullptr;
+    QAction *load1 = nullptr;
+    QAction *loadtxt1 = nullptr;
+    QAction *saveastxt1 = nullptr;
+    QAction *Exit1 = nullptr;
+    QAction *Clear1 = nullptr;
+    QAction *Info1 = nullptr;
+
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Cancel1 = nullptr;
+    QAction *Copy2 = nullptr;
+    QAction *Paste1 = nullptr;
+    QAction *Selectall1 = nullptr;
+    QAction *Clearallp1 = nullptr;
+
+public Q_SLOTS:
+    void BitBtn1Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void BitBtn2Click();
+    void Copy2Click();
+    void Paste1Click();
+    void Selectall1Click();
+    void Info1Click();
+
+    // Loads `path` into the editor and decodes it, as "open Postdata.att"
+    // does once a file is chosen.
+    void openAndDecode(const QString &path);
+    // Copies the editor's text to RawText and shows it decoded.
+    void decodeEditorText();
+
+private:
+    void createControls();
+    void createMenus();
+    void createDialogs();
+    QString messagesFolder() const;
+};

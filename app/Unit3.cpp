@@ -1,0 +1,85 @@
+#include "Unit3.h"
+
+#include "Artwork.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TForm3::TForm3(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("About"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(301, 352);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 8, 281, 297);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(2);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(8, 8, 65, 57);
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setPixmap(artwork::programPicture(QSize(130, 114)));
+
+    auto label = [this](const char *name, const QString &text, int x, int y) {
+        auto *l = new QLabel(text, Panel1);
+        l->setObjectName(QString::fromLatin1(name));
+        l->move(x, y);
+        return l;
+    };
+    ProductName = label("ProductName", QStringLiteral("Product Name:"), 88, 16);
+    Label1 = label("Label1", QStringLiteral("Formwren"), 168, 16);
+    Version = label("Version", QStringLiteral("Version:"), 88, 40);
+    Label2 = label("Label2", QStringLiteral("1.0 (006)"), 136, 40);
+    Copyright = label("Copyright", QStringLiteral("Copyright:"), 8, 80);
+    Label3 = label("Label3", QStringLiteral("\u00A9 2026 The Formwren developers"), 64, 80);
+    Comments = label("Comments", QStringLiteral("Comments:"), 8, 104);
+    Comments->setWordWrap(true);
+
+    Memo1 = new QPlainTextEdit(Panel1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(64, 104, 209, 185);
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setBackgroundRole(QPalette::Button);
+    Memo1->viewport()->setBackgroundRole(QPalette::Button);
+    Memo1->setPlainText(QStringLiteral("This is an .att files viewer; it's so easy \n"
+                                       "to use that doesn't need a real help\n"
+                                       "If you need more information please \n"
+                                       "connect to\n"
+                                       "https://formwren.example.org/\n"
+                                       "https://formwren.example.org/guide/\n"
+                                       "or\n"
+                                       "https://mirror.formwren.example.net/\n"
+                                       "\n"
+                                       "or send an email to:\n"
+                                       "support@formwren.example.org\n"
+                                       "\n"
+                                       "Thank You"));
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(111, 316, 75, 25);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TForm3::FormActivate() { OKButton->setFocus(); }
+
+bool TForm3::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// Decodes mailed web-form data ("application/x-www-form-urlencoded" as a mail
+// program saves it) into readable text, one field per line.
+//
+// The rules, applied in one left-to-right pass:
+//   - "%" followed by two hexadecimal digits (either case) becomes that byte;
+//   - any other "%" stays a plain "%" and the characters after it are decoded
+//     as usual;
+//   - "&" becomes a line break (CR LF);
+//   - "+" becomes a blank;
+//   - every other byte, including CR, LF and bytes 128-255, is copied.
+// A byte produced by an escape is never looked at again, so "%26" gives a
+// plain "&" and no line break.
+//
+// The decoder works on bytes only: it neither splits fields nor validates
+// them, and it leaves the choice of character set to whoever shows the text.
+// It never fails; every input has an output. The output may be longer than
+// the input (each "&" grows to two bytes), at most twice as long.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+std::string DecodeFormData(std::string_view text);
+
+namespace formdata {
+
+// The largest output DecodeFormData can produce for an input of `inputSize`
+// bytes.
+constexpr std::size_t maxDecodedSize(std::size_t inputSize) { return 2 * inputSize; }
+
+// Decodes `text` into `out`, which must have room for maxDecodedSize(text.size())
+// bytes, and returns the number of bytes written. This is the allocation-free
+// core that DecodeFormData wraps.
+std::size_t decodeInto(std::string_view text, char *out);
+
+// The plain one-byte-at-a-time decoder. Every faster path must give exactly
+// the same bytes; tests and fuzzers compare against this.
+std::size_t decodeIntoScalar(std::string_view text, char *out);
+
+} // namespace formdata

@@ -1,0 +1,31 @@
+#pragma once
+
+// Whole-file reads and writes with errors that name the file and the reason.
+//
+// A write goes to a temporary file beside the target and replaces the target
+// only once every byte is on disk, so a failure (a full disk, a folder the
+// user may not write, a missing folder) leaves the old file exactly as it was
+// and no temporary file behind. The caller decides what message the user sees.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+struct IoError
+{
+    QString path;
+    QString reason;
+};
+
+// The whole content of `path`, or why it could not be read.
+struct ReadResult
+{
+    QByteArray data;
+    std::optional<IoError> error;
+};
+
+[[nodiscard]] ReadResult readWholeFile(const QString &path);
+
+[[nodiscard]] std::optional<IoError> writeFileAtomically(const QString &path, QByteArrayView data);

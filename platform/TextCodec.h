@@ -1,0 +1,55 @@
+#pragma once
+
+// How the program's byte text is shown in a text box and read back from it.
+//
+// The program's text is bytes (lines end with CR LF). A byte string that is
+// valid UTF-8 is shown as UTF-8; any other byte string is shown as
+// Windows-1252, byte for byte, with the five bytes that code page leaves
+// undefined standing for U+0081, U+008D, U+008F, U+0090 and U+009D.
+//
+// The shown text uses the text box's own conventions: a CR LF pair is a new
+// paragraph ("\n" when setting, U+2029 in the document's raw text), a lone LF
+// is a line separator (U+2028), and a lone CR and a zero byte are shown as the
+// visible marks U+240D and U+2400. A byte string whose UTF-8 already holds one
+// of those four characters is shown as Windows-1252 instead, so reading the
+// text back always gives exactly the bytes that were put in.
+//
+// Characters the user types that the chosen code page cannot hold are read
+// back as UTF-8, so nothing the user sees is lost. This class knows nothing
+// about widgets; the editor uses it on both sides.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace textcodec {
+
+enum class Encoding { Utf8, Windows1252 };
+
+constexpr char16_t kLineSeparator = 0x2028;
+constexpr char16_t kParagraphSeparator = 0x2029;
+constexpr char16_t kCarriageReturnMark = 0x240D;
+constexpr char16_t kNullMark = 0x2400;
+
+// True when `bytes` is well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing above U+10FFFF).
+bool isValidUtf8(QByteArrayView bytes);
+
+// The encoding under which `bytes` is shown.
+Encoding detect(QByteArrayView bytes);
+
+// The text to give the text box, under the encoding `detect` chooses.
+QString toDisplay(QByteArrayView bytes, Encoding encoding);
+
+// The bytes for the text box's raw text (QTextDocument::toRawText()).
+QByteArray fromDisplay(QStringView rawText, Encoding encoding);
+
+// One code point of Windows-1252, as shown; for printing byte by byte.
+char16_t windows1252ToUnicode(unsigned char byte);
+
+// Turns every line break (CR, LF or CR LF) into CR LF, as loading a text file
+// does.
+QByteArray normalizeLineBreaks(QByteArrayView bytes);
+
+} // namespace textcodec

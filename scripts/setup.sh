@@ -1,0 +1,63 @@
+#!/bin/sh
+# Sets up a fresh Debian 12 machine for Formwren and then either starts the
+# program on the sample attachment (run) or builds and runs every test (test).
+#
+#   scripts/setup.sh run    install packages, build, install into ~/.local, start Formwren
+#   scripts/setup.sh test   install packages, build, run every test through ctest
+set -eu
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+mode=${1:-test}
+
+packages="build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins
+  fonts-liberation poppler-utils
+  xdg-utils libglib2.0-bin libfile-mimeinfo-perl desktop-file-utils shared-mime-info
+  appstream libxml2-utils
+  cups cups-client cups-daemon cups-bsd
+  libbenchmark-dev libcurl4-openssl-dev
+  clang libclang-rt-14-dev
+  xvfb xauth"
+
+sudo_cmd=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd="sudo"
+fi
+
+missing=""
+for p in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    $sudo_cmd apt-get update -q
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --no-install-recommends $missing
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+case "$mode" in
+run)
+    build="$here/build-release"
+    prefix="${FORMWREN_PREFIX:-$HOME/.local}"
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFORMWREN_BUILD_TESTS=OFF \
+        -DCMAKE_INSTALL_PREFIX="$prefix"
+    cmake --build "$build" -j "$jobs"
+    cmake --install "$build"
+    exec "$prefix/bin/formwren" "$here/examples/Postdata.att"
+    ;;
+test)
+    build="$here/build-ci"
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMWREN_WERROR=ON
+    cmake --build "$build" -j "$jobs"
+    cd "$build"
+    ctest --output-on-failure -j "$jobs"
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
