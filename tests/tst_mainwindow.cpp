@@ -12,6 +12,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -78,6 +81,9 @@ private Q_SLOTS:
     void theWindowAndItsControlsAreLaidOutAsDesigned();
     void infoShowsTheAboutBoxWithFocusOnOk();
     void exitEndsTheProgram();
+    void droppedFilesOpenAndDroppedTextIsInserted_data();
+    void droppedFilesOpenAndDroppedTextIsInserted();
+    void standardShortcutsRunTheirCommands();
 
 private:
     QTemporaryDir m_dir;
@@ -356,6 +362,68 @@ void TestMainWindow::exitEndsTheProgram()
     guard.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!timedOut);
+}
+
+void TestMainWindow::droppedFilesOpenAndDroppedTextIsInserted_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("an .att file is opened and decoded") << QStringLiteral("Postdata.att") << QString()
+                                                       << QByteArray("a=1\r\nb=x y");
+    QTest::newRow("a .txt message is shown as it is") << QStringLiteral("note.TXT") << QString()
+                                                      << QByteArray("a=1&b=x+y");
+    QTest::newRow("dropped text is inserted as text") << QString() << QStringLiteral("typed+text")
+                                                      << QByteArray("typed+text");
+}
+
+void TestMainWindow::droppedFilesOpenAndDroppedTextIsInserted()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, shown);
+    auto *mime = new QMimeData;
+    if (!fileName.isEmpty())
+        mime->setUrls({QUrl::fromLocalFile(writeFile(m_dir.filePath(fileName), "a=1&b=x+y"))});
+    else
+        mime->setText(text);
+    Form1->show();
+    QWidget *target = Form1->RichEdit1->viewport();
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QCOMPARE(Form1->RichEdit1->bytes(), shown);
+    delete mime;
+}
+
+void TestMainWindow::standardShortcutsRunTheirCommands()
+{
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    {
+        auto answer = chooseFile(QString());
+        QTest::keySequence(Form1, Form1->load1->shortcut());
+        QVERIFY2(answer.answered(), "Open shows the form-file dialog");
+    }
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    {
+        auto answer = chooseFile(QString());
+        QTest::keySequence(Form1, Form1->saveastxt1->shortcut());
+        QVERIFY2(answer.answered(), "Save shows the save dialog");
+    }
+    QVERIFY(!Form1->Exit1->shortcut().isEmpty());
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QSignalSpy quit(Form1->Exit1, &QAction::triggered);
+    QTest::keySequence(Form1, Form1->Exit1->shortcut());
+    QCOMPARE(quit.count(), 1);
 }
 
 FORMWREN_TEST_MAIN_WITH_APP(TestMainWindow, TApplication)
