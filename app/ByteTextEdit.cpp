@@ -4,6 +4,8 @@
 #include "Error.h"
 
 #include <QDir>
+#include <QMimeData>
+#include <QUrl>
 #include <QTextDocument>
 
 ByteTextEdit::ByteTextEdit(QWidget *parent)
@@ -42,4 +44,31 @@ void ByteTextEdit::saveToFile(const QString &path) const
     if (const auto error = writeFileAtomically(path, bytes()))
         throw FileCreateError(QStringLiteral("Cannot create file %1 (%2)")
                                   .arg(QDir::toNativeSeparators(path), error->reason));
+}
+
+QStringList localFiles(const QMimeData *source)
+{
+    QStringList paths;
+    if (!source || !source->hasUrls())
+        return paths;
+    for (const QUrl &url : source->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+bool ByteTextEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return !localFiles(source).isEmpty() || QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void ByteTextEdit::insertFromMimeData(const QMimeData *source)
+{
+    const QStringList files = localFiles(source);
+    if (!files.isEmpty()) {
+        Q_EMIT filesDropped(files);
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }

@@ -12,6 +12,12 @@
 
 #include <QByteArray>
 #include <QPlainTextEdit>
+#include <QStringList>
+
+class QMimeData;
+
+// The local files named by dragged or pasted data, in order.
+QStringList localFiles(const QMimeData *source);
 
 class ByteTextEdit : public QPlainTextEdit
 {
@@ -33,6 +39,15 @@ public:
     void saveToFile(const QString &path) const;
 
     textcodec::Encoding encoding() const { return m_encoding; }
+
+Q_SIGNALS:
+    // Local files were dropped on the box. They are never inserted as text
+    // (their addresses would be); the window decides how to open them.
+    void filesDropped(const QStringList &paths);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     textcodec::Encoding m_encoding = textcodec::Encoding::Utf8;

@@ -3,22 +3,18 @@
 #include "AtomicFile.h"
 #include "Error.h"
 #include "HiveFileAccess.h"
+#include "UserFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QtEndian>
 
 namespace {
 
 QString relocatedFolder() { return qEnvironmentVariable("FORMWREN_REGISTRY_DIR"); }
 
-QString userRegistryFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/formwren/registry");
-}
+QString userRegistryFolder() { return userfolders::configHome() + QStringLiteral("/formwren/registry"); }
 
 struct LoadedHive
 {
