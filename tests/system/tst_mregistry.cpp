@@ -5,7 +5,6 @@
 
 #include "Error.h"
 #include "MRegistry.h"
-#include "ReadOnlyFile.h"
 #include "RegistryStore.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
@@ -347,9 +346,10 @@ void TestMRegistry::readOnlyHiveIsReadButNotWritten()
     const QString path = hivePath(RegistryRoot::LocalMachine);
     writeBytes(path, "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Brenholt\\Tovalen]\r\n\"path\"=\"/opt/formwren\"\r\n");
     const QByteArray before = fileBytes(path);
-    const ReadOnlyFile readOnly(path);
-    if (!readOnly.error().isEmpty())
-        QSKIP(qPrintable(QStringLiteral("cannot make the hive read-only here: ") + readOnly.error()));
+    // Nobody, not even root, may change or replace a file in an immutable folder.
+    const testsupport::ImmutableFolder readOnly(QFileInfo(path).path());
+    if (!readOnly.ok())
+        QSKIP("chattr +i is not available here");
 
     TMRegistry registry;
     registry.Root = MRegistryRoot::HKEYLOCALMACHINE;
