@@ -6,7 +6,9 @@
 #include "DecodeFormData.h"
 #include "FileFilter.h"
 #include "Globals.h"
+#include "MILAssociate.h"
 #include "Unit3.h"
+#include "Unit4.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -55,6 +57,9 @@ TForm1::TForm1(QWidget *parent)
     createControls();
     createMenus();
     createDialogs();
+    MILAssociate1 = new TMILAssociate(this);
+    MILAssociate1->setObjectName(QStringLiteral("MILAssociate1"));
+    MILAssociate1->ShellCmd = QStringLiteral("Open");
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -130,6 +135,7 @@ void TForm1::createMenus()
     saveastxt1->setShortcuts(shortcutsFor(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     Exit1->setShortcuts(shortcutsFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     Clear1 = menuBar()->addAction(QStringLiteral("&Clear"), this, &TForm1::Button3Click);
+    Setup1 = menuBar()->addAction(QStringLiteral("&Setup"), this, &TForm1::Setup1Click);
     Info1 = menuBar()->addAction(QStringLiteral("&Info"), this, &TForm1::Info1Click);
 
     PopupMenu1 = new QMenu(this);
@@ -254,5 +260,7 @@ void TForm1::Copy2Click() { RichEdit1->copy(); }
 void TForm1::Paste1Click() { RichEdit1->paste(); }
 
 void TForm1::Selectall1Click() { RichEdit1->selectAll(); }
+
+void TForm1::Setup1Click() { Form4->exec(); }
 
 void TForm1::Info1Click() { Form3->exec(); }

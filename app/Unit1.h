@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class TMILAssociate;
 
 class TForm1 : public QMainWindow
 {
@@ -44,6 +45,7 @@ public:
     QAction *saveastxt1 = nullptr;
     QAction *Exit1 = nullptr;
     QAction *Clear1 = nullptr;
+    QAction *Setup1 = nullptr;
     QAction *Info1 = nullptr;
 
     QMenu *PopupMenu1 = nullptr;
@@ -52,6 +54,9 @@ public:
     QAction *Paste1 = nullptr;
     QAction *Selectall1 = nullptr;
     QAction *Clearallp1 = nullptr;
+
+    // Registers the .ATT file type with the desktop (Setup dialog).
+    TMILAssociate *MILAssociate1 = nullptr;
 
 public Q_SLOTS:
     void BitBtn1Click();
@@ -62,6 +67,7 @@ public Q_SLOTS:
     void Copy2Click();
     void Paste1Click();
     void Selectall1Click();
+    void Setup1Click();
     void Info1Click();
 
     // Loads `path` into the editor and decodes it, as "open Postdata.att"
