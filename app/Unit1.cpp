@@ -172,20 +172,24 @@ void TForm1::BitBtn1Click()
 {
     OpenDialog1->selectNameFilter(OpenDialog1->nameFilters().constFirst());
     if (OpenDialog1->exec() == QDialog::Accepted && !OpenDialog1->selectedFiles().isEmpty())
-        RichEdit1->loadFromFile(OpenDialog1->selectedFiles().constFirst());
-    // A cancelled dialog still decodes, in place, whatever the editor holds.
-    decodeEditorText();
+        openAndDecode(OpenDialog1->selectedFiles().constFirst());
+    else
+        decodeEditorText(); // A cancelled dialog decodes, in place, whatever the editor holds.
 }
 
 void TForm1::openAndDecode(const QString &path)
 {
-    RichEdit1->loadFromFile(path);
-    decodeEditorText();
+    // The loaded text would be read back from the editor byte for byte, so it
+    // goes to RawText directly: showing a megabyte-long undecoded line only to
+    // replace it at once would cost the user seconds.
+    showDecoded(ByteTextEdit::readTextFile(path));
 }
 
-void TForm1::decodeEditorText()
+void TForm1::decodeEditorText() { showDecoded(RichEdit1->bytes()); }
+
+void TForm1::showDecoded(QByteArray text)
 {
-    RawText = RichEdit1->bytes();
+    RawText = std::move(text);
     RichEdit1->clear();
     const std::string decoded = DecodeFormData(std::string_view(RawText.constData(), RawText.size()));
     RichEdit1->setBytes(QByteArrayView(decoded.data(), qsizetype(decoded.size())));

@@ -78,6 +78,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // Keeps `text` in RawText and shows it decoded in the editor.
+    void showDecoded(QByteArray text);
     void createControls();
     void createMenus();
     void createDialogs();
