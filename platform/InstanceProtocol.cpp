@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace instanceprotocol {
 namespace {
 
@@ -30,15 +32,6 @@ void appendField(QByteArray &out, Tag tag, QByteArrayView value)
     out.append(char(tag));
     appendBigEndian32(out, quint32(value.size()));
     out.append(value);
-}
-
-bool isPrintableAscii(QByteArrayView bytes)
-{
-    for (const char c : bytes) {
-        if (c < 0x21 || c > 0x7E)
-            return false;
-    }
-    return true;
 }
 
 DecodedRequest refuse(const char *problem) { return DecodedRequest{std::nullopt, QString::fromLatin1(problem)}; }
@@ -93,6 +86,13 @@ qsizetype FrameReader::wanted() const
     if (m_buffer.size() < kHeaderSize)
         return kHeaderSize - m_buffer.size();
     return kHeaderSize + qsizetype(readBigEndian32(m_buffer)) - m_buffer.size();
+}
+
+bool isValidActivationToken(QByteArrayView token)
+{
+    if (token.isEmpty() || token.size() > kMaxTokenSize)
+        return false;
+    return std::all_of(token.begin(), token.end(), [](char c) { return c >= 0x21 && c <= 0x7E; });
 }
 
 QByteArray frame(QByteArrayView payload)
@@ -157,7 +157,7 @@ DecodedRequest decodeRequest(QByteArrayView payload)
             if (seenToken)
                 return refuse("activation token given twice");
             seenToken = true;
-            if (value.isEmpty() || value.size() > kMaxTokenSize || !isPrintableAscii(value))
+            if (!isValidActivationToken(value))
                 return refuse("invalid activation token");
             request.activationToken = value.toByteArray();
             break;

@@ -73,6 +73,10 @@ private:
 // kMaxPayload).
 QByteArray frame(QByteArrayView payload);
 
+// Whether a request may carry `token`: printable ASCII without blanks, at
+// most kMaxTokenSize bytes.
+bool isValidActivationToken(QByteArrayView token);
+
 QByteArray encodeRequest(const ActivationRequest &request);
 
 // The request in a payload, or why it was refused.

@@ -1,6 +1,7 @@
 #include "InstanceChannel.h"
 #include "InstanceLock.h"
 #include "InstancePlatform.h"
+#include "HelperProcess.h"
 #include "TestSupport.h"
 
 #include <QDateTime>
@@ -12,7 +13,6 @@
 #include <future>
 #include <memory>
 
-#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,52 +23,15 @@ namespace {
 const QString kTitle = QStringLiteral("Formwren");
 constexpr unsigned kNobody = 65534;
 
-// One helper process playing a starting instance, read line by line.
-class Helper
+// A helper process playing a starting instance of the program.
+class Helper : public testsupport::HelperProcess
 {
 public:
     explicit Helper(const QStringList &arguments, const QProcessEnvironment &environment = {},
                     const QStringList &runAs = {})
+        : HelperProcess(QStringLiteral(FORMWREN_INSTANCE_HELPER), arguments, environment, runAs)
     {
-        if (!environment.isEmpty())
-            m_process.setProcessEnvironment(environment);
-        if (runAs.isEmpty()) {
-            m_process.start(QStringLiteral(FORMWREN_INSTANCE_HELPER), arguments);
-        } else {
-            m_process.start(runAs.first(), runAs.mid(1) + QStringList{QStringLiteral(FORMWREN_INSTANCE_HELPER)} + arguments);
-        }
     }
-    ~Helper()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
-    Helper(const Helper &) = delete;
-    Helper &operator=(const Helper &) = delete;
-
-    // The next line the helper prints, or "" when it prints none in time.
-    QString line(int timeoutMs = 20000)
-    {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!m_process.canReadLine() && !deadline.hasExpired()) {
-            if (!m_process.waitForReadyRead(int(deadline.remainingTime())) && m_process.state() == QProcess::NotRunning)
-                break;
-        }
-        return m_process.canReadLine() ? QString::fromUtf8(m_process.readLine()).trimmed() : QString();
-    }
-
-    void killHard()
-    {
-        ::kill(pid_t(m_process.processId()), SIGKILL);
-        m_process.waitForFinished(10000);
-    }
-
-    QProcess &process() { return m_process; }
-
-private:
-    QProcess m_process;
 };
 
 QStringList startArguments(const QString &file = {})
@@ -372,10 +335,7 @@ void TestInstance::anotherProcessHandsItsFileOver()
     QTRY_COMPARE_WITH_TIMEOUT(requests.size(), 1, 20000);
     QCOMPARE(requests.at(0).at(0).value<ActivationRequest>().file, QStringLiteral("/mail/Postdata.att"));
     QCOMPARE(later.line(), QStringLiteral("handed-over"));
-    if (later.process().state() != QProcess::NotRunning)
-        QVERIFY(later.process().waitForFinished(10000));
-    QCOMPARE(later.process().exitStatus(), QProcess::NormalExit);
-    QCOMPARE(later.process().exitCode(), 0);
+    QVERIFY(later.finishedCleanly());
 
     Helper quiet(startArguments() << QStringLiteral("--send-nothing"));
     QCOMPARE(quiet.line(), QStringLiteral("nothing-sent"));
