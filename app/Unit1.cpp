@@ -6,6 +6,9 @@
 #include "DecodeFormData.h"
 #include "FileFilter.h"
 #include "Globals.h"
+#include "IniFile.h"
+#include "JustOne.h"
+#include "MRegistry.h"
 #include "Unit3.h"
 
 #include <QDragEnterEvent>
@@ -56,6 +59,17 @@ TForm1::TForm1(QWidget *parent)
     createMenus();
     createDialogs();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    MRegistry1 = new TMRegistry(this);
+    XJustOne1 = new TXJustOne(this);
+    XJustOne1->SwitchToPrevious = true;
+    XJustOne1->Terminate = true;
+    if (AutoExit == 0 && StartupArgument.size() >= 2)
+        XJustOne1->HandOverFile = StartupArgument;
+    connect(XJustOne1, &TXJustOne::activationRequested, this, &TForm1::activationRequested);
+
+    // The components act on their settings once the window is complete.
+    XJustOne1->Loaded();
 }
 
 TForm1::~TForm1() = default;
@@ -167,6 +181,56 @@ void TForm1::createDialogs()
 }
 
 QString TForm1::messagesFolder() const { return messagesBelow(InstallPath); }
+
+bool TForm1::event(QEvent *event)
+{
+    // Only the first activation counts: returning from a dialog or from
+    // another program must not repeat the start-of-work jobs.
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        const bool handled = QMainWindow::event(event);
+        FormActivate();
+        return handled;
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::FormActivate()
+{
+    [[maybe_unused]] bool firstRun = false;
+    {
+        TIniFile settings(QStringLiteral("formwren.ini"));
+        if (settings.ReadString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QString()) != QLatin1String("0")) {
+            settings.WriteString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QStringLiteral("0"));
+            firstRun = true;
+        }
+    }
+
+    // ASSOCIATION_STEPS
+
+    if (AutoExit == 1) {
+        TApplication::Terminate();
+        return;
+    }
+
+    MRegistry1->Root = MRegistryRoot::HKEYLOCALMACHINE;
+    MRegistry1->Fonction = MRegistryFonction::Read;
+    MRegistry1->Key = QStringLiteral("Software\\Brenholt\\Tovalen");
+    MRegistry1->ValueName = QStringLiteral("path");
+    MRegistry1->Execute();
+    InstallPath = MRegistry1->vString;
+
+    if (StartupArgument.size() < 2)
+        return;
+    openAndDecode(StartupArgument);
+}
+
+void TForm1::activationRequested(const QString &file, const QByteArray &activationToken)
+{
+    TXJustOne::bringForward(this, activationToken);
+    if (!file.isEmpty())
+        openAndDecode(file);
+}
 
 void TForm1::BitBtn1Click()
 {

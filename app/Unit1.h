@@ -8,6 +8,8 @@
 #include <QMainWindow>
 
 class ByteTextEdit;
+class TMRegistry;
+class TXJustOne;
 class QAction;
 class QFileDialog;
 class QFrame;
@@ -46,6 +48,9 @@ public:
     QAction *Clear1 = nullptr;
     QAction *Info1 = nullptr;
 
+    TMRegistry *MRegistry1 = nullptr;
+    TXJustOne *XJustOne1 = nullptr;
+
     QMenu *PopupMenu1 = nullptr;
     QAction *Cancel1 = nullptr;
     QAction *Copy2 = nullptr;
@@ -54,6 +59,8 @@ public:
     QAction *Clearallp1 = nullptr;
 
 public Q_SLOTS:
+    // The start-of-work jobs, run when the window first becomes active.
+    void FormActivate();
     void BitBtn1Click();
     void Button1Click();
     void Button2Click();
@@ -74,6 +81,7 @@ public Q_SLOTS:
     void openDroppedFiles(const QStringList &paths);
 
 protected:
+    bool event(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -84,4 +92,8 @@ private:
     void createMenus();
     void createDialogs();
     QString messagesFolder() const;
+    // A later start asked this instance to come forward and maybe open a file.
+    void activationRequested(const QString &file, const QByteArray &activationToken);
+
+    bool m_activated = false;
 };
