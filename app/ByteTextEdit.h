@@ -31,6 +31,10 @@ public:
     // Replaces the whole text.
     void setBytes(QByteArrayView bytes);
 
+    // The bytes that loading `path` puts in the box: the file's, with every
+    // line break turned into CR LF. Throws FileOpenError ("Cannot open file
+    // %s") when it cannot be read.
+    static QByteArray readTextFile(const QString &path);
     // Replaces the whole text with the file's; throws FileOpenError
     // ("Cannot open file %s") and leaves the text alone when it cannot be read.
     void loadFromFile(const QString &path);

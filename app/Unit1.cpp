@@ -6,7 +6,10 @@
 #include "DecodeFormData.h"
 #include "FileFilter.h"
 #include "Globals.h"
+#include "IniFile.h"
+#include "JustOne.h"
 #include "MILAssociate.h"
+#include "MRegistry.h"
 #include "Unit3.h"
 #include "Unit4.h"
 
@@ -57,10 +60,21 @@ TForm1::TForm1(QWidget *parent)
     createControls();
     createMenus();
     createDialogs();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    MRegistry1 = new TMRegistry(this);
     MILAssociate1 = new TMILAssociate(this);
     MILAssociate1->setObjectName(QStringLiteral("MILAssociate1"));
     MILAssociate1->ShellCmd = QStringLiteral("Open");
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    XJustOne1 = new TXJustOne(this);
+    XJustOne1->SwitchToPrevious = true;
+    XJustOne1->Terminate = true;
+    if (AutoExit == 0 && StartupArgument.size() >= 2)
+        XJustOne1->HandOverFile = StartupArgument;
+    connect(XJustOne1, &TXJustOne::activationRequested, this, &TForm1::activationRequested);
+
+    // The components act on their settings once the window is complete.
+    XJustOne1->Loaded();
 }
 
 TForm1::~TForm1() = default;
@@ -174,24 +188,78 @@ void TForm1::createDialogs()
 
 QString TForm1::messagesFolder() const { return messagesBelow(InstallPath); }
 
+bool TForm1::event(QEvent *event)
+{
+    // Only the first activation counts: returning from a dialog or from
+    // another program must not repeat the start-of-work jobs.
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        const bool handled = QMainWindow::event(event);
+        FormActivate();
+        return handled;
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::FormActivate()
+{
+    [[maybe_unused]] bool firstRun = false;
+    {
+        TIniFile settings(QStringLiteral("formwren.ini"));
+        if (settings.ReadString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QString()) != QLatin1String("0")) {
+            settings.WriteString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QStringLiteral("0"));
+            firstRun = true;
+        }
+    }
+
+    // ASSOCIATION_STEPS
+
+    if (AutoExit == 1) {
+        TApplication::Terminate();
+        return;
+    }
+
+    MRegistry1->Root = MRegistryRoot::HKEYLOCALMACHINE;
+    MRegistry1->Fonction = MRegistryFonction::Read;
+    MRegistry1->Key = QStringLiteral("Software\\Brenholt\\Tovalen");
+    MRegistry1->ValueName = QStringLiteral("path");
+    MRegistry1->Execute();
+    InstallPath = MRegistry1->vString;
+
+    if (StartupArgument.size() < 2)
+        return;
+    openAndDecode(StartupArgument);
+}
+
+void TForm1::activationRequested(const QString &file, const QByteArray &activationToken)
+{
+    TXJustOne::bringForward(this, activationToken);
+    if (!file.isEmpty())
+        openAndDecode(file);
+}
+
 void TForm1::BitBtn1Click()
 {
     OpenDialog1->selectNameFilter(OpenDialog1->nameFilters().constFirst());
     if (OpenDialog1->exec() == QDialog::Accepted && !OpenDialog1->selectedFiles().isEmpty())
-        RichEdit1->loadFromFile(OpenDialog1->selectedFiles().constFirst());
-    // A cancelled dialog still decodes, in place, whatever the editor holds.
-    decodeEditorText();
+        openAndDecode(OpenDialog1->selectedFiles().constFirst());
+    else
+        decodeEditorText(); // A cancelled dialog decodes, in place, whatever the editor holds.
 }
 
 void TForm1::openAndDecode(const QString &path)
 {
-    RichEdit1->loadFromFile(path);
-    decodeEditorText();
+    // The loaded text would be read back from the editor byte for byte, so it
+    // goes to RawText directly: showing a megabyte-long undecoded line only to
+    // replace it at once would cost the user seconds.
+    showDecoded(ByteTextEdit::readTextFile(path));
 }
 
-void TForm1::decodeEditorText()
+void TForm1::decodeEditorText() { showDecoded(RichEdit1->bytes()); }
+
+void TForm1::showDecoded(QByteArray text)
 {
-    RawText = RichEdit1->bytes();
+    RawText = std::move(text);
     RichEdit1->clear();
     const std::string decoded = DecodeFormData(std::string_view(RawText.constData(), RawText.size()));
     RichEdit1->setBytes(QByteArrayView(decoded.data(), qsizetype(decoded.size())));

@@ -8,6 +8,8 @@
 #include <QMainWindow>
 
 class ByteTextEdit;
+class TMRegistry;
+class TXJustOne;
 class QAction;
 class QFileDialog;
 class QFrame;
@@ -48,6 +50,10 @@ public:
     QAction *Setup1 = nullptr;
     QAction *Info1 = nullptr;
 
+    TMRegistry *MRegistry1 = nullptr;
+    TMILAssociate *MILAssociate1 = nullptr;
+    TXJustOne *XJustOne1 = nullptr;
+
     QMenu *PopupMenu1 = nullptr;
     QAction *Cancel1 = nullptr;
     QAction *Copy2 = nullptr;
@@ -55,10 +61,9 @@ public:
     QAction *Selectall1 = nullptr;
     QAction *Clearallp1 = nullptr;
 
-    // Registers the .ATT file type with the desktop (Setup dialog).
-    TMILAssociate *MILAssociate1 = nullptr;
-
 public Q_SLOTS:
+    // The start-of-work jobs, run when the window first becomes active.
+    void FormActivate();
     void BitBtn1Click();
     void Button1Click();
     void Button2Click();
@@ -80,12 +85,19 @@ public Q_SLOTS:
     void openDroppedFiles(const QStringList &paths);
 
 protected:
+    bool event(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // Keeps `text` in RawText and shows it decoded in the editor.
+    void showDecoded(QByteArray text);
     void createControls();
     void createMenus();
     void createDialogs();
     QString messagesFolder() const;
+    // A later start asked this instance to come forward and maybe open a file.
+    void activationRequested(const QString &file, const QByteArray &activationToken);
+
+    bool m_activated = false;
 };

@@ -282,6 +282,14 @@ void TestMainWindow::bytesSurviveOpenDecodeAndSave_data()
     QTest::newRow("Windows-1252 bytes") << QByteArray("n=%E9t%E9+%80%A0%81%FF") << QByteArray("n=\xE9t\xE9 \x80\xA0\x81\xFF");
     QTest::newRow("a zero byte keeps what follows") << QByteArray("a=1%00b&c=2") << QByteArray("a=1\0b\r\nc=2", 10);
     QTest::newRow("a lone line feed and carriage return") << QByteArray("a%0Ab%0Dc") << QByteArray("a\nb\rc");
+    QByteArray longLine;
+    QByteArray longDecoded;
+    for (int i = 0; i < 6000; ++i) {
+        longLine += "w%C3%A9rd+%F0%9F%98%80+";
+        longDecoded += "w\xC3\xA9rd \xF0\x9F\x98\x80 ";
+    }
+    QTest::newRow("a line far longer than a screen, with letters outside the BMP") << longLine + "&end"
+                                                                                    << longDecoded + "\r\nend";
 }
 
 void TestMainWindow::bytesSurviveOpenDecodeAndSave()

@@ -170,7 +170,7 @@ void TestIniFile::anUneditedDocumentIsWrittenBackByteForByte_data()
     QTest::newRow("mixed line breaks and no final one") << kSettings;
     QTest::newRow("a byte order mark") << QByteArray("\xEF\xBB\xBF[A]\r\nk=1\r\n");
     QTest::newRow("lone carriage returns, a zero byte and stray brackets")
-        << QByteArray("[A\r=x\rk=\x00\r\n]\n\n\n", 17);
+        << QByteArray("[A\r=x\rk=\x00\r\n]\n\n\n", 15);
     QTest::newRow("only blank lines") << QByteArray("\n\r\n \t\n");
 }
 
