@@ -7,11 +7,13 @@
 #include "JustOne.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "Unit4.h"
 
 void CreateForms()
 {
     Form1 = new TForm1;
     Form3 = new TForm3(Form1);
+    Form4 = new TForm4(Form1);
 }
 
 void DestroyForms()

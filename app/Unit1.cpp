@@ -9,7 +9,9 @@
 #include "IniFile.h"
 #include "JustOne.h"
 #include "MRegistry.h"
+#include "MILAssociate.h"
 #include "Unit3.h"
+#include "Unit4.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -58,6 +60,9 @@ TForm1::TForm1(QWidget *parent)
     createControls();
     createMenus();
     createDialogs();
+    MILAssociate1 = new TMILAssociate(this);
+    MILAssociate1->setObjectName(QStringLiteral("MILAssociate1"));
+    MILAssociate1->ShellCmd = QStringLiteral("Open");
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     MRegistry1 = new TMRegistry(this);
@@ -144,6 +149,7 @@ void TForm1::createMenus()
     saveastxt1->setShortcuts(shortcutsFor(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     Exit1->setShortcuts(shortcutsFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     Clear1 = menuBar()->addAction(QStringLiteral("&Clear"), this, &TForm1::Button3Click);
+    Setup1 = menuBar()->addAction(QStringLiteral("&Setup"), this, &TForm1::Setup1Click);
     Info1 = menuBar()->addAction(QStringLiteral("&Info"), this, &TForm1::Info1Click);
 
     PopupMenu1 = new QMenu(this);
@@ -197,7 +203,7 @@ bool TForm1::event(QEvent *event)
 
 void TForm1::FormActivate()
 {
-    [[maybe_unused]] bool firstRun = false;
+    bool firstRun = false;
     {
         TIniFile settings(QStringLiteral("formwren.ini"));
         if (settings.ReadString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QString()) != QLatin1String("0")) {
@@ -206,7 +212,22 @@ void TForm1::FormActivate()
         }
     }
 
-    // ASSOCIATION_STEPS
+    // The association settings are made on every start, so the Setup dialog
+    // finds them in place.
+    const QString program = QCoreApplication::applicationFilePath();
+    MILAssociate1->KeyName = kApplicationTitle;
+    MILAssociate1->PathToApp = program;
+    MILAssociate1->IconPath = program;
+    MILAssociate1->Icon = 0;
+    MILAssociate1->ShellCmd = QStringLiteral("Open");
+    MILAssociate1->Shell = QLatin1Char('"') + program + QStringLiteral("\" %1");
+    MILAssociate1->TypeName = kApplicationTitle + QStringLiteral(" document");
+    MILAssociate1->ShowInNew = false;
+    MILAssociate1->QuickView = true;
+    if (firstRun) {
+        MILAssociate1->Unassociate(QStringLiteral(".ATT"));
+        MILAssociate1->Associate(QStringLiteral(".ATT"));
+    }
 
     if (AutoExit == 1) {
         TApplication::Terminate();
@@ -322,5 +343,7 @@ void TForm1::Copy2Click() { RichEdit1->copy(); }
 void TForm1::Paste1Click() { RichEdit1->paste(); }
 
 void TForm1::Selectall1Click() { RichEdit1->selectAll(); }
+
+void TForm1::Setup1Click() { Form4->exec(); }
 
 void TForm1::Info1Click() { Form3->exec(); }

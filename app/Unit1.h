@@ -16,6 +16,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class TMILAssociate;
 
 class TForm1 : public QMainWindow
 {
@@ -46,6 +47,7 @@ public:
     QAction *saveastxt1 = nullptr;
     QAction *Exit1 = nullptr;
     QAction *Clear1 = nullptr;
+    QAction *Setup1 = nullptr;
     QAction *Info1 = nullptr;
 
     TMRegistry *MRegistry1 = nullptr;
@@ -58,6 +60,9 @@ public:
     QAction *Selectall1 = nullptr;
     QAction *Clearallp1 = nullptr;
 
+    // Registers the .ATT file type with the desktop (Setup dialog).
+    TMILAssociate *MILAssociate1 = nullptr;
+
 public Q_SLOTS:
     // The start-of-work jobs, run when the window first becomes active.
     void FormActivate();
@@ -69,6 +74,7 @@ public Q_SLOTS:
     void Copy2Click();
     void Paste1Click();
     void Selectall1Click();
+    void Setup1Click();
     void Info1Click();
 
     // Loads `path` into the editor and decodes it, as "open Postdata.att"
