@@ -1,0 +1,110 @@
+#pragma once
+
+// The vector decoding loop, written once over a "lanes" type that supplies
+// the handful of byte-wise operations it needs (SSE2 or AVX2). Each x86-64
+// decoder file instantiates it with its own lanes type and compiler flags.
+// Everything is in an unnamed namespace so that each file keeps its own copy
+// compiled for its own instruction set.
+//
+// How a block of W bytes is decoded:
+//   - "+" becomes a blank by a select over the whole block;
+//   - a block without "%" and "&" is then stored as it is, which is the
+//     common case in long values and the only case in plain text;
+//   - otherwise each "%" with two hexadecimal digits after it gets its byte
+//     computed in its own lane (the digits come from the same block loaded
+//     one and two bytes further on), and each "&" becomes CR;
+//   - the lanes holding the two digits of an escape are dropped and each "&"
+//     gets an LF after it: the block is copied out in runs between those
+//     lanes, each run with one unaligned store from a staging copy.
+// Whether a "%" starts an escape depends only on the two bytes after it: the
+// digits of an escape are never "%", so no escape starts inside another, and
+// every lane can be decided at once. An escape near the end of a block
+// reaches into the next block, which then starts after its digits.
+
+#include "DecodeX86.h"
+
+#include <cstdint>
+
+namespace formdata::detail {
+namespace {
+
+template <class Lanes>
+struct HexDigits {
+    typename Lanes::Vec value; // 0-15 in lanes that hold a hexadecimal digit, 0 elsewhere
+    typename Lanes::Vec valid; // all ones in lanes that hold a hexadecimal digit
+};
+
+template <class Lanes>
+HexDigits<Lanes> hexDigits(typename Lanes::Vec v)
+{
+    // Unsigned "x - low <= span" by min: SSE2 has no unsigned comparison.
+    const auto digit = Lanes::sub(v, Lanes::splat('0'));
+    const auto isDigit = Lanes::equal(Lanes::minUnsigned(digit, Lanes::splat(9)), digit);
+    const auto letter = Lanes::sub(Lanes::either(v, Lanes::splat(0x20)), Lanes::splat('a'));
+    const auto isLetter = Lanes::equal(Lanes::minUnsigned(letter, Lanes::splat(5)), letter);
+    const auto letterValue = Lanes::add(letter, Lanes::splat(10));
+    return {Lanes::either(Lanes::both(isDigit, digit), Lanes::both(isLetter, letterValue)),
+            Lanes::either(isDigit, isLetter)};
+}
+
+template <class Lanes>
+BlockProgress decodeBlocks(const char *in, std::size_t size, char *out)
+{
+    constexpr std::size_t kWidth = Lanes::kWidth;
+    constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << kWidth) - 1;
+    char *const start = out;
+    // The upper half stays zero: run copies read up to one block past a lane.
+    alignas(64) char staging[2 * kWidth] = {};
+
+    std::size_t i = 0;
+    // Two blocks of input must remain: the digit loads read two bytes past
+    // the block, and a block that is all "&" writes up to three blocks'
+    // worth of bytes (its runs overlap), which must stay within the output
+    // room of maxDecodedSize(size).
+    while (i + 2 * kWidth <= size) {
+        const auto v = Lanes::load(in + i);
+        const auto plus = Lanes::equal(v, Lanes::splat('+'));
+        const auto amp = Lanes::equal(v, Lanes::splat('&'));
+        const auto percent = Lanes::equal(v, Lanes::splat('%'));
+        auto decoded = Lanes::select(plus, Lanes::splat(' '), v);
+        if (Lanes::bits(Lanes::either(amp, percent)) == 0) {
+            Lanes::store(out, decoded);
+            out += kWidth;
+            i += kWidth;
+            continue;
+        }
+
+        const auto high = hexDigits<Lanes>(Lanes::load(in + i + 1));
+        const auto low = hexDigits<Lanes>(Lanes::load(in + i + 2));
+        const auto escape = Lanes::both(percent, Lanes::both(high.valid, low.valid));
+        const auto escapedByte = Lanes::either(Lanes::shiftNibbleUp(high.value), low.value);
+        decoded = Lanes::select(escape, escapedByte, decoded);
+        decoded = Lanes::select(amp, Lanes::splat('\r'), decoded);
+
+        const std::uint64_t escapes = Lanes::bits(escape);
+        const std::uint64_t ampersands = Lanes::bits(amp);
+        std::uint64_t irregular = (((escapes << 1) | (escapes << 2)) & kAllLanes) | ampersands;
+
+        Lanes::store(staging, decoded);
+        std::size_t lane = 0;
+        while (irregular != 0) {
+            const auto k = static_cast<std::size_t>(__builtin_ctzll(irregular));
+            irregular &= irregular - 1;
+            Lanes::store(out, Lanes::load(staging + lane));
+            out += k - lane;
+            // An "&" lane (already CR) gets its LF; a dropped digit lane
+            // writes the same two bytes without keeping them.
+            out[0] = '\r';
+            out[1] = '\n';
+            out += 2 * ((ampersands >> k) & 1);
+            lane = k + 1;
+        }
+        Lanes::store(out, Lanes::load(staging + lane));
+        out += kWidth - lane;
+        i += kWidth + ((escapes >> (kWidth - 2)) & 1) + 2 * ((escapes >> (kWidth - 1)) & 1);
+    }
+    return {i, static_cast<std::size_t>(out - start)};
+}
+
+} // namespace
+} // namespace formdata::detail
