@@ -13,9 +13,8 @@
 //   - otherwise each "%" with two hexadecimal digits after it gets its byte
 //     computed in its own lane (the digits come from the same block loaded
 //     one and two bytes further on), and each "&" becomes CR;
-//   - the lanes holding the two digits of an escape are dropped and each "&"
-//     gets an LF after it: the block is copied out in runs between those
-//     lanes, each run with one unaligned store from a staging copy.
+//   - an emitter then writes the block out, dropping the lanes that hold the
+//     digits of an escape and putting an LF after each "&".
 // Whether a "%" starts an escape depends only on the two bytes after it: the
 // digits of an escape are never "%", so no escape starts inside another, and
 // every lane can be decided at once. An escape near the end of a block
@@ -47,20 +46,64 @@ HexDigits<Lanes> hexDigits(typename Lanes::Vec v)
             Lanes::either(isDigit, isLetter)};
 }
 
+// A decoded block as the emitters get it. The vectors hold all ones in the
+// lanes they name; the masks hold one bit per lane, lane 0 lowest.
 template <class Lanes>
-BlockProgress decodeBlocks(const char *in, std::size_t size, char *out)
+struct DecodedBlock {
+    typename Lanes::Vec bytes;   // each lane's output byte: escapes decoded, "&" as CR, "+" as blank
+    typename Lanes::Vec escapes; // lanes where an escape starts
+    typename Lanes::Vec ampersands;
+    std::uint64_t escapeMask;
+    std::uint64_t ampersandMask;
+};
+
+// Writes a block out in runs between the lanes that change the length: each
+// run is one unaligned store from a staging copy of the block, and the next
+// run's store overwrites whatever lies past the end of the current one.
+template <class Lanes>
+class RunEmitter
+{
+public:
+    char *operator()(const DecodedBlock<Lanes> &block, char *out)
+    {
+        constexpr std::size_t kWidth = Lanes::kWidth;
+        constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << kWidth) - 1;
+        const std::uint64_t digits = ((block.escapeMask << 1) | (block.escapeMask << 2)) & kAllLanes;
+        std::uint64_t irregular = digits | block.ampersandMask;
+        Lanes::store(m_staging, block.bytes);
+        std::size_t lane = 0;
+        while (irregular != 0) {
+            const auto k = static_cast<std::size_t>(__builtin_ctzll(irregular));
+            irregular &= irregular - 1;
+            Lanes::store(out, Lanes::load(m_staging + lane));
+            out += k - lane;
+            // An "&" lane (already CR) gets its LF; a dropped digit lane
+            // writes the same two bytes without keeping them.
+            out[0] = '\r';
+            out[1] = '\n';
+            out += 2 * ((block.ampersandMask >> k) & 1);
+            lane = k + 1;
+        }
+        Lanes::store(out, Lanes::load(m_staging + lane));
+        return out + kWidth - lane;
+    }
+
+private:
+    // The upper half stays zero: a run's store reads up to one block past
+    // its first lane.
+    alignas(64) char m_staging[2 * Lanes::kWidth] = {};
+};
+
+template <class Lanes, class Emitter>
+BlockProgress decodeBlocks(const char *in, std::size_t size, char *out, Emitter emit)
 {
     constexpr std::size_t kWidth = Lanes::kWidth;
-    constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << kWidth) - 1;
     char *const start = out;
-    // The upper half stays zero: run copies read up to one block past a lane.
-    alignas(64) char staging[2 * kWidth] = {};
-
     std::size_t i = 0;
     // Two blocks of input must remain: the digit loads read two bytes past
-    // the block, and a block that is all "&" writes up to three blocks'
-    // worth of bytes (its runs overlap), which must stay within the output
-    // room of maxDecodedSize(size).
+    // the block, and an emitter may write up to a block past the output of
+    // the bytes it has decoded, which must stay within the output room of
+    // maxDecodedSize(size).
     while (i + 2 * kWidth <= size) {
         const auto v = Lanes::load(in + i);
         const auto plus = Lanes::equal(v, Lanes::splat('+'));
@@ -80,27 +123,8 @@ BlockProgress decodeBlocks(const char *in, std::size_t size, char *out)
         const auto escapedByte = Lanes::either(Lanes::shiftNibbleUp(high.value), low.value);
         decoded = Lanes::select(escape, escapedByte, decoded);
         decoded = Lanes::select(amp, Lanes::splat('\r'), decoded);
-
         const std::uint64_t escapes = Lanes::bits(escape);
-        const std::uint64_t ampersands = Lanes::bits(amp);
-        std::uint64_t irregular = (((escapes << 1) | (escapes << 2)) & kAllLanes) | ampersands;
-
-        Lanes::store(staging, decoded);
-        std::size_t lane = 0;
-        while (irregular != 0) {
-            const auto k = static_cast<std::size_t>(__builtin_ctzll(irregular));
-            irregular &= irregular - 1;
-            Lanes::store(out, Lanes::load(staging + lane));
-            out += k - lane;
-            // An "&" lane (already CR) gets its LF; a dropped digit lane
-            // writes the same two bytes without keeping them.
-            out[0] = '\r';
-            out[1] = '\n';
-            out += 2 * ((ampersands >> k) & 1);
-            lane = k + 1;
-        }
-        Lanes::store(out, Lanes::load(staging + lane));
-        out += kWidth - lane;
+        out = emit(DecodedBlock<Lanes>{decoded, escape, amp, escapes, Lanes::bits(amp)}, out);
         i += kWidth + ((escapes >> (kWidth - 2)) & 1) + 2 * ((escapes >> (kWidth - 1)) & 1);
     }
     return {i, static_cast<std::size_t>(out - start)};

@@ -1,6 +1,7 @@
 // The x86-64 decoding paths: SSE2, which every x86-64 processor has, and
 // AVX2 when the processor reports it. Both run the block loop of
-// DecodeBlocks.h and leave the last few bytes to the scalar decoder.
+// DecodeBlocks.h and leave the last few bytes to the scalar decoder. SSE2
+// has no byte shuffle, so it writes blocks with specials out in runs.
 
 #include "DecodeBlocks.h"
 #include "DecodePaths.h"
@@ -40,7 +41,7 @@ std::size_t decodeWithTail(std::string_view text, char *out)
 
 BlockProgress decodeBlocksSse2(const char *in, std::size_t size, char *out)
 {
-    return decodeBlocks<Sse2Lanes>(in, size, out);
+    return decodeBlocks<Sse2Lanes>(in, size, out, RunEmitter<Sse2Lanes>());
 }
 
 } // namespace
