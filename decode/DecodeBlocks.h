@@ -55,11 +55,15 @@ struct DecodedBlock {
     typename Lanes::Vec ampersands;
     std::uint64_t escapeMask;
     std::uint64_t ampersandMask;
+    const char *source; // the block's input, which holds two blocks' worth of bytes
 };
 
-// Writes a block out in runs between the lanes that change the length: each
-// run is one unaligned store from a staging copy of the block, and the next
-// run's store overwrites whatever lies past the end of the current one.
+// Writes a block out in runs between the lanes that need more than a copy:
+// an escape, the digits after it, and "&". A run holds input bytes with "+"
+// as blank, so it is one unaligned load from the input and one unaligned
+// store; the next run's store overwrites whatever lies past the end of the
+// current one. The special lane itself then gets its byte from a staging
+// copy of the block (one byte, which the processor forwards from the store).
 template <class Lanes>
 class RunEmitter
 {
@@ -69,29 +73,33 @@ public:
         constexpr std::size_t kWidth = Lanes::kWidth;
         constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << kWidth) - 1;
         const std::uint64_t digits = ((block.escapeMask << 1) | (block.escapeMask << 2)) & kAllLanes;
-        std::uint64_t irregular = digits | block.ampersandMask;
+        std::uint64_t irregular = block.escapeMask | digits | block.ampersandMask;
         Lanes::store(m_staging, block.bytes);
         std::size_t lane = 0;
         while (irregular != 0) {
             const auto k = static_cast<std::size_t>(__builtin_ctzll(irregular));
             irregular &= irregular - 1;
-            Lanes::store(out, Lanes::load(m_staging + lane));
+            Lanes::store(out, plainRun(block.source + lane));
             out += k - lane;
-            // An "&" lane (already CR) gets its LF; a dropped digit lane
-            // writes the same two bytes without keeping them.
-            out[0] = '\r';
+            // An escape keeps its byte, an "&" its CR and an LF, a digit
+            // lane nothing.
+            out[0] = m_staging[k];
             out[1] = '\n';
-            out += 2 * ((block.ampersandMask >> k) & 1);
+            out += ((block.escapeMask >> k) & 1) + 2 * ((block.ampersandMask >> k) & 1);
             lane = k + 1;
         }
-        Lanes::store(out, Lanes::load(m_staging + lane));
+        Lanes::store(out, plainRun(block.source + lane));
         return out + kWidth - lane;
     }
 
 private:
-    // The upper half stays zero: a run's store reads up to one block past
-    // its first lane.
-    alignas(64) char m_staging[2 * Lanes::kWidth] = {};
+    static typename Lanes::Vec plainRun(const char *from)
+    {
+        const auto v = Lanes::load(from);
+        return Lanes::select(Lanes::equal(v, Lanes::splat('+')), Lanes::splat(' '), v);
+    }
+
+    alignas(64) char m_staging[Lanes::kWidth];
 };
 
 template <class Lanes, class Emitter>
@@ -124,7 +132,7 @@ BlockProgress decodeBlocks(const char *in, std::size_t size, char *out, Emitter 
         decoded = Lanes::select(escape, escapedByte, decoded);
         decoded = Lanes::select(amp, Lanes::splat('\r'), decoded);
         const std::uint64_t escapes = Lanes::bits(escape);
-        out = emit(DecodedBlock<Lanes>{decoded, escape, amp, escapes, Lanes::bits(amp)}, out);
+        out = emit(DecodedBlock<Lanes>{decoded, escape, amp, escapes, Lanes::bits(amp), in + i}, out);
         i += kWidth + ((escapes >> (kWidth - 2)) & 1) + 2 * ((escapes >> (kWidth - 1)) & 1);
     }
     return {i, static_cast<std::size_t>(out - start)};

@@ -1,8 +1,9 @@
 #pragma once
 
-// Declarations shared by the x86-64 decoder files. The AVX2 code lives in a
-// file of its own because only that file is compiled for AVX2; it is called
-// only after the processor has been checked. Nothing here uses the standard
+// Declarations shared by the x86-64 decoder files. The SSSE3 and AVX2 code
+// each live in a file of their own because only that file is compiled for
+// that instruction set; each is called only after the processor has been
+// checked. Nothing here uses the standard
 // library, so the AVX2 file defines no inline function that the linker could
 // share with code meant for older processors.
 
@@ -17,6 +18,7 @@ struct BlockProgress {
     std::size_t written;
 };
 
+BlockProgress decodeBlocksSsse3(const char *in, std::size_t size, char *out);
 BlockProgress decodeBlocksAvx2(const char *in, std::size_t size, char *out);
 
 } // namespace formdata::detail

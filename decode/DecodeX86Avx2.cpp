@@ -1,12 +1,9 @@
 // The AVX2 decoding path. This file alone is compiled for AVX2, and the
-// x86-64 path list calls into it only when the processor has AVX2.
-//
-// A block with specials is written out four lanes at a time without
-// branches: the four lanes' kinds (kept, dropped digit of an escape, "&")
-// pick a byte shuffle from a table, which gives up to eight output bytes
-// with an LF after each "&".
+// x86-64 path list calls into it only when the processor has AVX2. Blocks
+// with specials are written out four lanes at a time (DecodeGroups.h).
 
 #include "DecodeBlocks.h"
+#include "DecodeGroups.h"
 #include "DecodeX86.h"
 
 #include <immintrin.h>
@@ -33,55 +30,6 @@ struct Avx2Lanes {
     static std::uint64_t bits(Vec mask) { return static_cast<std::uint32_t>(_mm256_movemask_epi8(mask)); }
 };
 
-// The shuffle for one group of four lanes. Its index has two bits per lane,
-// lane 0 lowest: the low bit says the lane is dropped, the high bit that it
-// is an "&".
-struct GroupShuffle {
-    alignas(16) char order[8]; // source lane of each output byte; -128 gives zero
-    char lineFeeds[8];         // LF where an "&" gets its LF, zero elsewhere
-};
-
-struct GroupTable {
-    GroupShuffle shuffles[256];
-    unsigned char lengths[256];
-};
-
-constexpr GroupTable makeGroupTable()
-{
-    GroupTable table{};
-    for (unsigned index = 0; index < 256; ++index) {
-        GroupShuffle &shuffle = table.shuffles[index];
-        unsigned length = 0;
-        for (unsigned lane = 0; lane < 4; ++lane) {
-            const bool dropped = (index >> (2 * lane)) & 1;
-            const bool ampersand = (index >> (2 * lane + 1)) & 1;
-            if (dropped)
-                continue;
-            shuffle.order[length++] = static_cast<char>(lane);
-            if (ampersand) {
-                shuffle.order[length] = static_cast<char>(-128);
-                shuffle.lineFeeds[length++] = '\n';
-            }
-        }
-        for (unsigned k = length; k < 8; ++k)
-            shuffle.order[k] = static_cast<char>(-128);
-        table.lengths[index] = static_cast<unsigned char>(length);
-    }
-    return table;
-}
-
-constexpr GroupTable kGroups = makeGroupTable();
-
-// Writes the four lanes of `half` that start at byte kFirst.
-template <int kFirst>
-char *emitGroup(__m128i half, unsigned index, char *out)
-{
-    const __m128i shuffle = _mm_load_si128(reinterpret_cast<const __m128i *>(&kGroups.shuffles[index]));
-    const __m128i picked = _mm_shuffle_epi8(_mm_srli_si128(half, kFirst), shuffle);
-    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_or_si128(picked, _mm_unpackhi_epi64(shuffle, shuffle)));
-    return out + kGroups.lengths[index];
-}
-
 struct GroupEmitter {
     char *operator()(const DecodedBlock<Avx2Lanes> &block, char *out) const
     {
@@ -91,8 +39,9 @@ struct GroupEmitter {
         const __m256i dropped = _mm256_or_si256(_mm256_alignr_epi8(block.escapes, below, 15),
                                                 _mm256_alignr_epi8(block.escapes, below, 14));
         // Interleaving the two masks bytewise gives each group its index as
-        // one byte of a movemask. AVX2 interleaves within each 128-bit half,
-        // so `first` covers lanes 0-7 and 16-23 and `second` 8-15 and 24-31.
+        // one byte of a movemask (see GroupShuffle). AVX2 interleaves within
+        // each 128-bit half, so `first` covers lanes 0-7 and 16-23 and
+        // `second` 8-15 and 24-31.
         const auto first = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_unpacklo_epi8(dropped, block.ampersands)));
         const auto second = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_unpackhi_epi8(dropped, block.ampersands)));
         const __m128i low = _mm256_castsi256_si128(block.bytes);
