@@ -1,8 +1,9 @@
 #pragma once
 
 // The vector decoding loop, written once over a "lanes" type that supplies
-// the handful of byte-wise operations it needs (SSE2 or AVX2). Each x86-64
-// decoder file instantiates it with its own lanes type and compiler flags.
+// the handful of byte-wise operations it needs (16 lanes made of SSE2
+// instructions, or 32 lanes of AVX2). Each x86-64 decoder file instantiates
+// it with its own lanes type, emitter and compiler flags.
 // Everything is in an unnamed namespace so that each file keeps its own copy
 // compiled for its own instruction set.
 //

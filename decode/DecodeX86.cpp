@@ -28,6 +28,8 @@ BlockProgress decodeBlocksSse2(const char *in, std::size_t size, char *out)
 
 std::vector<DecodePath> processorPaths()
 {
+    // Makes the checks below valid even during static initialisation.
+    __builtin_cpu_init();
     std::vector<DecodePath> paths{{"sse2", &decodeWithTail<&decodeBlocksSse2>}};
     if (__builtin_cpu_supports("ssse3"))
         paths.push_back({"ssse3", &decodeWithTail<&decodeBlocksSsse3>});
