@@ -8,8 +8,8 @@
 #include "Globals.h"
 #include "IniFile.h"
 #include "JustOne.h"
-#include "MILAssociate.h"
 #include "MRegistry.h"
+#include "MILAssociate.h"
 #include "Unit3.h"
 #include "Unit4.h"
 
@@ -60,12 +60,12 @@ TForm1::TForm1(QWidget *parent)
     createControls();
     createMenus();
     createDialogs();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    MRegistry1 = new TMRegistry(this);
     MILAssociate1 = new TMILAssociate(this);
     MILAssociate1->setObjectName(QStringLiteral("MILAssociate1"));
     MILAssociate1->ShellCmd = QStringLiteral("Open");
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    MRegistry1 = new TMRegistry(this);
     XJustOne1 = new TXJustOne(this);
     XJustOne1->SwitchToPrevious = true;
     XJustOne1->Terminate = true;
@@ -203,7 +203,7 @@ bool TForm1::event(QEvent *event)
 
 void TForm1::FormActivate()
 {
-    [[maybe_unused]] bool firstRun = false;
+    bool firstRun = false;
     {
         TIniFile settings(QStringLiteral("formwren.ini"));
         if (settings.ReadString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QString()) != QLatin1String("0")) {
@@ -212,7 +212,22 @@ void TForm1::FormActivate()
         }
     }
 
-    // ASSOCIATION_STEPS
+    // The association settings are made on every start, so the Setup dialog
+    // finds them in place.
+    const QString program = QCoreApplication::applicationFilePath();
+    MILAssociate1->KeyName = kApplicationTitle;
+    MILAssociate1->PathToApp = program;
+    MILAssociate1->IconPath = program;
+    MILAssociate1->Icon = 0;
+    MILAssociate1->ShellCmd = QStringLiteral("Open");
+    MILAssociate1->Shell = QLatin1Char('"') + program + QStringLiteral("\" %1");
+    MILAssociate1->TypeName = kApplicationTitle + QStringLiteral(" document");
+    MILAssociate1->ShowInNew = false;
+    MILAssociate1->QuickView = true;
+    if (firstRun) {
+        MILAssociate1->Unassociate(QStringLiteral(".ATT"));
+        MILAssociate1->Associate(QStringLiteral(".ATT"));
+    }
 
     if (AutoExit == 1) {
         TApplication::Terminate();
