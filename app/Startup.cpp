@@ -5,12 +5,14 @@
 #include "Error.h"
 #include "Globals.h"
 #include "Unit1.h"
+#include "Unit2.h"
 #include "Unit3.h"
 
 void CreateForms()
 {
     Form1 = new TForm1;
     Form3 = new TForm3(Form1);
+    Form2 = new TForm2(Form1);
 }
 
 void DestroyForms()
