@@ -63,8 +63,8 @@ public:
 
 // The footer's parts after its two line breaks.
 inline constexpr std::u32string_view kFooterSignature = U"Printed by Formwren";
-inline constexpr std::u32string_view kFooterWebAddress = U"https://formwren.example.org/";
-inline constexpr std::u32string_view kFooterCopyright = U"Copyright \u00A9 2026 The Formwren developers";
+inline constexpr std::u32string_view kFooterWebAddress = U"formwren.example.org";
+inline constexpr std::u32string_view kFooterCopyright = U"\u00A9 2026 Formwren developers";
 
 // The print text: the characters of the editor's text as the editor shows
 // them (UTF-8 when the bytes are valid UTF-8, else Windows-1252 byte for

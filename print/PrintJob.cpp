@@ -19,6 +19,54 @@ constexpr int kPdfResolution = 1200;
 
 bool sameMillimetres(double a, double b) { return std::abs(a - b) < 0.005; }
 
+// The paper of `layout` in points, unrounded (QPageLayout rounds points to
+// whole numbers).
+QSizeF exactPoints(const QPageLayout &layout)
+{
+    return layout.fullRect(QPageLayout::Millimeter).size() * (72.0 / 25.4);
+}
+
+// `value` in as few characters as keep it exact to `decimals` places.
+QByteArray shortNumber(double value, int decimals)
+{
+    QByteArray text = QByteArray::number(value, 'f', decimals);
+    if (text.contains('.')) {
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.'))
+            text.chop(1);
+    }
+    if (text.startsWith("0.") || text.startsWith("-0."))
+        text.remove(text.indexOf('0'), 1);
+    return text;
+}
+
+// Qt's PDF writer gives every page a box of whole points, so a paper of
+// 210.1 × 297.1 mm would come out as 596 × 842 points. The pages are drawn
+// over the exact paper from the top-left corner, and each box is rewritten
+// in place to that paper: its top edge stays where the drawing starts, and
+// the new text is padded to the old length so no offset in the file moves.
+QByteArray withExactPageBoxes(QByteArray pdf, const QPageLayout &layout)
+{
+    const QRect written = layout.fullRectPoints();
+    const QSizeF exact = exactPoints(layout);
+    if (QSizeF(written.size()) == exact)
+        return pdf;
+    const QByteArray oldBox = "/MediaBox [0 0 " + QByteArray::number(double(written.width()), 'f', 6) + ' '
+        + QByteArray::number(double(written.height()), 'f', 6) + ']';
+    QByteArray newBox;
+    for (int decimals = 6; decimals >= 2; --decimals) {
+        newBox = "/MediaBox [0 " + shortNumber(written.height() - exact.height(), decimals) + ' '
+            + shortNumber(exact.width(), decimals) + ' ' + shortNumber(written.height(), decimals);
+        if (newBox.size() + 1 <= oldBox.size())
+            break;
+    }
+    if (newBox.size() + 1 > oldBox.size())
+        return pdf;
+    newBox += QByteArray(oldBox.size() - newBox.size() - 1, ' ') + ']';
+    return pdf.replace(oldBox, newBox);
+}
+
 } // namespace
 
 Destination destinationOf(const QPrinter &printer)
@@ -56,17 +104,17 @@ QByteArray renderPdf(const Document &document)
         QPainter painter;
         if (!painter.begin(&writer))
             throw PrintError(QStringLiteral("The printed pages could not be prepared"));
+        const QSizeF paper = exactPoints(document.layout) * (kPdfResolution / 72.0);
         for (int index = 0; index < document.pageCount; ++index) {
             if (index > 0 && !writer.newPage())
                 throw PrintError(QStringLiteral("Page %1 could not be started").arg(index + 1));
-            const QRectF sheet(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-            document.drawPage(painter, index, sheet);
+            document.drawPage(painter, index, QRectF(QPointF(0, 0), paper));
             if (document.afterPage)
                 document.afterPage();
         }
         painter.end();
     }
-    return buffer.data();
+    return withExactPageBoxes(buffer.data(), document.layout);
 }
 
 void printDocument(QPrinter &printer, const Document &document)

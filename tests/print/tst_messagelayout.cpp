@@ -270,8 +270,8 @@ void TestMessageLayout::printTextIsTheShownCharactersAndTheFooter()
     QFETCH(QByteArray, editor);
     QFETCH(QString, characters);
     const std::u32string text = pagelayout::printText(editor);
-    const QString footer = QStringLiteral("\r\rPrinted by Formwren - https://formwren.example.org/ - "
-                                          "Copyright \u00A9 2026 The Formwren developers");
+    const QString footer =
+        QStringLiteral("\r\rPrinted by Formwren - formwren.example.org - \u00A9 2026 Formwren developers");
     QCOMPARE(QString::fromStdU32String(text), characters + footer);
     QCOMPARE(int(footer.size()), kFooterLength);
 }

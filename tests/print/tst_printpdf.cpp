@@ -84,10 +84,9 @@ void TestPrintPdf::printsEveryPageIntoAPdfFile()
     const QRegularExpressionMatch size =
         QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
     QVERIFY2(size.hasMatch(), qPrintable(info));
-    // 210.1 × 297.1 mm; the PDF writer stores whole points, so allow half a
-    // point, which still tells it apart from A4 (595 × 842).
-    QVERIFY2(qAbs(size.captured(1).toDouble() - 210.1 / 25.4 * 72) <= 0.5, qPrintable(info));
-    QVERIFY2(qAbs(size.captured(2).toDouble() - 297.1 / 25.4 * 72) <= 0.5, qPrintable(info));
+    // 210.1 × 297.1 mm is 595.559 × 842.173 points.
+    QVERIFY2(qAbs(size.captured(1).toDouble() / 72 * 25.4 - 210.1) < 0.001, qPrintable(info));
+    QVERIFY2(qAbs(size.captured(2).toDouble() / 72 * 25.4 - 297.1) < 0.001, qPrintable(info));
     QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::Custom);
     QVERIFY(qAbs(printer->pageLayout().pageSize().size(QPageSize::Millimeter).width() - 210.1) < 1e-9);
     QVERIFY(qAbs(printer->pageLayout().pageSize().size(QPageSize::Millimeter).height() - 297.1) < 1e-9);
@@ -97,7 +96,7 @@ void TestPrintPdf::printsEveryPageIntoAPdfFile()
     QVERIFY(text.contains(QStringLiteral("field53=value number 53\n")));
     QVERIFY(text.contains(QStringLiteral("field130=value number 130\n")));
     QVERIFY(text.contains(QStringLiteral("caf\u00E9 \u20AC")));
-    QVERIFY(text.contains(QStringLiteral("Printed by Formwren - https://formwren.example.org/")));
+    QVERIFY(text.contains(QStringLiteral("Printed by Formwren - formwren.example.org - \u00A9 2026 Formwren developers\n")));
     // The first page ends with line 53, the second begins with line 54.
     const QStringList pages = text.split(QLatin1Char('\f'));
     QVERIFY(pages.at(0).contains(QStringLiteral("field53=")));
@@ -183,7 +182,7 @@ void TestPrintPdf::standardPaperIsUsedWhenTheSizeMatches()
     QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::A4);
     QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Landscape);
     const QString info = run(QStringLiteral("pdfinfo"), {path});
-    QVERIFY2(info.contains(QStringLiteral("842 x 595 pts")), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("841.89 x 595.276 pts (A4)")), qPrintable(info));
 }
 
 FORMWREN_TEST_MAIN(TestPrintPdf)
