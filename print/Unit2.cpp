@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 TForm2::TForm2(QWidget *parent)
@@ -102,6 +103,14 @@ TForm2::TForm2(QWidget *parent)
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    // Centred on the screen, not on the main window.
+    if (const QScreen *shownOn = screen())
+        move(shownOn->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    QDialog::showEvent(event);
+}
 
 QPrinter &TForm2::Printer()
 {

@@ -48,6 +48,9 @@ public Q_SLOTS:
     void PrintPreview1Change();
     void ComboBox1Change(int index);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     std::unique_ptr<QPrinter> m_printer;
 };

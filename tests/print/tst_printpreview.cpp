@@ -85,6 +85,7 @@ private Q_SLOTS:
     void pageKeysTurnPagesAndArrowsScroll();
     void zoomSetsItsStateWithoutOnChange();
     void marginsBelowSixtyBecomeSixty();
+    void unitsKeepThePaperItsSize();
     void fontSizeBecomesAHeightInUnits_data();
     void fontSizeBecomesAHeightInUnits();
     void everyPageStartsWithTheComponentsFont();
@@ -264,6 +265,19 @@ void TestPrintPreview::marginsBelowSixtyBecomeSixty()
     QCOMPARE(defaults.PaperWidth(), 2100);
     QCOMPARE(defaults.PaperHeight(), 2970);
     QCOMPARE(defaults.Units(), mmLoMetric);
+}
+
+void TestPrintPreview::unitsKeepThePaperItsSize()
+{
+    TPrintPreview preview;
+    preview.setUnits(mmHiMetric);
+    QCOMPARE(preview.PaperWidth(), 21000);
+    QCOMPARE(preview.PaperHeight(), 29700);
+    QCOMPARE(preview.MarginLeft(), 700);
+    preview.setUnits(mmLoEnglish);
+    QCOMPARE(preview.PaperWidth(), 827); // 8.27 inches
+    QCOMPARE(preview.MarginTop(), 60);  // 0.28 inches would be 28, below the smallest margin
+    QCOMPARE(preview.unitMillimetres(), 0.254);
 }
 
 void TestPrintPreview::fontSizeBecomesAHeightInUnits_data()
