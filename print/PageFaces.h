@@ -12,6 +12,7 @@
 // the named font are taken from a fallback font, as text drawing does.
 
 #include <QColor>
+#include <QFont>
 #include <QRawFont>
 #include <QRectF>
 #include <QString>

@@ -5,6 +5,7 @@
 #include <QRectF>
 
 #include <cstdlib>
+#include <string>
 #include <map>
 #include <utility>
 
@@ -84,8 +85,9 @@ struct TextOperation
 // same face and brush. Drawing them one by one fills the band from each
 // operation's clip left to the right edge and draws its glyphs clipped to
 // that; so each operation's glyphs stay visible exactly from its own clip
-// left up to the next operation's clip left. The run fills the band once and
-// clips only glyphs whose ink leaves that part.
+// left up to the next operation's clip left (to the right edge when the brush
+// is clear). The run fills the band once and clips only glyphs whose ink
+// leaves that part.
 class LineRun
 {
 public:
@@ -141,7 +143,9 @@ private:
         const qreal ascent = face.ascent();
         for (std::size_t k = 0; k < m_operations.size(); ++k) {
             const TextOperation &op = m_operations[k];
-            const qreal regionRight = k + 1 < m_operations.size() ? m_operations[k + 1].clip.left : band.right();
+            // With a clear brush nothing later erases this operation's glyphs.
+            const bool erasedLater = m_brush.style == BrushStyle::Solid && k + 1 < m_operations.size();
+            const qreal regionRight = erasedLater ? m_operations[k + 1].clip.left : band.right();
             const QRectF region(op.clip.left, band.top(), regionRight - op.clip.left, band.height());
             if (region.width() <= 0)
                 continue;

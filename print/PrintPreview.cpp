@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -292,7 +293,9 @@ QSize TPrintPreview::sheetSize() const
         scale = std::min(area.width() / paperWidth, area.height() / paperHeight);
         break;
     }
-    return {std::max(1, int(std::lround(paperWidth * scale))), std::max(1, int(std::lround(paperHeight * scale)))};
+    // The zoom is not bounded; the sheet is kept within what a widget can scroll.
+    const auto pixels = [scale](double length) { return int(std::lround(std::clamp(length * scale, 1.0, 1e7))); };
+    return {pixels(paperWidth), pixels(paperHeight)};
 }
 
 QRect TPrintPreview::sheetRect() const

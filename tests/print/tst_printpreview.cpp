@@ -91,6 +91,7 @@ private Q_SLOTS:
     void everyPageStartsWithTheComponentsFont();
     void textIsDrawnOnAFillOfTheBrushAndClipped();
     void aLaterFillCoversWhatWasDrawnBefore();
+    void aClearBrushErasesNothing();
     void textWidthIsTheAdvanceInUnits();
     void sheetIsCentredWhenItFitsAndScrollsOtherwise();
     void spinEditClampsAndFiresOnlyOnChange_data();
@@ -354,6 +355,22 @@ void TestPrintPreview::aLaterFillCoversWhatWasDrawnBefore()
     const QImage image = render(preview->Page(1), QSize(400, 400));
     QVERIFY(inked(image, QRect(100, 100, width / 2, 120)));
     QVERIFY(!inked(image, QRect(100 + width / 2, 90, 300, 140)));
+}
+
+void TestPrintPreview::aClearBrushErasesNothing()
+{
+    auto preview = dialogPreview();
+    preview->BeginDoc();
+    TPageCanvas &canvas = *preview->Canvas();
+    canvas.setFontHeight(-100);
+    canvas.setBrush({BrushStyle::Clear, qRgb(255, 255, 255)});
+    canvas.TextRect({100, 100, 400, 220}, 100, 100, U"M");
+    const int width = canvas.TextWidth(U"M");
+    canvas.TextRect({100 + width / 2, 100, 400, 220}, 100 + width / 2, 100, U"");
+    preview->EndDoc();
+    const QImage image = render(preview->Page(1), QSize(400, 400));
+    QVERIFY(inked(image, QRect(100, 100, width / 2, 120)));
+    QVERIFY(inked(image, QRect(100 + width / 2 + 1, 100, width / 2, 120)));
 }
 
 void TestPrintPreview::textWidthIsTheAdvanceInUnits()
