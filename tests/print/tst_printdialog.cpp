@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void pickingAPageShowsIt();
     void pickingThePageOnDisplayChangesNothing();
     void printerSetupOpensThePrintDialog();
+    void printGoesWhereTheSetupChose();
     void printWithoutAPrinterDoesNothing();
 };
 
@@ -237,6 +239,38 @@ void TestPrintDialog::printerSetupOpensThePrintDialog()
     QVERIFY(cancel.answered());
     QCOMPARE(Form2->PrinterSetupDialog1->printer(), &Form2->Printer());
     QCOMPARE(Form2->PrintPreview1->Printer(), &Form2->Printer());
+}
+
+void TestPrintDialog::printGoesWhereTheSetupChose()
+{
+    printAndClose(textLines(60));
+    const QString path = testsupport::homeFolder() + QStringLiteral("/chosen.pdf");
+    testsupport::ModalAnswer choosePdf(
+        [&path](QWidget *dialog) {
+            // The system dialog's printer list offers a PDF file.
+            for (QComboBox *printers : dialog->findChildren<QComboBox *>()) {
+                const int pdf = printers->findText(QStringLiteral("Print to File (PDF)"));
+                if (pdf >= 0) {
+                    printers->setCurrentIndex(pdf);
+                    Q_EMIT printers->activated(pdf);
+                }
+            }
+            for (QLineEdit *file : dialog->findChildren<QLineEdit *>()) {
+                if (file->objectName() == QStringLiteral("filename"))
+                    file->setText(path);
+            }
+            qobject_cast<QDialog *>(dialog)->accept();
+        },
+        "QPrintDialog");
+    Form2->Button1Click();
+    QVERIFY(choosePdf.answered());
+    QCOMPARE(Form2->Printer().outputFormat(), QPrinter::PdfFormat);
+    QCOMPARE(Form2->Printer().outputFileName(), path);
+    Form2->Button2Click();
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF-"));
+    pdf.remove();
 }
 
 void TestPrintDialog::printWithoutAPrinterDoesNothing()
