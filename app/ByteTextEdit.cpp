@@ -4,6 +4,9 @@
 #include "Error.h"
 
 #include <QDir>
+#include <QMimeData>
+#include <QUrl>
+#include <QTextBlock>
 #include <QTextDocument>
 
 ByteTextEdit::ByteTextEdit(QWidget *parent)
@@ -15,31 +18,126 @@ ByteTextEdit::ByteTextEdit(QWidget *parent)
     setTabChangesFocus(false);
 }
 
+namespace {
+
+// A text layout costs far more than linear time in the length of a paragraph,
+// and form data without "&" is one paragraph of megabytes. Such a paragraph is
+// shown as several blocks of at most this many characters; the blocks after
+// the first are marked as continuations, which read back with no line break
+// between them, so the bytes are unchanged.
+constexpr qsizetype kLongParagraph = 4096;
+constexpr int kContinuesPreviousBlock = 1;
+
+// Splits every paragraph of `shown` longer than kLongParagraph into pieces and
+// returns the block numbers of the pieces that continue the block before.
+QList<int> splitLongParagraphs(QString &shown)
+{
+    QList<int> continuations;
+    if (shown.size() <= kLongParagraph)
+        return continuations;
+    QString out;
+    out.reserve(shown.size() + shown.size() / kLongParagraph + 1);
+    int block = 0;
+    qsizetype start = 0;
+    while (start <= shown.size()) {
+        qsizetype end = shown.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = shown.size();
+        qsizetype pieceStart = start;
+        while (end - pieceStart > kLongParagraph) {
+            qsizetype cut = pieceStart + kLongParagraph;
+            // Prefer to cut after a blank near the end of the piece, and never
+            // between the two halves of a surrogate pair.
+            const qsizetype blank = shown.lastIndexOf(QLatin1Char(' '), cut - 1);
+            if (blank > cut - 256 && blank > pieceStart)
+                cut = blank + 1;
+            if (shown.at(cut - 1).isHighSurrogate())
+                --cut;
+            out.append(QStringView(shown).mid(pieceStart, cut - pieceStart));
+            out.append(QLatin1Char('\n'));
+            ++block;
+            continuations.append(block);
+            pieceStart = cut;
+        }
+        out.append(QStringView(shown).mid(pieceStart, end - pieceStart));
+        if (end < shown.size()) {
+            out.append(QLatin1Char('\n'));
+            ++block;
+        }
+        start = end + 1;
+    }
+    shown = std::move(out);
+    return continuations;
+}
+
+} // namespace
+
 QByteArray ByteTextEdit::bytes() const
 {
-    // toRawText keeps no-break spaces and separators that toPlainText would
-    // rewrite, so the bytes come back exactly.
-    return textcodec::fromDisplay(document()->toRawText(), m_encoding);
+    // Block by block, because continuation blocks join without a break.
+    // QTextBlock::text() keeps no-break spaces and line separators that
+    // toPlainText() would rewrite, so the bytes come back exactly.
+    QString raw;
+    raw.reserve(document()->characterCount());
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block != document()->begin() && block.userState() != kContinuesPreviousBlock)
+            raw.append(QChar(textcodec::kParagraphSeparator));
+        raw.append(block.text());
+    }
+    return textcodec::fromDisplay(raw, m_encoding);
 }
 
 void ByteTextEdit::setBytes(QByteArrayView bytes)
 {
     m_encoding = textcodec::detect(bytes);
-    setPlainText(textcodec::toDisplay(bytes, m_encoding));
+    QString shown = textcodec::toDisplay(bytes, m_encoding);
+    const QList<int> continuations = splitLongParagraphs(shown);
+    setPlainText(shown);
+    for (int number : continuations)
+        document()->findBlockByNumber(number).setUserState(kContinuesPreviousBlock);
 }
 
-void ByteTextEdit::loadFromFile(const QString &path)
+QByteArray ByteTextEdit::readTextFile(const QString &path)
 {
     const ReadResult file = readWholeFile(path);
     if (file.error)
         throw FileOpenError(QStringLiteral("Cannot open file %1 (%2)")
                                 .arg(QDir::toNativeSeparators(path), file.error->reason));
-    setBytes(textcodec::normalizeLineBreaks(file.data));
+    return textcodec::normalizeLineBreaks(file.data);
 }
+
+void ByteTextEdit::loadFromFile(const QString &path) { setBytes(readTextFile(path)); }
 
 void ByteTextEdit::saveToFile(const QString &path) const
 {
     if (const auto error = writeFileAtomically(path, bytes()))
         throw FileCreateError(QStringLiteral("Cannot create file %1 (%2)")
                                   .arg(QDir::toNativeSeparators(path), error->reason));
+}
+
+QStringList localFiles(const QMimeData *source)
+{
+    QStringList paths;
+    if (!source || !source->hasUrls())
+        return paths;
+    for (const QUrl &url : source->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+bool ByteTextEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return !localFiles(source).isEmpty() || QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void ByteTextEdit::insertFromMimeData(const QMimeData *source)
+{
+    const QStringList files = localFiles(source);
+    if (!files.isEmpty()) {
+        Q_EMIT filesDropped(files);
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }

@@ -12,6 +12,12 @@
 
 #include <QByteArray>
 #include <QPlainTextEdit>
+#include <QStringList>
+
+class QMimeData;
+
+// The local files named by dragged or pasted data, in order.
+QStringList localFiles(const QMimeData *source);
 
 class ByteTextEdit : public QPlainTextEdit
 {
@@ -25,6 +31,10 @@ public:
     // Replaces the whole text.
     void setBytes(QByteArrayView bytes);
 
+    // The bytes that loading `path` puts in the box: the file's, with every
+    // line break turned into CR LF. Throws FileOpenError ("Cannot open file
+    // %s") when it cannot be read.
+    static QByteArray readTextFile(const QString &path);
     // Replaces the whole text with the file's; throws FileOpenError
     // ("Cannot open file %s") and leaves the text alone when it cannot be read.
     void loadFromFile(const QString &path);
@@ -33,6 +43,15 @@ public:
     void saveToFile(const QString &path) const;
 
     textcodec::Encoding encoding() const { return m_encoding; }
+
+Q_SIGNALS:
+    // Local files were dropped on the box. They are never inserted as text
+    // (their addresses would be); the window decides how to open them.
+    void filesDropped(const QStringList &paths);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     textcodec::Encoding m_encoding = textcodec::Encoding::Utf8;

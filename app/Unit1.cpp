@@ -11,7 +11,12 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMimeData>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -24,6 +29,16 @@
 namespace {
 
 QString messagesBelow(const QString &folder) { return folder + QStringLiteral("/messages"); }
+
+// The platform's shortcut for `key`, or `fallback` where the platform defines
+// none (some desktops, and Qt's offscreen platform, leave Quit empty).
+QList<QKeySequence> shortcutsFor(QKeySequence::StandardKey key, const QKeySequence &fallback)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty())
+        keys << fallback;
+    return keys;
+}
 
 } // namespace
 
@@ -77,6 +92,8 @@ void TForm1::createControls()
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setGeometry(24, 40, 473, 241);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RichEdit1, &ByteTextEdit::filesDropped, this, &TForm1::openDroppedFiles);
+    setAcceptDrops(true);
 
     Image1 = new QLabel(client);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -117,6 +134,9 @@ void TForm1::createMenus()
     print1 = loadPostdataatt1->addAction(QStringLiteral("&Print"), this, &TForm1::Button4Click);
     loadPostdataatt1->addSeparator()->setObjectName(QStringLiteral("N2"));
     Exit1 = loadPostdataatt1->addAction(QStringLiteral("&Exit"), this, &TForm1::BitBtn2Click);
+    load1->setShortcuts(shortcutsFor(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
+    saveastxt1->setShortcuts(shortcutsFor(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    Exit1->setShortcuts(shortcutsFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     Clear1 = menuBar()->addAction(QStringLiteral("&Clear"), this, &TForm1::Button3Click);
     Info1 = menuBar()->addAction(QStringLiteral("&Info"), this, &TForm1::Info1Click);
 
@@ -160,23 +180,53 @@ void TForm1::BitBtn1Click()
 {
     OpenDialog1->selectNameFilter(OpenDialog1->nameFilters().constFirst());
     if (OpenDialog1->exec() == QDialog::Accepted && !OpenDialog1->selectedFiles().isEmpty())
-        RichEdit1->loadFromFile(OpenDialog1->selectedFiles().constFirst());
-    // A cancelled dialog still decodes, in place, whatever the editor holds.
-    decodeEditorText();
+        openAndDecode(OpenDialog1->selectedFiles().constFirst());
+    else
+        decodeEditorText(); // A cancelled dialog decodes, in place, whatever the editor holds.
 }
 
 void TForm1::openAndDecode(const QString &path)
 {
-    RichEdit1->loadFromFile(path);
-    decodeEditorText();
+    // The loaded text would be read back from the editor byte for byte, so it
+    // goes to RawText directly: showing a megabyte-long undecoded line only to
+    // replace it at once would cost the user seconds.
+    showDecoded(ByteTextEdit::readTextFile(path));
 }
 
-void TForm1::decodeEditorText()
+void TForm1::decodeEditorText() { showDecoded(RichEdit1->bytes()); }
+
+void TForm1::showDecoded(QByteArray text)
 {
-    RawText = RichEdit1->bytes();
+    RawText = std::move(text);
     RichEdit1->clear();
     const std::string decoded = DecodeFormData(std::string_view(RawText.constData(), RawText.size()));
     RichEdit1->setBytes(QByteArrayView(decoded.data(), qsizetype(decoded.size())));
+}
+
+void TForm1::openDroppedFiles(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    const QString &path = paths.constFirst();
+    if (QFileInfo(path).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
+        RichEdit1->loadFromFile(path);
+    else
+        openAndDecode(path);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    const QStringList files = localFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openDroppedFiles(files);
 }
 
 void TForm1::Button1Click()

@@ -72,8 +72,17 @@ public Q_SLOTS:
     void openAndDecode(const QString &path);
     // Copies the editor's text to RawText and shows it decoded.
     void decodeEditorText();
+    // Opens the first of `paths`: a .txt message as "open .txt" does, any
+    // other file as "open Postdata.att" does.
+    void openDroppedFiles(const QStringList &paths);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    // Keeps `text` in RawText and shows it decoded in the editor.
+    void showDecoded(QByteArray text);
     void createControls();
     void createMenus();
     void createDialogs();

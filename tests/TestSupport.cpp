@@ -1,8 +1,11 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QWidget>
 
 #include <cstdlib>
@@ -69,6 +72,63 @@ void ModalAnswer::poll()
         // Close whatever is open so that the test does not hang.
         if (modal)
             modal->close();
+    }
+}
+
+void typeAndAccept(QWidget *fileDialog, const QString &path)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(fileDialog);
+    auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    nameBox->setText(path);
+    static_cast<QDialog *>(dialog)->accept();
+}
+
+int runProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+ImmutableFolder::ImmutableFolder(QString path)
+    : m_path(std::move(path))
+{
+    m_ok = runProgram(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
+}
+
+ImmutableFolder::~ImmutableFolder()
+{
+    if (m_ok)
+        runProgram(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+}
+
+SmallDisk::SmallDisk(int kibibytes)
+{
+    m_ok = m_dir.isValid()
+        && runProgram(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                QStringLiteral("size=%1k").arg(kibibytes), QStringLiteral("tmpfs"),
+                                                m_dir.path()})
+            == 0;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (m_ok)
+        runProgram(QStringLiteral("umount"), {m_dir.path()});
+}
+
+void SmallDisk::fill()
+{
+    QFile filler(m_dir.path() + QStringLiteral("/.filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    const QByteArray byte(1, 'x');
+    while (filler.write(byte) == 1) {
     }
 }
 

@@ -45,15 +45,60 @@ private:
     QString m_title;
 };
 
+// Types `path` into a file dialog's name box and accepts it, as a user
+// would. (selectFile() alone selects asynchronously, so an immediate accept
+// would see no file.)
+void typeAndAccept(QWidget *fileDialog, const QString &path);
+
+// Makes a folder immutable (chattr +i) for its lifetime, so that even root
+// cannot create, replace or remove files in it. `ok()` is false where the
+// file system or the user's rights do not allow it; the test then skips.
+class ImmutableFolder
+{
+public:
+    explicit ImmutableFolder(QString path);
+    ~ImmutableFolder();
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_path;
+    bool m_ok = false;
+};
+
+// A small tmpfs mounted on a fresh folder for the object's lifetime, to see
+// what a writer does on a full disk. `ok()` is false where mounting is not
+// allowed; the test then skips.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(int kibibytes);
+    ~SmallDisk();
+    bool ok() const { return m_ok; }
+    QString path() const { return m_dir.path(); }
+    // Fills the disk until nothing more fits.
+    void fill();
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+};
+
+// Runs a program and returns its exit code, or -1 when it could not be run.
+int runProgram(const QString &program, const QStringList &arguments);
+
 } // namespace testsupport
 
 // Like QTEST_MAIN, with the environment isolated and the offscreen platform
 // chosen before the application object is made.
-#define FORMWREN_TEST_MAIN(TestObject)                                                             \
+#define FORMWREN_TEST_MAIN(TestObject) FORMWREN_TEST_MAIN_WITH_APP(TestObject, QApplication)
+
+// The same with the program's own application object, whose event dispatch
+// shows the standard error box for a failing command.
+#define FORMWREN_TEST_MAIN_WITH_APP(TestObject, ApplicationClass)                                  \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
         testsupport::isolateEnvironment();                                                         \
-        QApplication app(argc, argv);                                                              \
+        ApplicationClass app(argc, argv);                                                          \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

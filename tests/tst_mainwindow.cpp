@@ -1,26 +1,438 @@
+#include "Application.h"
+#include "Error.h"
 #include "ByteTextEdit.h"
 #include "Globals.h"
 #include "Startup.h"
 #include "TestSupport.h"
 #include "Unit1.h"
+#include "Unit3.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QUrl>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write test fixture %s", qPrintable(path));
+    file.write(bytes);
+    return path;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Answers the next file dialog by choosing `path`, or cancels it when empty.
+testsupport::ModalAnswer chooseFile(const QString &path)
+{
+    return testsupport::ModalAnswer(
+        [path](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (path.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            testsupport::typeAndAccept(dialog, path);
+        },
+        "QFileDialog");
+}
+
+testsupport::ModalAnswer pressButton(QMessageBox::StandardButton button)
+{
+    return testsupport::ModalAnswer([button](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(button)->click(); },
+                                    "QMessageBox");
+}
+
+} // namespace
 
 class TestMainWindow : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { CreateForms(); }
-    void cleanup() { DestroyForms(); }
-    void decodesTheEditorText();
+    void init();
+    void cleanup();
+
+    void opensAFormFileAndShowsItDecoded();
+    void cancellingTheOpenDialogDecodesTheEditorInPlace();
+    void openTxtNeverDecodes();
+    void saveAddsTheTxtExtensionAndAsksBeforeOverwriting();
+    void clearAsksFirst_data();
+    void clearAsksFirst();
+    void anUnreadableFileShowsTheErrorAndChangesNothing();
+    void aFailedSaveKeepsTheOldFile_data();
+    void aFailedSaveKeepsTheOldFile();
+    void bytesSurviveOpenDecodeAndSave_data();
+    void bytesSurviveOpenDecodeAndSave();
+    void clipboardCommandsWork();
+    void theWindowAndItsControlsAreLaidOutAsDesigned();
+    void infoShowsTheAboutBoxWithFocusOnOk();
+    void exitEndsTheProgram();
+    void droppedFilesOpenAndDroppedTextIsInserted_data();
+    void droppedFilesOpenAndDroppedTextIsInserted();
+    void standardShortcutsRunTheirCommands();
+
+private:
+    QTemporaryDir m_dir;
 };
 
-void TestMainWindow::decodesTheEditorText()
+void TestMainWindow::init()
 {
+    RawText.clear();
+    InstallPath = m_dir.path();
+    QDir(m_dir.path()).mkpath(QStringLiteral("messages"));
+    CreateForms();
+}
+
+void TestMainWindow::cleanup() { DestroyForms(); }
+
+void TestMainWindow::opensAFormFileAndShowsItDecoded()
+{
+    const QString path = writeFile(m_dir.filePath(QStringLiteral("Postdata.att")),
+                                   "name=J%C3%BCrgen+M%C3%BCller&company=M+%26+S&phone=");
+    auto answer = chooseFile(path);
+    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+    QVERIFY(answer.answered());
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("name=J\xC3\xBCrgen M\xC3\xBCller\r\ncompany=M & S\r\nphone="));
+    QCOMPARE(Form1->RichEdit1->toPlainText(), QStringLiteral("name=J\u00FCrgen M\u00FCller\ncompany=M & S\nphone="));
+    QCOMPARE(RawText, QByteArray("name=J%C3%BCrgen+M%C3%BCller&company=M+%26+S&phone="));
+}
+
+void TestMainWindow::cancellingTheOpenDialogDecodesTheEditorInPlace()
+{
+    Form1->RichEdit1->setBytes("a=%2541+b");
+    {
+        auto answer = chooseFile(QString());
+        Form1->BitBtn1Click();
+        QVERIFY(answer.answered());
+    }
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("a=%41 b"));
+    QCOMPARE(RawText, QByteArray("a=%2541+b"));
+    {
+        auto answer = chooseFile(QString());
+        Form1->BitBtn1Click();
+    }
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("a=A b"));
+
+    Form1->RichEdit1->clear();
+    auto answer = chooseFile(QString());
+    Form1->BitBtn1Click();
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray());
+}
+
+void TestMainWindow::openTxtNeverDecodes()
+{
+    const QString path = writeFile(m_dir.filePath(QStringLiteral("messages/old.txt")), "a=1%26b+c&d\nnext\rline");
+    QString startFolder;
+    testsupport::ModalAnswer answer(
+        [&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            startFolder = dialog->directory().absolutePath();
+            testsupport::typeAndAccept(dialog, path);
+        },
+        "QFileDialog");
+    Form1->Button1Click();
+    QCOMPARE(startFolder, QDir(m_dir.filePath(QStringLiteral("messages"))).absolutePath());
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("a=1%26b+c&d\r\nnext\r\nline"));
+}
+
+void TestMainWindow::saveAddsTheTxtExtensionAndAsksBeforeOverwriting()
+{
+    Form1->RichEdit1->setBytes("first\r\nsecond");
+    const QString typed = m_dir.filePath(QStringLiteral("messages/note"));
+    {
+        auto answer = chooseFile(typed);
+        Form1->Button2Click();
+        QVERIFY(answer.answered());
+    }
+    QCOMPARE(readFile(typed + QStringLiteral(".txt")), QByteArray("first\r\nsecond"));
+
+    Form1->RichEdit1->setBytes("replaced");
+    // Answering No returns to the file dialog, which the user then cancels.
+    testsupport::ModalAnswer confirm(
+        [](QWidget *w) {
+            qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click();
+            QTimer::singleShot(50, [] { QApplication::activeModalWidget()->close(); });
+        },
+        "QMessageBox");
+    {
+        auto answer = chooseFile(typed + QStringLiteral(".txt"));
+        Form1->Button2Click();
+    }
+    QVERIFY2(confirm.answered(), "saving over an existing file asks first");
+    QCOMPARE(readFile(typed + QStringLiteral(".txt")), QByteArray("first\r\nsecond"));
+}
+
+void TestMainWindow::clearAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("remaining");
+    QTest::newRow("No leaves the text") << int(QMessageBox::No) << QByteArray("a=1\r\nb=2");
+    QTest::newRow("Yes empties the editor") << int(QMessageBox::Yes) << QByteArray();
+}
+
+void TestMainWindow::clearAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(QByteArray, remaining);
     Form1->RichEdit1->setBytes("a=1&b=2");
     Form1->decodeEditorText();
-    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("a=1\r\nb=2"));
+    auto box = pressButton(QMessageBox::StandardButton(answer));
+    Form1->Clear1->trigger();
+    QVERIFY(box.answered());
+    QCOMPARE(box.seenText(), QStringLiteral("are you sure?"));
+    QCOMPARE(box.seenTitle(), QStringLiteral("Clear all"));
+    QCOMPARE(Form1->RichEdit1->bytes(), remaining);
     QCOMPARE(RawText, QByteArray("a=1&b=2"));
 }
 
-FORMWREN_TEST_MAIN(TestMainWindow)
+void TestMainWindow::anUnreadableFileShowsTheErrorAndChangesNothing()
+{
+    Form1->RichEdit1->setBytes("keep+me");
+    const QString missing = m_dir.filePath(QStringLiteral("gone/Postdata.att"));
+    auto errorBox = testsupport::ModalAnswer([](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); },
+                                             "QMessageBox");
+    auto answer = testsupport::ModalAnswer(
+        [missing](QWidget *w) {
+            // The dialog checks that the file exists, so the file vanishes
+            // between choosing and loading.
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            const QString path = writeFile(missing.left(missing.lastIndexOf(QLatin1Char('/'))) + QStringLiteral(".att"), "x");
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+            QFile::remove(path);
+            static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+        },
+        "QFileDialog");
+    QDir().mkpath(m_dir.filePath(QStringLiteral("gone")));
+    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+    QVERIFY(errorBox.answered());
+    QCOMPARE(errorBox.seenTitle(), QStringLiteral("Formwren"));
+    QVERIFY2(errorBox.seenText().startsWith(QStringLiteral("Cannot open file ") + m_dir.filePath(QStringLiteral("gone.att"))),
+             qPrintable(errorBox.seenText()));
+    QVERIFY(errorBox.seenText().contains(QStringLiteral("No such file")));
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("keep+me"));
+    QCOMPARE(RawText, QByteArray());
+}
+
+void TestMainWindow::aFailedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("a missing folder") << QStringLiteral("missing");
+    QTest::newRow("an immutable folder") << QStringLiteral("immutable");
+    QTest::newRow("a full disk") << QStringLiteral("full");
+}
+
+void TestMainWindow::aFailedSaveKeepsTheOldFile()
+{
+    QFETCH(QString, situation);
+    QString folder = m_dir.filePath(QStringLiteral("messages"));
+    std::unique_ptr<testsupport::ImmutableFolder> immutable;
+    std::unique_ptr<testsupport::SmallDisk> disk;
+    if (situation == QLatin1String("missing"))
+        folder = m_dir.filePath(QStringLiteral("no/such/folder"));
+    const QString target = folder + QStringLiteral("/message.txt");
+    const QByteArray old("the old message\r\n");
+    if (situation == QLatin1String("immutable")) {
+        writeFile(target, old);
+        immutable = std::make_unique<testsupport::ImmutableFolder>(folder);
+        if (!immutable->ok())
+            QSKIP("chattr +i is not available here");
+    } else if (situation == QLatin1String("full")) {
+        disk = std::make_unique<testsupport::SmallDisk>(64);
+        if (!disk->ok())
+            QSKIP("cannot mount a small tmpfs here");
+        folder = disk->path();
+        writeFile(folder + QStringLiteral("/message.txt"), old);
+        disk->fill();
+    }
+    const QString path = folder + QStringLiteral("/message.txt");
+    Form1->RichEdit1->setBytes(QByteArray(200000, 'x'));
+    try {
+        Form1->RichEdit1->saveToFile(path);
+        QFAIL("the save reported success");
+    } catch (const FileCreateError &error) {
+        QVERIFY2(error.message().startsWith(QStringLiteral("Cannot create file ") + path), qPrintable(error.message()));
+        QVERIFY2(error.message().contains(QLatin1Char('(')), "the reason is given");
+    }
+    if (situation != QLatin1String("missing")) {
+        QCOMPARE(readFile(path), old);
+        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left.filter(QStringLiteral("message.txt")), QStringList{QStringLiteral("message.txt")});
+    }
+}
+
+void TestMainWindow::bytesSurviveOpenDecodeAndSave_data()
+{
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::addColumn<QByteArray>("decoded");
+    QTest::newRow("UTF-8 letters") << QByteArray("n=%C3%A9t%C3%A9+%E2%82%AC") << QByteArray("n=\xC3\xA9t\xC3\xA9 \xE2\x82\xAC");
+    QTest::newRow("Windows-1252 bytes") << QByteArray("n=%E9t%E9+%80%A0%81%FF") << QByteArray("n=\xE9t\xE9 \x80\xA0\x81\xFF");
+    QTest::newRow("a zero byte keeps what follows") << QByteArray("a=1%00b&c=2") << QByteArray("a=1\0b\r\nc=2", 10);
+    QTest::newRow("a lone line feed and carriage return") << QByteArray("a%0Ab%0Dc") << QByteArray("a\nb\rc");
+    QByteArray longLine;
+    QByteArray longDecoded;
+    for (int i = 0; i < 6000; ++i) {
+        longLine += "w%C3%A9rd+%F0%9F%98%80+";
+        longDecoded += "w\xC3\xA9rd \xF0\x9F\x98\x80 ";
+    }
+    QTest::newRow("a line far longer than a screen, with letters outside the BMP") << longLine + "&end"
+                                                                                    << longDecoded + "\r\nend";
+}
+
+void TestMainWindow::bytesSurviveOpenDecodeAndSave()
+{
+    QFETCH(QByteArray, encoded);
+    QFETCH(QByteArray, decoded);
+    const QString att = writeFile(m_dir.filePath(QStringLiteral("in.att")), encoded);
+    Form1->openAndDecode(att);
+    QCOMPARE(Form1->RichEdit1->bytes(), decoded);
+    const QString saved = m_dir.filePath(QStringLiteral("out.txt"));
+    Form1->RichEdit1->saveToFile(saved);
+    QCOMPARE(readFile(saved), decoded);
+    if (decoded.contains('\0'))
+        QVERIFY(Form1->RichEdit1->toPlainText().contains(QChar(0x2400)));
+}
+
+void TestMainWindow::clipboardCommandsWork()
+{
+    Form1->RichEdit1->setBytes("alpha");
+    Form1->Selectall1Click();
+    Form1->Copy2Click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("alpha"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("beta"));
+    Form1->Paste1Click();
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("beta"));
+}
+
+void TestMainWindow::theWindowAndItsControlsAreLaidOutAsDesigned()
+{
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Formwren 1.0"));
+    QCOMPARE(Form1->centralWidget()->size(), QSize(524, 332));
+    QCOMPARE(Form1->BitBtn1->geometry(), QRect(24, 8, 105, 25));
+    QCOMPARE(Form1->RichEdit1->geometry(), QRect(24, 40, 473, 241));
+    QCOMPARE(Form1->BitBtn2->text(), QStringLiteral("&Exit"));
+    QCOMPARE(Form1->RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(!Form1->RichEdit1->tabChangesFocus());
+    QStringList popup;
+    for (QAction *action : Form1->PopupMenu1->actions())
+        popup << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(popup, (QStringList{QStringLiteral("Cancel"), QStringLiteral("-"), QStringLiteral("Copy"),
+                                 QStringLiteral("Paste"), QStringLiteral("-"), QStringLiteral("Select all"),
+                                 QStringLiteral("Clear all")}));
+    QCOMPARE(Form1->OpenDialog1->nameFilters(),
+             (QStringList{QStringLiteral("Form files (Postdata.att)"), QStringLiteral("ATT files (*.att)"),
+                          QStringLiteral("all files (*)")}));
+}
+
+void TestMainWindow::infoShowsTheAboutBoxWithFocusOnOk()
+{
+    bool okHadFocus = false;
+    testsupport::ModalAnswer answer(
+        [&okHadFocus](QWidget *w) {
+            auto *about = qobject_cast<TForm3 *>(w);
+            about->activateWindow();
+            QCoreApplication::processEvents();
+            okHadFocus = about->OKButton->hasFocus() || about->focusWidget() == about->OKButton;
+            about->OKButton->click();
+        },
+        "TForm3");
+    Form1->Info1->trigger();
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.seenTitle(), QStringLiteral("About"));
+    QVERIFY(okHadFocus);
+    QCOMPARE(Form3->Memo1->document()->blockCount(), 13);
+}
+
+void TestMainWindow::exitEndsTheProgram()
+{
+    Form1->show();
+    QTimer::singleShot(0, Form1, [] { Form1->Exit1->trigger(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    bool timedOut = false;
+    connect(&guard, &QTimer::timeout, &guard, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!timedOut);
+}
+
+void TestMainWindow::droppedFilesOpenAndDroppedTextIsInserted_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("an .att file is opened and decoded") << QStringLiteral("Postdata.att") << QString()
+                                                       << QByteArray("a=1\r\nb=x y");
+    QTest::newRow("a .txt message is shown as it is") << QStringLiteral("note.TXT") << QString()
+                                                      << QByteArray("a=1&b=x+y");
+    QTest::newRow("dropped text is inserted as text") << QString() << QStringLiteral("typed+text")
+                                                      << QByteArray("typed+text");
+}
+
+void TestMainWindow::droppedFilesOpenAndDroppedTextIsInserted()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, shown);
+    auto *mime = new QMimeData;
+    if (!fileName.isEmpty())
+        mime->setUrls({QUrl::fromLocalFile(writeFile(m_dir.filePath(fileName), "a=1&b=x+y"))});
+    else
+        mime->setText(text);
+    Form1->show();
+    QWidget *target = Form1->RichEdit1->viewport();
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QCOMPARE(Form1->RichEdit1->bytes(), shown);
+    delete mime;
+}
+
+void TestMainWindow::standardShortcutsRunTheirCommands()
+{
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    {
+        auto answer = chooseFile(QString());
+        QTest::keySequence(Form1, Form1->load1->shortcut());
+        QVERIFY2(answer.answered(), "Open shows the form-file dialog");
+    }
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    {
+        auto answer = chooseFile(QString());
+        QTest::keySequence(Form1, Form1->saveastxt1->shortcut());
+        QVERIFY2(answer.answered(), "Save shows the save dialog");
+    }
+    QVERIFY(!Form1->Exit1->shortcut().isEmpty());
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QSignalSpy quit(Form1->Exit1, &QAction::triggered);
+    QTest::keySequence(Form1, Form1->Exit1->shortcut());
+    QCOMPARE(quit.count(), 1);
+}
+
+FORMWREN_TEST_MAIN_WITH_APP(TestMainWindow, TApplication)
 #include "tst_mainwindow.moc"

@@ -1,0 +1,176 @@
+#include "InstanceChannel.h"
+
+#include "InstancePlatform.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+using namespace instanceprotocol;
+
+namespace {
+
+constexpr std::chrono::milliseconds kRetryPause{20};
+
+// Reads from `socket` only as much as the frame being read can still hold.
+FrameReader::Status readAvailable(QLocalSocket &socket, FrameReader &reader)
+{
+    while (reader.status() == FrameReader::Status::NeedMore && socket.bytesAvailable() > 0) {
+        const QByteArray chunk = socket.read(std::min(reader.wanted(), socket.bytesAvailable()));
+        if (chunk.isEmpty())
+            break;
+        reader.append(chunk);
+    }
+    return reader.status();
+}
+
+} // namespace
+
+InstanceServer::InstanceServer(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_server, &QLocalServer::newConnection, this, &InstanceServer::acceptPending);
+}
+
+InstanceServer::~InstanceServer() { close(); }
+
+std::optional<IoError> InstanceServer::listen(const InstanceLock &lock)
+{
+    const QString path = lock.socketPath();
+    if (lock.role() != InstanceLock::Role::First)
+        return IoError{path, QStringLiteral("only the first instance may serve")};
+    close();
+    // Holding the first instance's lock, this instance is the only one that
+    // may serve, so a socket file here is a crashed instance's leftover.
+    QLocalServer::removeServer(path);
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server.listen(path))
+        return IoError{path, m_server.errorString()};
+    return std::nullopt;
+}
+
+void InstanceServer::close() { m_server.close(); }
+
+void InstanceServer::acceptPending()
+{
+    while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+        const std::optional<unsigned> peer = instanceplatform::peerUserId(socket->socketDescriptor());
+        if (m_connections >= kMaxConnections || !peer || *peer != instanceplatform::currentUserId()) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++m_connections;
+        auto reader = std::make_shared<FrameReader>();
+        auto *timer = new QTimer(socket);
+        timer->setSingleShot(true);
+        const QPointer<InstanceServer> self(this);
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QObject::destroyed, this, [this] { --m_connections; });
+        connect(timer, &QTimer::timeout, socket, [socket] { socket->abort(); });
+        const auto handle = [this, self, socket, reader, timer] {
+            const FrameReader::Status status = readAvailable(*socket, *reader);
+            if (status == FrameReader::Status::NeedMore)
+                return;
+            timer->stop();
+            disconnect(socket, &QLocalSocket::readyRead, nullptr, nullptr);
+            if (status == FrameReader::Status::Refused) {
+                socket->abort();
+                return;
+            }
+            const DecodedRequest decoded = decodeRequest(reader->takePayload());
+            const AnswerStatus answer = decoded.request ? AnswerStatus::Accepted : AnswerStatus::Refused;
+            socket->write(frame(encodeAnswer(answer)));
+            socket->disconnectFromServer();
+            // Answered first: what the program does with the request may
+            // take a while or open a dialog of its own.
+            if (decoded.request && self)
+                Q_EMIT activationRequested(*decoded.request);
+        };
+        connect(socket, &QLocalSocket::readyRead, socket, handle);
+        timer->start(m_patience);
+        if (socket->bytesAvailable() > 0)
+            handle();
+    }
+}
+
+HandOverResult sendActivation(const QString &socketPath, const ActivationRequest &request,
+                              std::chrono::milliseconds timeout)
+{
+    using Status = HandOverResult::Status;
+    const QString folder = QFileInfo(socketPath).absolutePath();
+    if (auto unsafe = instanceplatform::ensurePrivateFolder(folder))
+        return {Status::Failed, unsafe->path + QStringLiteral(": ") + unsafe->reason};
+    if (!QFileInfo::exists(socketPath))
+        return {Status::NoServer, QStringLiteral("no socket")};
+
+    const QDeadlineTimer deadline(timeout);
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(int(deadline.remainingTime()))) {
+        const bool nobody = socket.error() == QLocalSocket::ServerNotFoundError
+            || socket.error() == QLocalSocket::ConnectionRefusedError;
+        return {nobody ? Status::NoServer : Status::NoAnswer, socket.errorString()};
+    }
+    const std::optional<unsigned> peer = instanceplatform::peerUserId(socket.socketDescriptor());
+    if (!peer || *peer != instanceplatform::currentUserId())
+        return {Status::Failed, QStringLiteral("the socket is served by another user")};
+
+    const QByteArray message = frame(encodeRequest(request));
+    socket.write(message);
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+            return {Status::NoAnswer, socket.errorString()};
+    }
+    FrameReader reader;
+    while (readAvailable(socket, reader) == FrameReader::Status::NeedMore) {
+        if (deadline.hasExpired() || !socket.waitForReadyRead(int(deadline.remainingTime()))) {
+            // The answer may have come together with the end of the
+            // connection.
+            if (readAvailable(socket, reader) != FrameReader::Status::NeedMore)
+                break;
+            return {Status::NoAnswer, QStringLiteral("no answer")};
+        }
+    }
+    const std::optional<AnswerStatus> answer
+        = reader.status() == FrameReader::Status::Complete ? decodeAnswer(reader.takePayload()) : std::nullopt;
+    if (!answer)
+        return {Status::Failed, QStringLiteral("the answer cannot be read")};
+    if (*answer == AnswerStatus::Refused)
+        return {Status::Refused, QStringLiteral("the first instance refused the request")};
+    return {Status::Accepted, QString()};
+}
+
+Arrival claimOrHandOver(InstanceLock &lock, const std::optional<ActivationRequest> &request,
+                        std::chrono::milliseconds patience)
+{
+    using Status = HandOverResult::Status;
+    if (lock.role() == InstanceLock::Role::First)
+        return {Arrival::Outcome::First, {}};
+    if (!request)
+        return {Arrival::Outcome::NothingSent, {}};
+    const QDeadlineTimer deadline(patience);
+    for (;;) {
+        const HandOverResult result
+            = sendActivation(lock.socketPath(), *request, std::chrono::milliseconds(deadline.remainingTime()));
+        switch (result.status) {
+        case Status::Accepted:
+            return {Arrival::Outcome::HandedOver, result};
+        case Status::Refused:
+        case Status::Failed:
+            return {Arrival::Outcome::NotHandedOver, result};
+        case Status::NoServer:
+        case Status::NoAnswer:
+            break;
+        }
+        // The first instance may have ended, or not be listening yet.
+        if (lock.tryBecomeFirst())
+            return {Arrival::Outcome::First, {}};
+        if (deadline.hasExpired())
+            return {Arrival::Outcome::NotHandedOver, result};
+        QThread::msleep(static_cast<unsigned long>(kRetryPause.count()));
+    }
+}

@@ -1,0 +1,110 @@
+#include "InstancePlatform.h"
+
+#include "UserFolders.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace instanceplatform {
+namespace {
+
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+} // namespace
+
+QString privateFolderPath()
+{
+    return userfolders::runtimeDir() + QStringLiteral("/formwren-") + QString::number(::getuid());
+}
+
+std::optional<IoError> ensurePrivateFolder(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return IoError{path, systemError(errno)};
+    struct stat info = {};
+    if (::lstat(native.constData(), &info) != 0)
+        return IoError{path, systemError(errno)};
+    if (!S_ISDIR(info.st_mode))
+        return IoError{path, QStringLiteral("not a folder")};
+    if (info.st_uid != ::getuid())
+        return IoError{path, QStringLiteral("owned by another user")};
+    if ((info.st_mode & 077) != 0)
+        return IoError{path, QStringLiteral("other users may enter it")};
+    return std::nullopt;
+}
+
+LockFile::~LockFile() { close(); }
+
+std::optional<IoError> LockFile::open(const QString &path)
+{
+    close();
+    m_path = path;
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return IoError{path, systemError(errno)};
+    m_fd = fd;
+    return std::nullopt;
+}
+
+LockFile::Attempt LockFile::tryExclusive()
+{
+    if (m_fd < 0) {
+        m_error = QStringLiteral("not open");
+        return Attempt::Failed;
+    }
+    while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            return Attempt::Busy;
+        if (errno != EINTR) {
+            m_error = systemError(errno);
+            return Attempt::Failed;
+        }
+    }
+    return Attempt::Taken;
+}
+
+LockFile::Attempt LockFile::shared()
+{
+    if (m_fd < 0) {
+        m_error = QStringLiteral("not open");
+        return Attempt::Failed;
+    }
+    while (::flock(m_fd, LOCK_SH) != 0) {
+        if (errno != EINTR) {
+            m_error = systemError(errno);
+            return Attempt::Failed;
+        }
+    }
+    return Attempt::Taken;
+}
+
+void LockFile::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+unsigned currentUserId() { return ::getuid(); }
+
+std::optional<unsigned> peerUserId(qintptr socketDescriptor)
+{
+    struct ucred credentials = {};
+    socklen_t size = sizeof credentials;
+    if (::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0
+        || size != sizeof credentials)
+        return std::nullopt;
+    return credentials.uid;
+}
+
+} // namespace instanceplatform

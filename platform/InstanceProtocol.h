@@ -1,0 +1,95 @@
+#pragma once
+
+// The messages a later start of the program sends to the first instance, as
+// bytes, with no sockets involved.
+//
+// A message travels as a frame: four bytes giving the length of the payload
+// (big-endian), then the payload, at most kMaxPayload bytes. A request's
+// payload is the magic "FWRN", a version byte, a command byte and then tagged
+// fields (a tag byte, a four-byte big-endian length, the bytes). Version 1 has
+// one command, "activate", with two optional fields: the absolute path of a
+// file to open and the desktop's activation token. The answer's payload is
+// the magic, the version and a status byte.
+//
+// FrameReader and decodeRequest accept or refuse any byte string without
+// crashing or waiting for more than a frame can hold; the channel relies on
+// that to drop a peer that sends garbage. Reading the socket, timeouts and
+// who may connect are the channel's business.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QMetaType>
+#include <QString>
+
+#include <optional>
+
+namespace instanceprotocol {
+
+inline constexpr qsizetype kHeaderSize = 4;
+inline constexpr qsizetype kMaxPayload = 64 * 1024;
+inline constexpr quint8 kVersion = 1;
+// An activation token longer than this is refused; real ones are short.
+inline constexpr qsizetype kMaxTokenSize = 1024;
+
+// What a later start asks of the first instance: come forward, and open
+// `file` when it is given.
+struct ActivationRequest
+{
+    QString file;
+    QByteArray activationToken;
+
+    friend bool operator==(const ActivationRequest &, const ActivationRequest &) = default;
+};
+
+enum class AnswerStatus : quint8 { Accepted = 0, Refused = 1 };
+
+// Splits a byte stream into frames. Bytes are appended as they arrive; a
+// frame is taken out as soon as it is complete. Once the stream is refused
+// (a length of zero or above kMaxPayload) it stays refused and keeps nothing.
+class FrameReader
+{
+public:
+    enum class Status { NeedMore, Complete, Refused };
+
+    // Appends `bytes` and tells whether a whole frame is now waiting.
+    Status append(QByteArrayView bytes);
+    Status status() const { return m_status; }
+
+    // The waiting frame's payload; the bytes after it stay for the next one.
+    QByteArray takePayload();
+
+    // How many more bytes the current frame may still need, so that a
+    // reader never takes more from a socket than a frame can hold.
+    qsizetype wanted() const;
+
+private:
+    void update();
+
+    QByteArray m_buffer;
+    Status m_status = Status::NeedMore;
+};
+
+// The frame that carries `payload` (which must not be empty or longer than
+// kMaxPayload).
+QByteArray frame(QByteArrayView payload);
+
+// Whether a request may carry `token`: printable ASCII without blanks, at
+// most kMaxTokenSize bytes.
+bool isValidActivationToken(QByteArrayView token);
+
+QByteArray encodeRequest(const ActivationRequest &request);
+
+// The request in a payload, or why it was refused.
+struct DecodedRequest
+{
+    std::optional<ActivationRequest> request;
+    QString problem;
+};
+DecodedRequest decodeRequest(QByteArrayView payload);
+
+QByteArray encodeAnswer(AnswerStatus status);
+std::optional<AnswerStatus> decodeAnswer(QByteArrayView payload);
+
+} // namespace instanceprotocol
+
+Q_DECLARE_METATYPE(instanceprotocol::ActivationRequest)

@@ -1,0 +1,17 @@
+#pragma once
+
+// The per-user folders of the freedesktop base directory rules that the
+// program's files live in. A variable that is unset, empty or not an absolute
+// path is ignored, as those rules ask, and the usual default is used instead.
+
+#include <QString>
+
+namespace userfolders {
+
+// $XDG_CONFIG_HOME, or ~/.config.
+QString configHome();
+
+// $XDG_RUNTIME_DIR, or the system's temporary folder when it is unset.
+QString runtimeDir();
+
+} // namespace userfolders

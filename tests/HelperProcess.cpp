@@ -1,0 +1,61 @@
+#include "HelperProcess.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <csignal>
+
+namespace testsupport {
+
+HelperProcess::HelperProcess(const QString &program, const QStringList &arguments,
+                             const QProcessEnvironment &environment, const QStringList &runAs,
+                             const QString &workingDirectory)
+{
+    if (!environment.isEmpty())
+        m_process.setProcessEnvironment(environment);
+    if (!workingDirectory.isEmpty())
+        m_process.setWorkingDirectory(workingDirectory);
+    if (runAs.isEmpty())
+        m_process.start(program, arguments);
+    else
+        m_process.start(runAs.first(), runAs.mid(1) + QStringList{program} + arguments);
+}
+
+HelperProcess::~HelperProcess()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+}
+
+QString HelperProcess::line(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!m_process.canReadLine() && !deadline.hasExpired()) {
+        if (!m_process.waitForReadyRead(int(deadline.remainingTime())) && m_process.state() == QProcess::NotRunning)
+            break;
+    }
+    return m_process.canReadLine() ? QString::fromUtf8(m_process.readLine()).trimmed() : QString();
+}
+
+void HelperProcess::killHard()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(m_process.processId()), SIGKILL);
+    m_process.waitForFinished(10000);
+}
+
+bool HelperProcess::finishedCleanly(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (m_process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        m_process.waitForFinished(10);
+    }
+    return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit
+        && m_process.exitCode() == 0;
+}
+
+} // namespace testsupport

@@ -1,0 +1,41 @@
+#pragma once
+
+// A helper program started by a test, read line by line. The process is
+// killed when the object goes, so no test leaves one behind.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+class HelperProcess
+{
+public:
+    // Starts `program` with `arguments`; when `runAs` is given (such as
+    // {"setpriv", "--reuid=65534", ...}) the program runs under that command.
+    HelperProcess(const QString &program, const QStringList &arguments,
+                  const QProcessEnvironment &environment = QProcessEnvironment(), const QStringList &runAs = {},
+                  const QString &workingDirectory = QString());
+    ~HelperProcess();
+    HelperProcess(const HelperProcess &) = delete;
+    HelperProcess &operator=(const HelperProcess &) = delete;
+
+    // The next line printed, without its line break; "" when none comes in
+    // `timeoutMs` or the program ends first.
+    QString line(int timeoutMs = 20000);
+
+    // Ends the program with SIGKILL, as a crash would, and waits for it.
+    void killHard();
+
+    // Waits for the program to end while this thread's events are handled;
+    // true when it ended normally with exit code 0.
+    bool finishedCleanly(int timeoutMs = 20000);
+
+    QProcess &process() { return m_process; }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace testsupport

@@ -1,0 +1,117 @@
+// A small program for the single-instance tests: it plays one starting
+// instance of the program in a process of its own, or a raw client.
+//
+//   instancehelper start TITLE [--file F] [--token T] [--send-nothing] [--at MS]
+//       Takes the instance lock (at the wall-clock time MS since the epoch
+//       when given, so that several helpers race for it), then becomes the
+//       first instance or hands its request over. Prints one line: "first",
+//       "handed-over", "nothing-sent" or "not-handed-over REASON". The first
+//       instance then prints "serving" and one line "request FILE|TOKEN" per
+//       request it receives, until it is terminated.
+//   instancehelper raw SOCKET
+//       Connects to SOCKET without any checks, sends a valid request and
+//       prints "answered", "no-answer" or "cannot-connect REASON".
+
+#include "InstanceChannel.h"
+#include "InstanceLock.h"
+#include "InstanceProtocol.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QLocalSocket>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+QString option(const QStringList &arguments, const QString &name)
+{
+    const qsizetype at = arguments.indexOf(name);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
+int start(const QStringList &arguments)
+{
+    const QString title = arguments.value(2);
+    const QString at = option(arguments, QStringLiteral("--at"));
+    if (!at.isEmpty()) {
+        const qint64 wait = at.toLongLong() - QDateTime::currentMSecsSinceEpoch();
+        if (wait > 0)
+            QThread::msleep(static_cast<unsigned long>(wait));
+    }
+    InstanceLock lock(title);
+    if (auto error = lock.acquire()) {
+        say(QStringLiteral("error ") + error->path + QStringLiteral(": ") + error->reason);
+        return 2;
+    }
+    std::optional<instanceprotocol::ActivationRequest> request;
+    if (!arguments.contains(QStringLiteral("--send-nothing")))
+        request = instanceprotocol::ActivationRequest{option(arguments, QStringLiteral("--file")),
+                                                      option(arguments, QStringLiteral("--token")).toUtf8()};
+    const Arrival arrival = claimOrHandOver(lock, request, std::chrono::seconds(20));
+    switch (arrival.outcome) {
+    case Arrival::Outcome::HandedOver:
+        say(QStringLiteral("handed-over"));
+        return 0;
+    case Arrival::Outcome::NothingSent:
+        say(QStringLiteral("nothing-sent"));
+        return 0;
+    case Arrival::Outcome::NotHandedOver:
+        say(QStringLiteral("not-handed-over ") + arrival.handOver.reason);
+        return 1;
+    case Arrival::Outcome::First:
+        break;
+    }
+    say(QStringLiteral("first"));
+    InstanceServer server;
+    QObject::connect(&server, &InstanceServer::activationRequested, &server,
+                     [](const instanceprotocol::ActivationRequest &received) {
+                         say(QStringLiteral("request ") + received.file + QLatin1Char('|')
+                             + QString::fromUtf8(received.activationToken));
+                     });
+    if (auto error = server.listen(lock)) {
+        say(QStringLiteral("error ") + error->reason);
+        return 2;
+    }
+    say(QStringLiteral("serving"));
+    return QCoreApplication::exec();
+}
+
+int raw(const QStringList &arguments)
+{
+    QLocalSocket socket;
+    socket.connectToServer(arguments.value(2));
+    if (!socket.waitForConnected(5000)) {
+        say(QStringLiteral("cannot-connect ") + socket.errorString());
+        return 0;
+    }
+    socket.write(instanceprotocol::frame(instanceprotocol::encodeRequest({QStringLiteral("/other/user"), {}})));
+    socket.waitForBytesWritten(5000);
+    const QDeadlineTimer deadline(10000);
+    while (socket.state() == QLocalSocket::ConnectedState && socket.bytesAvailable() == 0 && !deadline.hasExpired())
+        socket.waitForReadyRead(int(deadline.remainingTime()));
+    say(socket.bytesAvailable() > 0 ? QStringLiteral("answered") : QStringLiteral("no-answer"));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(1) == QLatin1String("start"))
+        return start(arguments);
+    if (arguments.value(1) == QLatin1String("raw"))
+        return raw(arguments);
+    say(QStringLiteral("usage: instancehelper start TITLE [options] | raw SOCKET"));
+    return 64;
+}

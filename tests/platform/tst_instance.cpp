@@ -1,0 +1,465 @@
+#include "InstanceChannel.h"
+#include "InstanceLock.h"
+#include "InstancePlatform.h"
+#include "HelperProcess.h"
+#include "TestSupport.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <future>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using instanceprotocol::ActivationRequest;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Formwren");
+constexpr unsigned kNobody = 65534;
+
+// A helper process playing a starting instance of the program.
+class Helper : public testsupport::HelperProcess
+{
+public:
+    explicit Helper(const QStringList &arguments, const QProcessEnvironment &environment = {},
+                    const QStringList &runAs = {})
+        : HelperProcess(QStringLiteral(FORMWREN_INSTANCE_HELPER), arguments, environment, runAs)
+    {
+    }
+};
+
+QStringList startArguments(const QString &file = {})
+{
+    QStringList arguments{QStringLiteral("start"), kTitle};
+    if (!file.isEmpty())
+        arguments << QStringLiteral("--file") << file;
+    return arguments;
+}
+
+// Sends `request` from a worker thread while this thread's event loop serves.
+std::future<HandOverResult> sendInBackground(const QString &socketPath, const ActivationRequest &request)
+{
+    return std::async(std::launch::async,
+                      [socketPath, request] { return sendActivation(socketPath, request, std::chrono::seconds(10)); });
+}
+
+bool isReady(const std::future<HandOverResult> &future)
+{
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// The error, readably, or "" when there is none.
+QString describe(const std::optional<IoError> &error)
+{
+    return error ? error->path + QStringLiteral(": ") + error->reason : QString();
+}
+
+bool canRunAsNobody()
+{
+    return ::getuid() == 0 && QProcess::execute(QStringLiteral("setpriv"),
+                                                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                 QStringLiteral("--clear-groups"), QStringLiteral("true")})
+        == 0;
+}
+
+QStringList asNobody()
+{
+    return {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+            QStringLiteral("--clear-groups")};
+}
+
+} // namespace
+
+class TestInstance : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void theFirstLockHolderIsTheFirstInstance();
+    void theMarkLastsWhileAnyInstanceRuns();
+    void aFolderOthersCouldUseIsRefused_data();
+    void aFolderOthersCouldUseIsRefused();
+
+    void aRequestReachesTheServer_data();
+    void aRequestReachesTheServer();
+    void badClientsLeaveTheServerServing_data();
+    void badClientsLeaveTheServerServing();
+    void onlyTheLockHolderServes();
+    void aLaterStartWithNobodyServingGivesUpOrBecomesFirst();
+
+    void aRequestReachesAnotherProcess();
+    void anotherProcessHandsItsFileOver();
+    void theLockVanishesWhenTheHolderIsKilled();
+    void racingStartsGiveExactlyOneFirst();
+    void aClientOfAnotherUserCannotReachTheSocket();
+    void aServerRefusesAClientOfAnotherUser();
+
+private:
+    QString m_folder;
+};
+
+void TestInstance::init()
+{
+    m_folder = instanceplatform::privateFolderPath();
+    QDir(m_folder).removeRecursively();
+}
+
+void TestInstance::theFirstLockHolderIsTheFirstInstance()
+{
+    InstanceLock first(kTitle);
+    InstanceLock later(kTitle);
+    QCOMPARE(describe(first.acquire()), QString());
+    QCOMPARE(describe(later.acquire()), QString());
+    QCOMPARE(first.role(), InstanceLock::Role::First);
+    QCOMPARE(later.role(), InstanceLock::Role::Later);
+    QVERIFY(!later.tryBecomeFirst());
+    QVERIFY(InstanceLock::hasFirst(kTitle));
+
+    const QFileInfo folder(m_folder);
+    QCOMPARE(folder.ownerId(), ::getuid());
+    QCOMPARE(int(folder.permissions() & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                         | QFileDevice::ExeOther | QFileDevice::WriteGroup | QFileDevice::WriteOther)),
+             0);
+
+    first.release();
+    QVERIFY(later.tryBecomeFirst());
+    QCOMPARE(later.role(), InstanceLock::Role::First);
+}
+
+void TestInstance::theMarkLastsWhileAnyInstanceRuns()
+{
+    QVERIFY(!InstanceLock::isMarked(kTitle));
+    auto first = std::make_unique<InstanceLock>(kTitle);
+    auto later = std::make_unique<InstanceLock>(kTitle);
+    QCOMPARE(describe(first->acquire()), QString());
+    QCOMPARE(describe(later->acquire()), QString());
+    first.reset();
+    QVERIFY(InstanceLock::isMarked(kTitle));
+    QVERIFY(!InstanceLock::hasFirst(kTitle));
+    later.reset();
+    QVERIFY(!InstanceLock::isMarked(kTitle));
+}
+
+void TestInstance::aFolderOthersCouldUseIsRefused_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder others may enter") << QStringLiteral("open mode") << QStringLiteral("other users may enter it");
+    QTest::newRow("a link in place of the folder") << QStringLiteral("link") << QStringLiteral("not a folder");
+    QTest::newRow("a folder of another user") << QStringLiteral("other owner")
+                                              << QStringLiteral("owned by another user");
+}
+
+void TestInstance::aFolderOthersCouldUseIsRefused()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, reason);
+    if (setup == QLatin1String("open mode")) {
+        QVERIFY(QDir().mkpath(m_folder));
+        QVERIFY(::chmod(QFile::encodeName(m_folder).constData(), 0755) == 0);
+    } else if (setup == QLatin1String("link")) {
+        const QString target = m_folder + QStringLiteral("-target");
+        QDir(target).removeRecursively();
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0700) == 0);
+        QVERIFY(QFile::link(target, m_folder));
+    } else {
+        QVERIFY(QDir().mkpath(m_folder));
+        QVERIFY(::chmod(QFile::encodeName(m_folder).constData(), 0700) == 0);
+        if (::chown(QFile::encodeName(m_folder).constData(), kNobody, kNobody) != 0)
+            QSKIP("this user may not give a folder to another user");
+    }
+    InstanceLock lock(kTitle);
+    const std::optional<IoError> error = lock.acquire();
+    QVERIFY(error.has_value());
+    QCOMPARE(error->path, m_folder);
+    QCOMPARE(error->reason, reason);
+    QCOMPARE(lock.role(), InstanceLock::Role::None);
+    const HandOverResult sent = sendActivation(lock.socketPath(), {}, std::chrono::seconds(1));
+    QCOMPARE(sent.status, HandOverResult::Status::Failed);
+    QFile::remove(m_folder);
+}
+
+void TestInstance::aRequestReachesTheServer_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("token");
+    QTest::newRow("come forward only") << QString() << QByteArray();
+    QTest::newRow("open a file") << QStringLiteral("/srv/mail/Postdata.att") << QByteArray();
+    QTest::newRow("open a file, with the desktop's token") << QStringLiteral("/a b/c.att") << QByteArray("xdg-123");
+}
+
+void TestInstance::aRequestReachesTheServer()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, token);
+    InstanceLock lock(kTitle);
+    QCOMPARE(describe(lock.acquire()), QString());
+    InstanceServer server;
+    QSignalSpy requests(&server, &InstanceServer::activationRequested);
+    QCOMPARE(describe(server.listen(lock)), QString());
+    auto sent = sendInBackground(lock.socketPath(), {file, token});
+    QTRY_VERIFY_WITH_TIMEOUT(isReady(sent), 15000);
+    const HandOverResult result = sent.get();
+    QCOMPARE(result.status, HandOverResult::Status::Accepted);
+    QTRY_COMPARE(requests.size(), 1);
+    QCOMPARE(requests.at(0).at(0).value<ActivationRequest>(), (ActivationRequest{file, token}));
+}
+
+void TestInstance::badClientsLeaveTheServerServing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("a client that sends nothing") << QByteArray() << false;
+    QTest::newRow("a client that sends garbage") << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n") << false;
+    QTest::newRow("a client that announces an oversized frame") << QByteArray("\x00\x10\x00\x01", 4) << false;
+    QTest::newRow("a client that stops halfway through a frame") << QByteArray("\x00\x00\x00\x20" "FWRN", 8) << false;
+    QTest::newRow("a client of a later version gets a refusal")
+        << instanceprotocol::frame(QByteArray("FWRN\x02\x01")) << true;
+}
+
+void TestInstance::badClientsLeaveTheServerServing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, answered);
+    InstanceLock lock(kTitle);
+    QCOMPARE(describe(lock.acquire()), QString());
+    InstanceServer server;
+    server.setPatience(std::chrono::milliseconds(300));
+    QSignalSpy requests(&server, &InstanceServer::activationRequested);
+    QCOMPARE(describe(server.listen(lock)), QString());
+
+    QLocalSocket bad;
+    QByteArray reply;
+    connect(&bad, &QLocalSocket::readyRead, &bad, [&] { reply += bad.readAll(); });
+    bad.connectToServer(lock.socketPath());
+    QVERIFY(bad.waitForConnected(5000));
+    bad.write(bytes);
+    bad.flush();
+
+    // While the bad client is still connected, the next one is served.
+    auto sent = sendInBackground(lock.socketPath(), {QStringLiteral("/next.att"), {}});
+    QTRY_VERIFY_WITH_TIMEOUT(isReady(sent), 15000);
+    QCOMPARE(sent.get().status, HandOverResult::Status::Accepted);
+    QTRY_COMPARE(requests.size(), 1);
+    QCOMPARE(requests.at(0).at(0).value<ActivationRequest>().file, QStringLiteral("/next.att"));
+
+    // The bad client is dropped, with a refusal at most.
+    QTRY_COMPARE_WITH_TIMEOUT(bad.state(), QLocalSocket::UnconnectedState, 15000);
+    if (answered) {
+        instanceprotocol::FrameReader reader;
+        QCOMPARE(reader.append(reply), instanceprotocol::FrameReader::Status::Complete);
+        QCOMPARE(instanceprotocol::decodeAnswer(reader.takePayload()),
+                 std::optional(instanceprotocol::AnswerStatus::Refused));
+    } else {
+        QCOMPARE(reply, QByteArray());
+    }
+    QCOMPARE(requests.size(), 1);
+}
+
+void TestInstance::onlyTheLockHolderServes()
+{
+    InstanceLock first(kTitle);
+    InstanceLock later(kTitle);
+    QCOMPARE(describe(first.acquire()), QString());
+    QCOMPARE(describe(later.acquire()), QString());
+    InstanceServer firstServer;
+    QSignalSpy requests(&firstServer, &InstanceServer::activationRequested);
+    QCOMPARE(describe(firstServer.listen(first)), QString());
+
+    InstanceServer laterServer;
+    const std::optional<IoError> refused = laterServer.listen(later);
+    QVERIFY(refused.has_value());
+    QCOMPARE(refused->reason, QStringLiteral("only the first instance may serve"));
+    QVERIFY(!laterServer.isListening());
+
+    auto sent = sendInBackground(first.socketPath(), {});
+    QTRY_VERIFY_WITH_TIMEOUT(isReady(sent), 15000);
+    QCOMPARE(sent.get().status, HandOverResult::Status::Accepted);
+    QTRY_COMPARE(requests.size(), 1);
+}
+
+void TestInstance::aLaterStartWithNobodyServingGivesUpOrBecomesFirst()
+{
+    InstanceLock first(kTitle);
+    InstanceLock later(kTitle);
+    QCOMPARE(describe(first.acquire()), QString());
+    QCOMPARE(describe(later.acquire()), QString());
+
+    const Arrival silent = claimOrHandOver(later, std::nullopt, std::chrono::seconds(1));
+    QCOMPARE(silent.outcome, Arrival::Outcome::NothingSent);
+
+    // The first instance holds the lock but does not serve.
+    const Arrival unanswered = claimOrHandOver(later, ActivationRequest{}, std::chrono::milliseconds(300));
+    QCOMPARE(unanswered.outcome, Arrival::Outcome::NotHandedOver);
+    QCOMPARE(unanswered.handOver.status, HandOverResult::Status::NoServer);
+    QCOMPARE(later.role(), InstanceLock::Role::Later);
+
+    first.release();
+    const Arrival takeover = claimOrHandOver(later, ActivationRequest{}, std::chrono::seconds(5));
+    QCOMPARE(takeover.outcome, Arrival::Outcome::First);
+    QCOMPARE(later.role(), InstanceLock::Role::First);
+}
+
+void TestInstance::aRequestReachesAnotherProcess()
+{
+    Helper first(startArguments());
+    QCOMPARE(first.line(), QStringLiteral("first"));
+    QCOMPARE(first.line(), QStringLiteral("serving"));
+    InstanceLock lock(kTitle);
+    QCOMPARE(describe(lock.acquire()), QString());
+    QCOMPARE(lock.role(), InstanceLock::Role::Later);
+    const Arrival arrival = claimOrHandOver(lock, ActivationRequest{QStringLiteral("/x/Postdata.att"), "tok"},
+                                            std::chrono::seconds(10));
+    QCOMPARE(arrival.outcome, Arrival::Outcome::HandedOver);
+    QCOMPARE(first.line(), QStringLiteral("request /x/Postdata.att|tok"));
+}
+
+void TestInstance::anotherProcessHandsItsFileOver()
+{
+    InstanceLock lock(kTitle);
+    QCOMPARE(describe(lock.acquire()), QString());
+    InstanceServer server;
+    QSignalSpy requests(&server, &InstanceServer::activationRequested);
+    QCOMPARE(describe(server.listen(lock)), QString());
+
+    Helper later(startArguments(QStringLiteral("/mail/Postdata.att")));
+    QTRY_COMPARE_WITH_TIMEOUT(requests.size(), 1, 20000);
+    QCOMPARE(requests.at(0).at(0).value<ActivationRequest>().file, QStringLiteral("/mail/Postdata.att"));
+    QCOMPARE(later.line(), QStringLiteral("handed-over"));
+    QVERIFY(later.finishedCleanly());
+
+    Helper quiet(startArguments() << QStringLiteral("--send-nothing"));
+    QCOMPARE(quiet.line(), QStringLiteral("nothing-sent"));
+    QCOMPARE(requests.size(), 1);
+}
+
+void TestInstance::theLockVanishesWhenTheHolderIsKilled()
+{
+    Helper first(startArguments());
+    QCOMPARE(first.line(), QStringLiteral("first"));
+    QCOMPARE(first.line(), QStringLiteral("serving"));
+    QVERIFY(InstanceLock::hasFirst(kTitle));
+    QVERIFY(InstanceLock::isMarked(kTitle));
+    const QString socketPath = InstanceLock(kTitle).socketPath();
+    QVERIFY(QFileInfo::exists(socketPath));
+
+    first.killHard();
+    QVERIFY(!InstanceLock::hasFirst(kTitle));
+    QVERIFY(!InstanceLock::isMarked(kTitle));
+    // The crashed instance's socket file is still there; nobody answers it.
+    QVERIFY(QFileInfo::exists(socketPath));
+    QCOMPARE(sendActivation(socketPath, {}, std::chrono::seconds(2)).status, HandOverResult::Status::NoServer);
+
+    // A new start is the first at once and replaces the stale socket.
+    Helper next(startArguments(QStringLiteral("/after/crash.att")));
+    QCOMPARE(next.line(), QStringLiteral("first"));
+    QCOMPARE(next.line(), QStringLiteral("serving"));
+    QCOMPARE(sendActivation(socketPath, {QStringLiteral("/again.att"), {}}, std::chrono::seconds(10)).status,
+             HandOverResult::Status::Accepted);
+    QCOMPARE(next.line(), QStringLiteral("request /again.att|"));
+}
+
+void TestInstance::racingStartsGiveExactlyOneFirst()
+{
+    constexpr int kStarts = 12;
+    const QString at = QString::number(QDateTime::currentMSecsSinceEpoch() + 1500);
+    std::vector<std::unique_ptr<Helper>> helpers;
+    for (int i = 0; i < kStarts; ++i) {
+        helpers.push_back(std::make_unique<Helper>(startArguments(QStringLiteral("/race/%1.att").arg(i))
+                                                   << QStringLiteral("--at") << at));
+    }
+    int firstIndex = -1;
+    QStringList others;
+    for (int i = 0; i < kStarts; ++i) {
+        const QString line = helpers[size_t(i)]->line();
+        if (line == QLatin1String("first")) {
+            QCOMPARE(firstIndex, -1);
+            firstIndex = i;
+        } else {
+            QCOMPARE(line, QStringLiteral("handed-over"));
+            others << QStringLiteral("request /race/%1.att|").arg(i);
+        }
+    }
+    QVERIFY(firstIndex >= 0);
+    Helper &first = *helpers[size_t(firstIndex)];
+    QCOMPARE(first.line(), QStringLiteral("serving"));
+    QStringList received;
+    for (int i = 0; i < kStarts - 1; ++i)
+        received << first.line();
+    received.sort();
+    others.sort();
+    QCOMPARE(received, others);
+}
+
+void TestInstance::aClientOfAnotherUserCannotReachTheSocket()
+{
+    if (!canRunAsNobody())
+        QSKIP("needs root and setpriv to run a client as another user");
+    InstanceLock lock(kTitle);
+    QCOMPARE(describe(lock.acquire()), QString());
+    InstanceServer server;
+    QSignalSpy requests(&server, &InstanceServer::activationRequested);
+    QCOMPARE(describe(server.listen(lock)), QString());
+
+    Helper stranger({QStringLiteral("raw"), lock.socketPath()}, {}, asNobody());
+    const QString line = stranger.line();
+    QVERIFY2(line.startsWith(QStringLiteral("cannot-connect")), qPrintable(line));
+    QCOMPARE(requests.size(), 0);
+
+    auto sent = sendInBackground(lock.socketPath(), {QStringLiteral("/own.att"), {}});
+    QTRY_VERIFY_WITH_TIMEOUT(isReady(sent), 15000);
+    QCOMPARE(sent.get().status, HandOverResult::Status::Accepted);
+    QTRY_COMPARE(requests.size(), 1);
+}
+
+void TestInstance::aServerRefusesAClientOfAnotherUser()
+{
+    if (!canRunAsNobody())
+        QSKIP("needs root and setpriv to run a server as another user");
+    // The server runs as the unprivileged user in a runtime folder of its
+    // own; this test, as root, can enter that folder but is another user.
+    QTemporaryDir base(QDir::tempPath() + QStringLiteral("/formwren-nobody-XXXXXX"));
+    QVERIFY(base.isValid());
+    QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
+    const QString runtime = base.path() + QStringLiteral("/run");
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
+    QVERIFY(::chown(QFile::encodeName(runtime).constData(), kNobody, kNobody) == 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("HOME"), runtime);
+
+    Helper server(startArguments(), environment, asNobody());
+    QCOMPARE(server.line(), QStringLiteral("first"));
+    QCOMPARE(server.line(), QStringLiteral("serving"));
+    const QString socketPath = runtime + QStringLiteral("/formwren-65534/Formwren.socket");
+    QVERIFY(QFileInfo::exists(socketPath));
+
+    QLocalSocket stranger;
+    QByteArray reply;
+    connect(&stranger, &QLocalSocket::readyRead, &stranger, [&] { reply += stranger.readAll(); });
+    stranger.connectToServer(socketPath);
+    QVERIFY(stranger.waitForConnected(5000));
+    stranger.write(instanceprotocol::frame(instanceprotocol::encodeRequest({QStringLiteral("/root.att"), {}})));
+    stranger.flush();
+    QTRY_COMPARE_WITH_TIMEOUT(stranger.state(), QLocalSocket::UnconnectedState, 15000);
+    QCOMPARE(reply, QByteArray());
+
+    // The server's own user is still served, and only its request arrives.
+    Helper own(startArguments(QStringLiteral("/own.att")), environment, asNobody());
+    QCOMPARE(own.line(), QStringLiteral("handed-over"));
+    QCOMPARE(server.line(), QStringLiteral("request /own.att|"));
+    server.killHard();
+}
+
+FORMWREN_TEST_MAIN(TestInstance)
+#include "tst_instance.moc"
