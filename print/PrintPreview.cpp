@@ -256,6 +256,7 @@ void TPrintPreview::PrintAll()
                              landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
     m_printer->setFullPage(true);
     m_printer->setPageLayout(layout);
+    m_printer->setDocName(m_printJobTitle);
 
     printing::Document document;
     document.title = m_printJobTitle;

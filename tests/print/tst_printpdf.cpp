@@ -75,12 +75,14 @@ void TestPrintPdf::printsEveryPageIntoAPdfFile()
     const QString path = m_folder.filePath(QStringLiteral("message.pdf"));
     const auto printer = pdfPrinter(path);
     preview.setPrinter(printer.get());
+    preview.setPrintJobTitle(QStringLiteral("Form message 7"));
     preview.PrintAll();
     QCOMPARE(preview.State(), PreviewState::Idle);
 
     const QString info = run(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(!info.isEmpty(), "pdfinfo could not read the file");
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Form message 7\\n"))), qPrintable(info));
     const QRegularExpressionMatch size =
         QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
     QVERIFY2(size.hasMatch(), qPrintable(info));
