@@ -6,6 +6,7 @@
 // Run on the offscreen platform at 96 pixels per inch:
 //   QT_QPA_PLATFORM=offscreen bench_print
 
+#include "MessageLayout.h"
 #include "MessagePrinting.h"
 #include "PrintPreview.h"
 #include "Unit2.h"
@@ -14,7 +15,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTextDocument>
@@ -111,6 +114,83 @@ void playWholePage(benchmark::State &state)
     }
 }
 BENCHMARK(playWholePage)->Arg(50)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The straightforward way, for comparison: every character drawn with its
+// own clipped drawText into a QPicture page and measured with QFontMetrics.
+class PictureTarget final : public pagelayout::PageTarget
+{
+public:
+    PictureTarget() { open(); }
+    ~PictureTarget() override { painter.end(); }
+
+    pagelayout::Rect marginRect() const override { return {69, 69, 2000, 2902}; }
+    int marginLeft() const override { return 69; }
+    int marginRight() const override { return 101; }
+    int marginBottom() const override { return 69; }
+    void newPage() override
+    {
+        painter.end();
+        pages.push_back(std::make_unique<QPicture>());
+        open();
+    }
+    void setFontSize(int points) override
+    {
+        height = -((2 * points * 96 + 72) / 144);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(-height);
+        painter.setFont(font);
+        metrics = std::make_unique<QFontMetrics>(painter.font(), pages.back().get());
+    }
+    int fontHeight() const override { return height; }
+    void textRect(const pagelayout::Rect &clip, int x, int y, char32_t character) override
+    {
+        const QRect rect(QPoint(clip.left, clip.top), QPoint(clip.right - 1, clip.bottom - 1));
+        painter.fillRect(rect, Qt::white);
+        painter.setClipRect(rect);
+        painter.drawText(x, y + metrics->ascent(), QString::fromUcs4(&character, 1));
+    }
+    int textWidth(char32_t character) override
+    {
+        return metrics->horizontalAdvance(QString::fromUcs4(&character, 1));
+    }
+    void clearPageEntries() override {}
+    void addPageEntry(int) override {}
+
+    std::vector<std::unique_ptr<QPicture>> pages;
+
+private:
+    void open()
+    {
+        if (pages.empty())
+            pages.push_back(std::make_unique<QPicture>());
+        painter.begin(pages.back().get());
+    }
+
+    QPainter painter;
+    std::unique_ptr<QFontMetrics> metrics;
+    int height = -28;
+};
+
+void pictureRecordMessage(benchmark::State &state)
+{
+    const QByteArray text = decodedForm(1 << 17);
+    const std::u32string characters = pagelayout::printText(text);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        PictureTarget target;
+        pagelayout::layOutMessage(target, characters, 8);
+        state.PauseTiming();
+        target.newPage();
+        bytes = 0;
+        for (const auto &page : target.pages)
+            bytes += std::size_t(page->size());
+        state.ResumeTiming();
+    }
+    state.counters["per_char"] = benchmark::Counter(double(characters.size()) * double(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["bytes_per_char"] = double(bytes) / double(characters.size());
+}
+BENCHMARK(pictureRecordMessage)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Qt's own way: the same text in a QTextDocument, printed into a print
 // preview (which records every page as a QPicture).
