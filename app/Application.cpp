@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "Globals.h"
+#include "ShellNotify.h"
 
 #include <QMessageBox>
 #include <QMetaObject>
@@ -14,6 +15,9 @@ TApplication::TApplication(int &argc, char **argv)
     setApplicationVersion(QStringLiteral(FORMWREN_VERSION));
     setOrganizationName(QStringLiteral("Formwren"));
     setDesktopFileName(QStringLiteral("org.formwren.Formwren"));
+    // The desktop shows the installed themed icon wherever a file type names
+    // this program's own file as its icon.
+    shellnotify::setProgramIconName(applicationFilePath(), desktopFileName());
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -6,10 +6,15 @@
 #include "DecodeFormData.h"
 #include "FileFilter.h"
 #include "Globals.h"
+#include "IniFile.h"
+#include "JustOne.h"
+#include "MILAssociate.h"
+#include "MRegistry.h"
 #include "MessageLayout.h"
 #include "MessagePrinting.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "Unit4.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -58,7 +63,21 @@ TForm1::TForm1(QWidget *parent)
     createControls();
     createMenus();
     createDialogs();
+    MILAssociate1 = new TMILAssociate(this);
+    MILAssociate1->setObjectName(QStringLiteral("MILAssociate1"));
+    MILAssociate1->ShellCmd = QStringLiteral("Open");
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    MRegistry1 = new TMRegistry(this);
+    XJustOne1 = new TXJustOne(this);
+    XJustOne1->SwitchToPrevious = true;
+    XJustOne1->Terminate = true;
+    if (AutoExit == 0 && StartupArgument.size() >= 2)
+        XJustOne1->HandOverFile = StartupArgument;
+    connect(XJustOne1, &TXJustOne::activationRequested, this, &TForm1::activationRequested);
+
+    // The components act on their settings once the window is complete.
+    XJustOne1->Loaded();
 }
 
 TForm1::~TForm1() = default;
@@ -138,6 +157,7 @@ void TForm1::createMenus()
     saveastxt1->setShortcuts(shortcutsFor(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     Exit1->setShortcuts(shortcutsFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     Clear1 = menuBar()->addAction(QStringLiteral("&Clear"), this, &TForm1::Button3Click);
+    Setup1 = menuBar()->addAction(QStringLiteral("&Setup"), this, &TForm1::Setup1Click);
     Info1 = menuBar()->addAction(QStringLiteral("&Info"), this, &TForm1::Info1Click);
 
     PopupMenu1 = new QMenu(this);
@@ -175,6 +195,71 @@ void TForm1::createDialogs()
 }
 
 QString TForm1::messagesFolder() const { return messagesBelow(InstallPath); }
+
+bool TForm1::event(QEvent *event)
+{
+    // Only the first activation counts: returning from a dialog or from
+    // another program must not repeat the start-of-work jobs.
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        const bool handled = QMainWindow::event(event);
+        FormActivate();
+        return handled;
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::FormActivate()
+{
+    bool firstRun = false;
+    {
+        TIniFile settings(QStringLiteral("formwren.ini"));
+        if (settings.ReadString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QString()) != QLatin1String("0")) {
+            settings.WriteString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QStringLiteral("0"));
+            firstRun = true;
+        }
+    }
+
+    // The association settings are made on every start, so the Setup dialog
+    // finds them in place.
+    const QString program = QCoreApplication::applicationFilePath();
+    MILAssociate1->KeyName = kApplicationTitle;
+    MILAssociate1->PathToApp = program;
+    MILAssociate1->IconPath = program;
+    MILAssociate1->Icon = 0;
+    MILAssociate1->ShellCmd = QStringLiteral("Open");
+    MILAssociate1->Shell = QLatin1Char('"') + program + QStringLiteral("\" %1");
+    MILAssociate1->TypeName = kApplicationTitle + QStringLiteral(" document");
+    MILAssociate1->ShowInNew = false;
+    MILAssociate1->QuickView = true;
+    if (firstRun) {
+        MILAssociate1->Unassociate(QStringLiteral(".ATT"));
+        MILAssociate1->Associate(QStringLiteral(".ATT"));
+    }
+
+    if (AutoExit == 1) {
+        TApplication::Terminate();
+        return;
+    }
+
+    MRegistry1->Root = MRegistryRoot::HKEYLOCALMACHINE;
+    MRegistry1->Fonction = MRegistryFonction::Read;
+    MRegistry1->Key = QStringLiteral("Software\\Brenholt\\Tovalen");
+    MRegistry1->ValueName = QStringLiteral("path");
+    MRegistry1->Execute();
+    InstallPath = MRegistry1->vString;
+
+    if (StartupArgument.size() < 2)
+        return;
+    openAndDecode(StartupArgument);
+}
+
+void TForm1::activationRequested(const QString &file, const QByteArray &activationToken)
+{
+    TXJustOne::bringForward(this, activationToken);
+    if (!file.isEmpty())
+        openAndDecode(file);
+}
 
 void TForm1::BitBtn1Click()
 {
@@ -277,5 +362,7 @@ void TForm1::Copy2Click() { RichEdit1->copy(); }
 void TForm1::Paste1Click() { RichEdit1->paste(); }
 
 void TForm1::Selectall1Click() { RichEdit1->selectAll(); }
+
+void TForm1::Setup1Click() { Form4->exec(); }
 
 void TForm1::Info1Click() { Form3->exec(); }

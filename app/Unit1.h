@@ -8,12 +8,15 @@
 #include <QMainWindow>
 
 class ByteTextEdit;
+class TMRegistry;
+class TXJustOne;
 class QAction;
 class QFileDialog;
 class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class TMILAssociate;
 
 class TForm1 : public QMainWindow
 {
@@ -46,7 +49,11 @@ public:
     QAction *print1 = nullptr;
     QAction *Exit1 = nullptr;
     QAction *Clear1 = nullptr;
+    QAction *Setup1 = nullptr;
     QAction *Info1 = nullptr;
+
+    TMRegistry *MRegistry1 = nullptr;
+    TXJustOne *XJustOne1 = nullptr;
 
     QMenu *PopupMenu1 = nullptr;
     QAction *Cancel1 = nullptr;
@@ -55,7 +62,12 @@ public:
     QAction *Selectall1 = nullptr;
     QAction *Clearallp1 = nullptr;
 
+    // Registers the .ATT file type with the desktop (Setup dialog).
+    TMILAssociate *MILAssociate1 = nullptr;
+
 public Q_SLOTS:
+    // The start-of-work jobs, run when the window first becomes active.
+    void FormActivate();
     void BitBtn1Click();
     void Button1Click();
     void Button2Click();
@@ -65,6 +77,7 @@ public Q_SLOTS:
     void Copy2Click();
     void Paste1Click();
     void Selectall1Click();
+    void Setup1Click();
     void Info1Click();
 
     // Loads `path` into the editor and decodes it, as "open Postdata.att"
@@ -77,6 +90,7 @@ public Q_SLOTS:
     void openDroppedFiles(const QStringList &paths);
 
 protected:
+    bool event(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -87,4 +101,8 @@ private:
     void createMenus();
     void createDialogs();
     QString messagesFolder() const;
+    // A later start asked this instance to come forward and maybe open a file.
+    void activationRequested(const QString &file, const QByteArray &activationToken);
+
+    bool m_activated = false;
 };

@@ -1,7 +1,9 @@
 #include "DecodeFormData.h"
+#include "DecodePaths.h"
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace formdata {
 namespace {
@@ -57,9 +59,21 @@ std::size_t decodeIntoScalar(std::string_view text, char *out)
 
 } // namespace formdata
 
+std::span<const formdata::DecodePath> formdata::availablePaths()
+{
+    static const std::vector<DecodePath> paths = [] {
+        std::vector<DecodePath> all{{"scalar", &decodeIntoScalar}};
+        for (const DecodePath &path : detail::processorPaths())
+            all.push_back(path);
+        return all;
+    }();
+    return paths;
+}
+
 std::size_t formdata::decodeInto(std::string_view text, char *out)
 {
-    return decodeIntoScalar(text, out);
+    static const auto fastest = availablePaths().back().decode;
+    return fastest(text, out);
 }
 
 std::string DecodeFormData(std::string_view text)

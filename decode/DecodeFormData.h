@@ -19,6 +19,7 @@
 // the input (each "&" grows to two bytes), at most twice as long.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,19 @@ constexpr std::size_t maxDecodedSize(std::size_t inputSize) { return 2 * inputSi
 // core that DecodeFormData wraps.
 std::size_t decodeInto(std::string_view text, char *out);
 
-// The plain one-byte-at-a-time decoder. Every faster path must give exactly
-// the same bytes; tests and fuzzers compare against this.
+// The plain one-byte-at-a-time decoder. It runs on every processor; every
+// faster path must give exactly the same bytes.
 std::size_t decodeIntoScalar(std::string_view text, char *out);
+
+// One way of decoding, with the same contract as decodeInto.
+struct DecodePath {
+    std::string_view name;
+    std::size_t (*decode)(std::string_view text, char *out);
+};
+
+// Every decoding path this processor can run: the plain one ("scalar")
+// first, then the vector paths this build has and the processor supports,
+// slowest first. decodeInto uses the last one. Tests and fuzzers run them all.
+std::span<const DecodePath> availablePaths();
 
 } // namespace formdata

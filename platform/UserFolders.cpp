@@ -6,30 +6,24 @@
 namespace userfolders {
 namespace {
 
-QString absoluteFromEnvironment(const char *name)
+// The variable's value when it holds an absolute path, else `fallback`.
+QString absoluteFromEnvironment(const char *name, const QString &fallback)
 {
     const QString value = QFile::decodeName(qgetenv(name));
     if (value.isEmpty() || !QDir::isAbsolutePath(value))
-        return {};
+        return fallback;
     return QDir::cleanPath(value);
 }
 
 } // namespace
 
-QString configHome()
+QString configHome() { return absoluteFromEnvironment("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config")); }
+
+QString dataHome()
 {
-    const QString fromEnvironment = absoluteFromEnvironment("XDG_CONFIG_HOME");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    return QDir::homePath() + QStringLiteral("/.config");
+    return absoluteFromEnvironment("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"));
 }
 
-QString runtimeDir()
-{
-    const QString fromEnvironment = absoluteFromEnvironment("XDG_RUNTIME_DIR");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    return QDir::tempPath();
-}
+QString runtimeDir() { return absoluteFromEnvironment("XDG_RUNTIME_DIR", QDir::tempPath()); }
 
 } // namespace userfolders

@@ -11,6 +11,9 @@ namespace userfolders {
 // $XDG_CONFIG_HOME, or ~/.config.
 QString configHome();
 
+// $XDG_DATA_HOME, or ~/.local/share.
+QString dataHome();
+
 // $XDG_RUNTIME_DIR, or the system's temporary folder when it is unset.
 QString runtimeDir();
 

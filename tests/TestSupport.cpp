@@ -9,17 +9,19 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <memory>
 
 namespace testsupport {
 namespace {
 
-QTemporaryDir *home = nullptr;
+// Removed, with everything the tests left in it, when the process ends.
+std::unique_ptr<QTemporaryDir> home;
 
 } // namespace
 
 void isolateEnvironment()
 {
-    home = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/formwren-test-XXXXXX"));
+    home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/formwren-test-XXXXXX"));
     const QString root = home->path();
     const auto set = [&root](const char *name, const QString &sub) {
         const QString path = root + sub;

@@ -1,41 +1,53 @@
 #include "DecodeFormData.h"
+#include "DecodeReference.h"
 #include "TestSupport.h"
 
 #include <QRandomGenerator>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <set>
 #include <string>
 
 using namespace std::string_literals;
 
-// A reference written for the test, one byte at a time, straight from the
-// rules: every faster path of the decoder must give exactly these bytes.
-static std::string referenceDecode(const std::string &in)
+using testsupport::referenceDecode;
+
+namespace {
+
+constexpr char kGuardByte = 0x5A;
+constexpr std::size_t kGuardSize = 64;
+
+// Decodes with one path into a buffer of exactly the promised room followed
+// by guard bytes, and reports a write past that room as a test failure.
+std::string decodeWithPath(const formdata::DecodePath &path, std::string_view input)
 {
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        return -1;
-    };
-    std::string out;
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        const char c = in[i];
-        if (c == '%' && i + 2 < in.size() && hex(in[i + 1]) >= 0 && hex(in[i + 2]) >= 0) {
-            out += char(hex(in[i + 1]) * 16 + hex(in[i + 2]));
-            i += 2;
-        } else if (c == '&') {
-            out += "\r\n";
-        } else if (c == '+') {
-            out += ' ';
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    const std::size_t room = formdata::maxDecodedSize(input.size());
+    std::string buffer(room + kGuardSize, kGuardByte);
+    const std::size_t written = path.decode(input, buffer.data());
+    if (written > room)
+        qFatal("%s wrote %zu bytes, more than the room of %zu", path.name.data(), written, room);
+    if (buffer.find_first_not_of(kGuardByte, room) != std::string::npos)
+        qFatal("%s wrote past the room of %zu bytes", path.name.data(), room);
+    buffer.resize(written);
+    return buffer;
 }
+
+QByteArray bytes(const std::string &s)
+{
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+// Names the path and the input (percent-encoded, long ones cut) of a failure.
+QByteArray describe(const formdata::DecodePath &path, const std::string &input)
+{
+    return QByteArray(path.name.data(), qsizetype(path.name.size())) + " on " + QByteArray::number(qsizetype(input.size()))
+        + " bytes \"" + bytes(input).toPercentEncoding().left(240) + "\"";
+}
+
+} // namespace
 
 class TestDecoder : public QObject
 {
@@ -44,8 +56,12 @@ class TestDecoder : public QObject
 private Q_SLOTS:
     void decodesTheWorkedExamples_data();
     void decodesTheWorkedExamples();
+    void theScalarPathComesFirstAndNamesAreDistinct();
     void everyPathMatchesTheReference_data();
     void everyPathMatchesTheReference();
+    void everyPathHandlesSpecialsAroundBlockEdgesAndAtTheEnd_data();
+    void everyPathHandlesSpecialsAroundBlockEdgesAndAtTheEnd();
+    void noPathReadsPastTheEndOfItsInput();
     void decodingTwiceChangesTextThatStillHoldsEscapes();
 };
 
@@ -82,8 +98,22 @@ void TestDecoder::decodesTheWorkedExamples()
 {
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, output);
-    const std::string result = DecodeFormData(std::string_view(input.constData(), input.size()));
-    QCOMPARE(QByteArray(result.data(), qsizetype(result.size())), output);
+    const std::string_view text(input.constData(), std::size_t(input.size()));
+    QCOMPARE(bytes(DecodeFormData(text)), output);
+    for (const formdata::DecodePath &path : formdata::availablePaths())
+        QVERIFY2(bytes(decodeWithPath(path, text)) == output, path.name.data());
+}
+
+void TestDecoder::theScalarPathComesFirstAndNamesAreDistinct()
+{
+    const auto paths = formdata::availablePaths();
+    QVERIFY(!paths.empty());
+    QCOMPARE(paths.front().name, std::string_view("scalar"));
+    std::set<std::string_view> names;
+    for (const formdata::DecodePath &path : paths) {
+        qInfo("decoding path: %s", path.name.data());
+        QVERIFY(names.insert(path.name).second);
+    }
 }
 
 void TestDecoder::everyPathMatchesTheReference_data()
@@ -93,6 +123,9 @@ void TestDecoder::everyPathMatchesTheReference_data()
     QTest::newRow("short strings of special characters") << QByteArray("%&+0aF=\r\n\xE8") << 40;
     QTest::newRow("long strings with sparse escapes") << QByteArray("abcdefghij%2B4f&+= ") << 3000;
     QTest::newRow("long strings dense with percent signs") << QByteArray("%%%1G&f+") << 3000;
+    QTest::newRow("long strings dense with valid and broken escapes") << QByteArray("%%%09aAfFgG&+") << 3000;
+    QTest::newRow("nothing but ampersands, the longest output") << QByteArray("&") << 300;
+    QTest::newRow("plain text without anything to decode") << QByteArray("abc xyz\r\n") << 3000;
     QByteArray all(256, 0);
     for (int i = 0; i < 256; ++i)
         all[i] = char(i);
@@ -109,12 +142,72 @@ void TestDecoder::everyPathMatchesTheReference()
         for (char &c : input)
             c = alphabet[random.bounded(int(alphabet.size()))];
         const std::string expected = referenceDecode(input);
-        QCOMPARE(DecodeFormData(input), expected);
-        std::string scalar(formdata::maxDecodedSize(input.size()), '\0');
-        scalar.resize(formdata::decodeIntoScalar(input, scalar.data()));
-        QCOMPARE(scalar, expected);
         QVERIFY(expected.size() <= formdata::maxDecodedSize(input.size()));
+        QCOMPARE(DecodeFormData(input), expected);
+        for (const formdata::DecodePath &path : formdata::availablePaths())
+            QVERIFY2(decodeWithPath(path, input) == expected, describe(path, input).constData());
     }
+}
+
+void TestDecoder::everyPathHandlesSpecialsAroundBlockEdgesAndAtTheEnd_data()
+{
+    QTest::addColumn<QByteArray>("token");
+    QTest::addColumn<QByteArray>("filler");
+    QTest::newRow("a full escape in plain text") << QByteArray("%4a") << QByteArray("abcdefg");
+    QTest::newRow("a full escape between plus signs") << QByteArray("%E8") << QByteArray("a+b+c");
+    QTest::newRow("a percent sign with one digit") << QByteArray("%4") << QByteArray("xyz=");
+    QTest::newRow("a lone percent sign") << QByteArray("%") << QByteArray("text");
+    QTest::newRow("a percent sign before an escape") << QByteArray("%%41") << QByteArray("q=1&r=2");
+    QTest::newRow("two escapes back to back") << QByteArray("%C3%BC") << QByteArray("name");
+    QTest::newRow("an ampersand") << QByteArray("&") << QByteArray("a+b=c");
+    QTest::newRow("a percent sign before an ampersand") << QByteArray("%&") << QByteArray("abcd");
+    QTest::newRow("a full escape among escapes") << QByteArray("%2f") << QByteArray("%41&%");
+}
+
+void TestDecoder::everyPathHandlesSpecialsAroundBlockEdgesAndAtTheEnd()
+{
+    // The token is placed at every offset of inputs of every length up to a
+    // few 64-byte blocks, so it sits across each block edge of 16, 32 and 64
+    // bytes and, cut short, at the very end of the input.
+    QFETCH(QByteArray, token);
+    QFETCH(QByteArray, filler);
+    for (std::size_t length = 0; length <= 200; ++length) {
+        std::string base(length, ' ');
+        for (std::size_t i = 0; i < length; ++i)
+            base[i] = filler[qsizetype(i % std::size_t(filler.size()))];
+        for (std::size_t at = 0; at < std::max<std::size_t>(length, 1); ++at) {
+            std::string input = base;
+            input.replace(std::min(at, length), std::size_t(token.size()), token.constData(), std::size_t(token.size()));
+            input.resize(length);
+            const std::string expected = referenceDecode(input);
+            for (const formdata::DecodePath &path : formdata::availablePaths()) {
+                if (decodeWithPath(path, input) != expected)
+                    QFAIL(describe(path, input).constData());
+            }
+        }
+    }
+}
+
+void TestDecoder::noPathReadsPastTheEndOfItsInput()
+{
+    // The input ends right where an inaccessible page begins, so reading one
+    // byte too far stops the test with a fault.
+    const auto pageSize = std::size_t(sysconf(_SC_PAGESIZE));
+    void *mapping = mmap(nullptr, 2 * pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    QVERIFY(mapping != MAP_FAILED);
+    char *const firstPage = static_cast<char *>(mapping);
+    QCOMPARE(mprotect(firstPage + pageSize, pageSize, PROT_NONE), 0);
+    const std::string pattern = "a=%41&b=x+y%2&c=%";
+    for (std::size_t length = 0; length <= 300; ++length) {
+        char *const begin = firstPage + pageSize - length;
+        for (std::size_t i = 0; i < length; ++i)
+            begin[i] = pattern[i % pattern.size()];
+        const std::string_view input(begin, length);
+        const std::string expected = referenceDecode(input);
+        for (const formdata::DecodePath &path : formdata::availablePaths())
+            QVERIFY2(decodeWithPath(path, input) == expected, path.name.data());
+    }
+    munmap(mapping, 2 * pageSize);
 }
 
 void TestDecoder::decodingTwiceChangesTextThatStillHoldsEscapes()

@@ -1,0 +1,47 @@
+// Fuzz target for the form-data decoder: every decoding path the processor
+// has, and DecodeFormData itself, must give exactly the bytes of the test
+// reference, never more than maxDecodedSize, and must stay inside the input
+// and the output room (the sanitizers see both buffers at their exact size).
+
+#include "DecodeFormData.h"
+#include "DecodeReference.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+[[noreturn]] void fail(std::string_view path, std::string_view what, std::size_t inputSize)
+{
+    std::fprintf(stderr, "decoder path %.*s %.*s on an input of %zu bytes\n", static_cast<int>(path.size()), path.data(),
+                 static_cast<int>(what.size()), what.data(), inputSize);
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    const std::string expected = testsupport::referenceDecode(text);
+    const std::size_t room = formdata::maxDecodedSize(size);
+    if (expected.size() > room)
+        fail("reference", "gave more than maxDecodedSize", size);
+
+    for (const formdata::DecodePath &path : formdata::availablePaths()) {
+        const auto out = std::make_unique_for_overwrite<char[]>(room);
+        const std::size_t written = path.decode(text, out.get());
+        if (written != expected.size())
+            fail(path.name, "gave a different length", size);
+        if (std::memcmp(out.get(), expected.data(), written) != 0)
+            fail(path.name, "gave different bytes", size);
+    }
+    if (DecodeFormData(text) != expected)
+        fail("DecodeFormData", "gave different bytes", size);
+    return 0;
+}

@@ -1,0 +1,347 @@
+#include "ShellNotify.h"
+
+#include "AtomicFile.h"
+#include "Error.h"
+#include "FreedesktopFiles.h"
+#include "IniFile.h"
+#include "RegistryStore.h"
+#include "UserFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <vector>
+
+namespace shellnotify {
+namespace {
+
+const QByteArray kDefaultApplications = QByteArrayLiteral("Default Applications");
+constexpr int kToolTimeoutMs = 60000;
+
+QHash<QString, QString> &programIcons()
+{
+    static QHash<QString, QString> icons;
+    return icons;
+}
+
+QString programKey(const QString &program)
+{
+    const QString canonical = QFileInfo(program).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(program) : canonical;
+}
+
+[[noreturn]] void cannotCreate(const QString &path, const QString &reason)
+{
+    throw FileCreateError(QStringLiteral("Cannot create file %1 (%2)").arg(path, reason));
+}
+
+// One registration with everything this layer writes for it.
+struct Reflection
+{
+    FileTypeRegistration registration;
+    bool iconIsThemed = false;
+    freedesktop::ShellCommand command;
+    QString mimeType;
+    QString packagePath;
+    QString desktopId; // empty when the type has no command
+    QString desktopPath;
+};
+
+// The icon a registered "FILE,N" stands for on this desktop.
+void resolveIcon(Reflection &reflection, const QString &registered)
+{
+    QString file = registered.trimmed();
+    const qsizetype comma = file.lastIndexOf(QLatin1Char(','));
+    if (comma > 0) {
+        bool isNumber = false;
+        file.mid(comma + 1).trimmed().toInt(&isNumber);
+        if (isNumber)
+            file = file.left(comma).trimmed();
+    }
+    if (file.size() >= 2 && file.startsWith(QLatin1Char('"')) && file.endsWith(QLatin1Char('"')))
+        file = file.mid(1, file.size() - 2);
+    if (file.isEmpty())
+        return;
+    static const QStringList pictures = {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("svgz"),
+                                         QStringLiteral("xpm")};
+    const QFileInfo info(file);
+    if (info.isFile() && pictures.contains(info.suffix().toLower())) {
+        reflection.registration.icon = info.absoluteFilePath();
+        return;
+    }
+    reflection.registration.icon = programIcons().value(programKey(file), info.completeBaseName());
+    reflection.iconIsThemed = true;
+}
+
+QString stringValue(const RegistryHive &hive, const QString &keyPath, const QString &name = {})
+{
+    const HiveKey *key = hive.findKey(keyPath);
+    const HiveValue *value = key ? RegistryHive::findValue(*key, name) : nullptr;
+    if (!value
+        || (value->value.type != RegistryType::String && value->value.type != RegistryType::ExpandString))
+        return {};
+    return QString::fromUtf8(value->value.data);
+}
+
+// The command of the type's default verb: the verb its "shell" key names,
+// else "open", else the first verb that has a command.
+QString defaultCommand(const RegistryHive &hive, const QString &typeKey)
+{
+    const QString shell = registrypath::join(typeKey, QStringLiteral("shell"));
+    QStringList verbs = hive.subkeyNames(shell);
+    const QString named = stringValue(hive, shell);
+    for (const QString &preferred : {named, QStringLiteral("open")}) {
+        for (qsizetype i = 0; !preferred.isEmpty() && i < verbs.size(); ++i) {
+            if (registrypath::same(verbs.at(i), preferred))
+                verbs.move(i, 0);
+        }
+    }
+    for (const QString &verb : verbs) {
+        const QString command
+            = stringValue(hive, registrypath::join(registrypath::join(shell, verb), QStringLiteral("command")));
+        if (!command.isEmpty())
+            return command;
+    }
+    return {};
+}
+
+std::vector<Reflection> readRegistrations()
+{
+    const HiveFile file(RegistryRoot::ClassesRoot, registryHivePath(RegistryRoot::ClassesRoot));
+    const RegistryHive hive = file.load();
+    const QString dataHome = userfolders::dataHome();
+    std::vector<Reflection> reflections;
+    for (const QString &extension : hive.subkeyNames(QString())) {
+        if (!extension.startsWith(QLatin1Char('.')) || extension.size() < 2)
+            continue;
+        const std::optional<QString> typeKey = registrypath::normalize(stringValue(hive, extension));
+        if (!typeKey || typeKey->isEmpty() || !hive.findKey(*typeKey))
+            continue;
+        Reflection reflection;
+        reflection.registration.extension = extension;
+        reflection.registration.description = stringValue(hive, *typeKey);
+        resolveIcon(reflection, stringValue(hive, registrypath::join(*typeKey, QStringLiteral("DefaultIcon"))));
+        reflection.registration.command = defaultCommand(hive, *typeKey);
+        reflection.mimeType = freedesktop::mimeTypeFor(extension);
+        const QString base = freedesktop::fileBaseName(extension);
+        reflection.packagePath = dataHome + QStringLiteral("/mime/packages/") + base + QStringLiteral(".xml");
+        if (!reflection.registration.command.isEmpty()) {
+            reflection.command = freedesktop::parseShellCommand(reflection.registration.command, [](const QString &p) {
+                return QFileInfo(p).isFile();
+            });
+            reflection.desktopId = base + QStringLiteral(".desktop");
+            reflection.desktopPath = dataHome + QStringLiteral("/applications/") + reflection.desktopId;
+        }
+        reflections.push_back(std::move(reflection));
+    }
+    return reflections;
+}
+
+// The file's content, or nothing when it does not exist. A file that exists
+// but cannot be read stops the work: what it holds would be lost.
+std::optional<QByteArray> existingContent(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    ReadResult read = readWholeFile(path);
+    if (read.error)
+        cannotCreate(path, read.error->reason);
+    return read.data;
+}
+
+bool writeIfChanged(const QString &path, const QByteArray &bytes)
+{
+    if (existingContent(path) == bytes)
+        return false;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        cannotCreate(path, QStringLiteral("the folder %1 cannot be made").arg(folder));
+    if (const std::optional<IoError> error = writeFileAtomically(path, bytes))
+        cannotCreate(path, error->reason);
+    return true;
+}
+
+// Removes this layer's files in `folder` ending in `suffix` that no
+// registration wants any longer.
+bool removeStale(const QString &folder, const QString &suffix, const QStringList &wanted)
+{
+    bool removed = false;
+    const QStringList own
+        = QDir(folder).entryList({freedesktop::kOwnPrefix + QLatin1Char('*') + suffix}, QDir::Files);
+    for (const QString &name : own) {
+        if (wanted.contains(name))
+            continue;
+        QFile file(QDir(folder).filePath(name));
+        if (!file.remove())
+            cannotCreate(file.fileName(), file.errorString());
+        removed = true;
+    }
+    return removed;
+}
+
+QByteArrayList desktopIds(const QByteArray &value)
+{
+    QByteArrayList ids;
+    for (const QByteArray &part : value.split(';')) {
+        if (!part.trimmed().isEmpty())
+            ids << part.trimmed();
+    }
+    return ids;
+}
+
+QByteArray joinedIds(const QByteArrayList &ids) { return ids.join(';') + ';'; }
+
+// Makes each registration's desktop entry the default for its type, and
+// takes this layer's entries out of every other line of the section.
+void updateDefaults(const std::vector<Reflection> &reflections)
+{
+    const QString path = userfolders::configHome() + QStringLiteral("/mimeapps.list");
+    const std::optional<QByteArray> old = existingContent(path);
+    IniDocument document = IniDocument::parse(old.value_or(QByteArray()), LineBreak::Lf);
+    QHash<QByteArray, QByteArray> wanted;
+    for (const Reflection &reflection : reflections) {
+        if (!reflection.desktopId.isEmpty())
+            wanted.insert(reflection.mimeType.toUtf8().toLower(), reflection.desktopId.toUtf8());
+    }
+    const QByteArray prefix = freedesktop::kOwnPrefix.toUtf8();
+    bool removedAny = false;
+    for (const QByteArray &mimeType : document.keys(kDefaultApplications)) {
+        const QByteArrayList ids = desktopIds(document.value(kDefaultApplications, mimeType).value_or(QByteArray()));
+        const QByteArray keep = wanted.value(mimeType.toLower());
+        QByteArrayList remaining;
+        for (const QByteArray &id : ids) {
+            if (!id.startsWith(prefix) || id == keep)
+                remaining << id;
+        }
+        if (remaining.size() == ids.size())
+            continue;
+        if (remaining.isEmpty()) {
+            document.removeKey(kDefaultApplications, mimeType);
+            removedAny = true;
+        } else if (document.setValue(kDefaultApplications, mimeType, joinedIds(remaining))
+                   != IniDocument::EditResult::Done) {
+            cannotCreate(path, QStringLiteral("the line of %1 cannot be changed").arg(QString::fromUtf8(mimeType)));
+        }
+    }
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        QByteArrayList ids = desktopIds(document.value(kDefaultApplications, it.key()).value_or(QByteArray()));
+        if (!ids.isEmpty() && ids.constFirst() == it.value())
+            continue;
+        ids.removeAll(it.value());
+        ids.prepend(it.value());
+        const IniDocument::EditResult edit = document.setValue(kDefaultApplications, it.key(), joinedIds(ids));
+        if (edit != IniDocument::EditResult::Done)
+            cannotCreate(path, IniDocument::describe(edit));
+    }
+    if (removedAny)
+        document.removeSectionIfEmpty(kDefaultApplications);
+    if (old || !document.toBytes().isEmpty())
+        writeIfChanged(path, document.toBytes());
+}
+
+// Runs a desktop tool where it is installed; returns what it printed.
+std::optional<QString> runTool(const QString &name, const QString &folder)
+{
+    const QString tool = QStandardPaths::findExecutable(name);
+    if (tool.isEmpty() || !QFileInfo(folder).isDir())
+        return std::nullopt;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(tool, {folder});
+    const bool finished = process.waitForFinished(kToolTimeoutMs);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
+    if (!finished || process.exitStatus() != QProcess::NormalExit)
+        output += QLatin1Char(' ') + process.errorString();
+    return output.trimmed();
+}
+
+QStringList lines(const QString &path)
+{
+    return QString::fromUtf8(existingContent(path).value_or(QByteArray())).split(QLatin1Char('\n'));
+}
+
+// The tools exit with success even when they skip a file they cannot use,
+// so what they built is checked instead.
+bool mimeDatabaseKnows(const QString &mimeFolder, const Reflection &reflection)
+{
+    return lines(mimeFolder + QStringLiteral("/types")).contains(reflection.mimeType);
+}
+
+bool desktopDatabaseKnows(const QString &applications, const Reflection &reflection)
+{
+    const QString prefix = reflection.mimeType + QLatin1Char('=');
+    for (const QString &line : lines(applications + QStringLiteral("/mimeinfo.cache"))) {
+        if (line.startsWith(prefix) && line.mid(prefix.size()).split(QLatin1Char(';')).contains(reflection.desktopId))
+            return true;
+    }
+    return false;
+}
+
+void refresh(const QString &tool, const QString &folder, bool changed, const std::vector<Reflection> &reflections,
+             bool (*knows)(const QString &, const Reflection &), QString Reflection::*file)
+{
+    const auto allKnown = [&] {
+        for (const Reflection &reflection : reflections) {
+            if (!(reflection.*file).isEmpty() && !knows(folder, reflection))
+                return false;
+        }
+        return true;
+    };
+    if (!changed && allKnown())
+        return;
+    const std::optional<QString> output = runTool(tool, folder);
+    if (!output)
+        return;
+    for (const Reflection &reflection : reflections) {
+        if (!(reflection.*file).isEmpty() && !knows(folder, reflection))
+            cannotCreate(reflection.*file, QStringLiteral("%1 did not take it: %2").arg(tool, *output));
+    }
+}
+
+} // namespace
+
+void setProgramIconName(const QString &program, const QString &iconName)
+{
+    programIcons().insert(programKey(program), iconName);
+}
+
+void associationsChanged()
+{
+    const std::vector<Reflection> reflections = readRegistrations();
+    const QString dataHome = userfolders::dataHome();
+    const QString mimeFolder = dataHome + QStringLiteral("/mime");
+    const QString applications = dataHome + QStringLiteral("/applications");
+
+    bool mimeChanged = false;
+    bool desktopChanged = false;
+    QStringList packages;
+    QStringList entries;
+    for (const Reflection &reflection : reflections) {
+        mimeChanged |= writeIfChanged(reflection.packagePath,
+                                      freedesktop::mimePackage(reflection.registration, reflection.iconIsThemed));
+        packages << QFileInfo(reflection.packagePath).fileName();
+        if (!reflection.desktopId.isEmpty()) {
+            desktopChanged |= writeIfChanged(reflection.desktopPath,
+                                             freedesktop::desktopEntry(reflection.registration, reflection.command));
+            entries << reflection.desktopId;
+        }
+    }
+    mimeChanged |= removeStale(mimeFolder + QStringLiteral("/packages"), QStringLiteral(".xml"), packages);
+    desktopChanged |= removeStale(applications, QStringLiteral(".desktop"), entries);
+    updateDefaults(reflections);
+
+    refresh(QStringLiteral("update-mime-database"), mimeFolder, mimeChanged, reflections, mimeDatabaseKnows,
+            &Reflection::packagePath);
+    refresh(QStringLiteral("update-desktop-database"), applications, desktopChanged, reflections,
+            desktopDatabaseKnows, &Reflection::desktopPath);
+}
+
+} // namespace shellnotify
