@@ -14,7 +14,7 @@ packages="build-essential cmake ninja-build pkg-config
   fonts-liberation poppler-utils
   xdg-utils libglib2.0-bin libfile-mimeinfo-perl desktop-file-utils shared-mime-info
   appstream libxml2-utils
-  cups cups-client cups-daemon cups-bsd
+  cups cups-client cups-daemon cups-bsd libcups2-dev
   libbenchmark-dev libcurl4-openssl-dev
   clang libclang-rt-14-dev
   xvfb xauth"
