@@ -155,6 +155,7 @@ void TForm1::createMenus()
     Exit1 = loadPostdataatt1->addAction(QStringLiteral("&Exit"), this, &TForm1::BitBtn2Click);
     load1->setShortcuts(shortcutsFor(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
     saveastxt1->setShortcuts(shortcutsFor(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    print1->setShortcuts(shortcutsFor(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
     Exit1->setShortcuts(shortcutsFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     Clear1 = menuBar()->addAction(QStringLiteral("&Clear"), this, &TForm1::Button3Click);
     Setup1 = menuBar()->addAction(QStringLiteral("&Setup"), this, &TForm1::Setup1Click);

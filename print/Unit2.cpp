@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QScreen>
 #include <QStyle>
 
@@ -98,6 +99,11 @@ TForm2::TForm2(QWidget *parent)
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(ComboBox1, &QComboBox::activated, this, &TForm2::ComboBox1Change);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Ctrl+P prints from the preview as it does everywhere else.
+    auto *printKey = new QShortcut(
+        QKeySequence::keyBindings(QKeySequence::Print).value(0, QKeySequence(Qt::CTRL | Qt::Key_P)), this);
+    connect(printKey, &QShortcut::activated, Button2, &QPushButton::click);
 
     PrintPreview1Change();
 }

@@ -5,6 +5,7 @@
 #include "Startup.h"
 #include "TestSupport.h"
 #include "Unit1.h"
+#include "Unit2.h"
 #include "Unit3.h"
 
 #include <QClipboard>
@@ -425,6 +426,29 @@ void TestMainWindow::standardShortcutsRunTheirCommands()
         auto answer = chooseFile(QString());
         QTest::keySequence(Form1, Form1->saveastxt1->shortcut());
         QVERIFY2(answer.answered(), "Save shows the save dialog");
+    }
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    {
+        // Print shows the preview, where Ctrl+P prints and Escape closes.
+        int printClicks = -1;
+        bool closedByEscape = false;
+        testsupport::ModalAnswer preview(
+            [&](QWidget *w) {
+                auto *dialog = qobject_cast<TForm2 *>(w);
+                QSignalSpy print(dialog->Button2, &QPushButton::clicked);
+                QTest::keySequence(dialog, QKeySequence(Qt::CTRL | Qt::Key_P));
+                printClicks = int(print.count());
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                closedByEscape = !dialog->isVisible();
+                if (!closedByEscape)
+                    dialog->close();
+            },
+            "TForm2");
+        QTest::keySequence(Form1, Form1->print1->shortcut());
+        QVERIFY2(preview.answered(), "Print shows the print preview");
+        QCOMPARE(printClicks, 1);
+        QVERIFY(closedByEscape);
     }
     QVERIFY(!Form1->Exit1->shortcut().isEmpty());
     Form1->activateWindow();
