@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-test}
 
 packages="build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
   fonts-liberation poppler-utils
   xdg-utils libglib2.0-bin libfile-mimeinfo-perl desktop-file-utils shared-mime-info
   appstream libxml2-utils
@@ -32,9 +32,9 @@ for p in $packages; do
 done
 if [ -n "$missing" ]; then
     echo "Installing:$missing"
-    $sudo_cmd apt-get update -q
+    $sudo_cmd apt-get -o DPkg::Lock::Timeout=600 update -q
     # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --no-install-recommends $missing
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends $missing
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
