@@ -34,7 +34,7 @@ if [ -n "$missing" ]; then
     echo "Installing:$missing"
     $sudo_cmd apt-get -o DPkg::Lock::Timeout=600 update -q
     # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends $missing
+    $sudo_cmd env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends $missing
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
