@@ -82,6 +82,8 @@ private Q_SLOTS:
     void theWindowAndItsControlsAreLaidOutAsDesigned();
     void infoShowsTheAboutBoxWithFocusOnOk();
     void exitEndsTheProgram();
+    void theErrorBoxEndsItsTextWithAFullStop_data();
+    void theErrorBoxEndsItsTextWithAFullStop();
     void droppedFilesOpenAndDroppedTextIsInserted_data();
     void droppedFilesOpenAndDroppedTextIsInserted();
     void standardShortcutsRunTheirCommands();
@@ -371,6 +373,25 @@ void TestMainWindow::exitEndsTheProgram()
     guard.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!timedOut);
+}
+
+void TestMainWindow::theErrorBoxEndsItsTextWithAFullStop_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a letter at the end gets a full stop") << QStringLiteral("Cannot open file x") << QStringLiteral("Cannot open file x.");
+    QTest::newRow("a quote sorts before the full stop and stays last") << QStringLiteral("for 'path'") << QStringLiteral("for 'path'");
+    QTest::newRow("a closing bracket stays last") << QStringLiteral("x (No such file)") << QStringLiteral("x (No such file)");
+    QTest::newRow("a full stop is not doubled") << QStringLiteral("Done.") << QStringLiteral("Done.");
+    QTest::newRow("a slash sorts after the full stop") << QStringLiteral("in /tmp/") << QStringLiteral("in /tmp/.");
+    QTest::newRow("an empty message stays empty") << QString() << QString();
+}
+
+void TestMainWindow::theErrorBoxEndsItsTextWithAFullStop()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(errorBoxText(message), shown);
 }
 
 void TestMainWindow::droppedFilesOpenAndDroppedTextIsInserted_data()
