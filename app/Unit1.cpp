@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Artwork.h"
+#include "FormPlacement.h"
 #include "ByteTextEdit.h"
 #include "DecodeFormData.h"
 #include "FileFilter.h"
@@ -367,3 +368,10 @@ void TForm1::Selectall1Click() { RichEdit1->selectAll(); }
 void TForm1::Setup1Click() { Form4->exec(); }
 
 void TForm1::Info1Click() { Form3->exec(); }
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    // Centred on the screen when shown.
+    centreOnScreen(this);
+    QMainWindow::showEvent(event);
+}

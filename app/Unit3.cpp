@@ -1,6 +1,7 @@
 #include "Unit3.h"
 
 #include "Artwork.h"
+#include "FormPlacement.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -82,4 +83,11 @@ bool TForm3::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
     return QDialog::event(event);
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    // Centred on the screen when shown.
+    centreOnScreen(this);
+    QDialog::showEvent(event);
 }

@@ -34,4 +34,5 @@ public Q_SLOTS:
 
 protected:
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 };

@@ -1,5 +1,7 @@
 #include "Unit2.h"
 
+#include "FormPlacement.h"
+
 #include "CSpinEdit.h"
 #include "PrintPreview.h"
 
@@ -113,8 +115,7 @@ TForm2::~TForm2() = default;
 void TForm2::showEvent(QShowEvent *event)
 {
     // Centred on the screen, not on the main window.
-    if (const QScreen *shownOn = screen())
-        move(shownOn->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    centreOnScreen(this);
     QDialog::showEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #include "Unit4.h"
 
+#include "FormPlacement.h"
+
 #include "Globals.h"
 #include "MILAssociate.h"
 #include "Unit1.h"
@@ -74,10 +76,6 @@ void TForm4::Button2Click()
 void TForm4::showEvent(QShowEvent *event)
 {
     // Centred on the screen, not on the main window.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
     QDialog::showEvent(event);
 }
