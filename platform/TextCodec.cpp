@@ -110,7 +110,13 @@ char16_t windows1252ToUnicode(unsigned char byte)
     return byte >= 0x80 && byte < 0xA0 ? kHigh1252[byte - 0x80] : char16_t(byte);
 }
 
-bool isValidUtf8(QByteArrayView bytes)
+namespace {
+
+enum class Marks { Allowed, Refused };
+
+// True when `bytes` is well-formed UTF-8 and, with Marks::Refused, holds none
+// of the characters the text box uses as marks.
+bool scanUtf8(QByteArrayView bytes, Marks marks)
 {
     auto p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto end = p + bytes.size();
@@ -120,28 +126,20 @@ bool isValidUtf8(QByteArrayView bytes)
             continue;
         }
         const int len = sequenceLength(p, end);
-        if (len == 0)
+        if (len == 0 || (marks == Marks::Refused && isMark(decodeSequence(p, len))))
             return false;
         p += len;
     }
     return true;
 }
 
+} // namespace
+
+bool isValidUtf8(QByteArrayView bytes) { return scanUtf8(bytes, Marks::Allowed); }
+
 Encoding detect(QByteArrayView bytes)
 {
-    auto p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto end = p + bytes.size();
-    while (p < end) {
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
-        const int len = sequenceLength(p, end);
-        if (len == 0 || isMark(decodeSequence(p, len)))
-            return Encoding::Windows1252;
-        p += len;
-    }
-    return Encoding::Utf8;
+    return scanUtf8(bytes, Marks::Refused) ? Encoding::Utf8 : Encoding::Windows1252;
 }
 
 QString toDisplay(QByteArrayView bytes, Encoding encoding)
