@@ -150,6 +150,10 @@ RegistryResult RegistryKey::setValue(const QString &name, const RegistryValue &v
 {
     if (!registrypath::isValidValueName(name))
         return failure(RegistryStatus::InvalidName);
+    // Text the parser would refuse is never written: the whole hive would
+    // become unreadable.
+    if (!registrypath::isValidValueData(value))
+        return failure(RegistryStatus::InvalidData);
     return change([&name, &value](HiveKey &key) {
         RegistryHive::setValue(key, name, value);
         return RegistryResult{};
