@@ -59,7 +59,7 @@ enum class RegistryStatus {
 struct [[nodiscard]] RegistryResult
 {
     RegistryStatus status = RegistryStatus::Ok;
-    QString detail; // for WriteFailed: the file and the reason
+    QString detail; // for WriteFailed and AccessDenied: the file and the reason
 
     bool ok() const { return status == RegistryStatus::Ok; }
 };
