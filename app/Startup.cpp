@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "JustOne.h"
 #include "Unit1.h"
+#include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 
@@ -13,6 +14,7 @@ void CreateForms()
 {
     Form1 = new TForm1;
     Form3 = new TForm3(Form1);
+    Form2 = new TForm2(Form1);
     Form4 = new TForm4(Form1);
 }
 

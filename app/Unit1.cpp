@@ -8,8 +8,11 @@
 #include "Globals.h"
 #include "IniFile.h"
 #include "JustOne.h"
-#include "MRegistry.h"
 #include "MILAssociate.h"
+#include "MRegistry.h"
+#include "MessageLayout.h"
+#include "MessagePrinting.h"
+#include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 
@@ -102,6 +105,7 @@ void TForm1::createControls()
     Button1 = makeButton("Button1", QStringLiteral("open .txt"), {152, 8, 65, 25});
     Button2 = makeButton("Button2", QStringLiteral("&save as .txt"), {240, 8, 73, 25});
     Button3 = makeButton("Button3", QStringLiteral("clear"), {336, 8, 75, 25});
+    Button4 = makeButton("Button4", QStringLiteral("print"), {432, 8, 65, 25});
 
     RichEdit1 = new ByteTextEdit(client);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
@@ -125,13 +129,15 @@ void TForm1::createControls()
     setTabOrder(BitBtn1, Button1);
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
-    setTabOrder(Button3, BitBtn2);
+    setTabOrder(Button3, Button4);
+    setTabOrder(Button4, BitBtn2);
     setTabOrder(BitBtn2, RichEdit1);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     // A close button: it closes the main window, which ends the program.
     connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -144,9 +150,12 @@ void TForm1::createMenus()
     loadtxt1 = Open1->addAction(QStringLiteral(".tx&t"), this, &TForm1::Button1Click);
     saveastxt1 = loadPostdataatt1->addAction(QStringLiteral("&Save as .txt"), this, &TForm1::Button2Click);
     loadPostdataatt1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    print1 = loadPostdataatt1->addAction(QStringLiteral("&Print"), this, &TForm1::Button4Click);
+    loadPostdataatt1->addSeparator()->setObjectName(QStringLiteral("N2"));
     Exit1 = loadPostdataatt1->addAction(QStringLiteral("&Exit"), this, &TForm1::BitBtn2Click);
     load1->setShortcuts(shortcutsFor(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
     saveastxt1->setShortcuts(shortcutsFor(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    print1->setShortcuts(shortcutsFor(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
     Exit1->setShortcuts(shortcutsFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     Clear1 = menuBar()->addAction(QStringLiteral("&Clear"), this, &TForm1::Button3Click);
     Setup1 = menuBar()->addAction(QStringLiteral("&Setup"), this, &TForm1::Setup1Click);
@@ -334,6 +343,17 @@ void TForm1::Button3Click()
     if (box.exec() != QMessageBox::Yes)
         return;
     RichEdit1->clear();
+}
+
+void TForm1::Button4Click()
+{
+    // The print size follows the editor's font size in whole points.
+    const QFont font = RichEdit1->font();
+    const int pixelsPerInch = RichEdit1->logicalDpiY();
+    const int editorPoints = font.pixelSize() > 0 ? pagelayout::pointsFromPixels(font.pixelSize(), pixelsPerInch)
+                                                  : qRound(font.pointSizeF());
+    RecordMessage(*Form2, RichEdit1->bytes(), editorPoints);
+    Form2->exec();
 }
 
 void TForm1::BitBtn2Click() { TApplication::Terminate(); }

@@ -31,6 +31,7 @@ public:
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
     QPushButton *Button3 = nullptr;
+    QPushButton *Button4 = nullptr;
     ByteTextEdit *RichEdit1 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;
@@ -45,12 +46,14 @@ public:
     QAction *load1 = nullptr;
     QAction *loadtxt1 = nullptr;
     QAction *saveastxt1 = nullptr;
+    QAction *print1 = nullptr;
     QAction *Exit1 = nullptr;
     QAction *Clear1 = nullptr;
     QAction *Setup1 = nullptr;
     QAction *Info1 = nullptr;
 
     TMRegistry *MRegistry1 = nullptr;
+    TMILAssociate *MILAssociate1 = nullptr;
     TXJustOne *XJustOne1 = nullptr;
 
     QMenu *PopupMenu1 = nullptr;
@@ -60,9 +63,6 @@ public:
     QAction *Selectall1 = nullptr;
     QAction *Clearallp1 = nullptr;
 
-    // Registers the .ATT file type with the desktop (Setup dialog).
-    TMILAssociate *MILAssociate1 = nullptr;
-
 public Q_SLOTS:
     // The start-of-work jobs, run when the window first becomes active.
     void FormActivate();
@@ -70,6 +70,7 @@ public Q_SLOTS:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    void Button4Click();
     void BitBtn2Click();
     void Copy2Click();
     void Paste1Click();

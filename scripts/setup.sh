@@ -12,11 +12,11 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-test}
 
 packages="build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
   fonts-liberation poppler-utils
   xdg-utils libglib2.0-bin libfile-mimeinfo-perl desktop-file-utils shared-mime-info
   appstream libxml2-utils
-  cups cups-client cups-daemon cups-bsd
+  cups cups-client cups-daemon cups-bsd libcups2-dev
   libbenchmark-dev libcurl4-openssl-dev
   clang libclang-rt-14-dev
   xvfb xauth"
@@ -34,9 +34,9 @@ for p in $packages; do
 done
 if [ -n "$missing" ]; then
     echo "Installing:$missing"
-    $sudo_cmd apt-get update -q
+    $sudo_cmd apt-get -o DPkg::Lock::Timeout=600 update -q
     # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --no-install-recommends $missing
+    $sudo_cmd env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends $missing
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)

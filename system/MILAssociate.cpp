@@ -121,7 +121,8 @@ void TMILAssociate::Associate(const QString &Extension)
     else if (typeExisted)
         classes.removeTree(quickViewKey(type));
     if (ShowInNew)
-        classes.setText(registrypath::join(Extension, QStringLiteral("ShellNew")), QStringLiteral("NullFile"), QString());
+        classes.setText(registrypath::join(Extension, QStringLiteral("ShellNew")), QStringLiteral("NullFile"),
+                        QString());
 
     shellnotify::associationsChanged();
 }

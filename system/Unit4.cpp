@@ -38,11 +38,8 @@ TForm4::TForm4(QWidget *parent)
     font.setPixelSize(11);
     setFont(font);
 
-    GroupBox1 = new QGroupBox(QStringLiteral(".ATT file type"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(8, 8, 121, 97);
-
     // The buttons lie within the group box's frame but belong to the dialog.
+    // They come first in the tab order, the group box last, below them.
     Button1 = new QPushButton(QStringLiteral("Associate"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(32, 32, 73, 25);
@@ -50,8 +47,10 @@ TForm4::TForm4(QWidget *parent)
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(32, 64, 75, 25);
 
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, GroupBox1);
+    GroupBox1 = new QGroupBox(QStringLiteral(".ATT file type"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(8, 8, 121, 97);
+    GroupBox1->lower();
 
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);

@@ -5,6 +5,7 @@
 #include "Startup.h"
 #include "TestSupport.h"
 #include "Unit1.h"
+#include "Unit2.h"
 #include "Unit3.h"
 
 #include <QClipboard>
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void theWindowAndItsControlsAreLaidOutAsDesigned();
     void infoShowsTheAboutBoxWithFocusOnOk();
     void exitEndsTheProgram();
+    void theErrorBoxEndsItsTextWithAFullStop_data();
+    void theErrorBoxEndsItsTextWithAFullStop();
     void droppedFilesOpenAndDroppedTextIsInserted_data();
     void droppedFilesOpenAndDroppedTextIsInserted();
     void standardShortcutsRunTheirCommands();
@@ -372,6 +375,25 @@ void TestMainWindow::exitEndsTheProgram()
     QVERIFY(!timedOut);
 }
 
+void TestMainWindow::theErrorBoxEndsItsTextWithAFullStop_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a letter at the end gets a full stop") << QStringLiteral("Cannot open file x") << QStringLiteral("Cannot open file x.");
+    QTest::newRow("a quote sorts before the full stop and stays last") << QStringLiteral("for 'path'") << QStringLiteral("for 'path'");
+    QTest::newRow("a closing bracket stays last") << QStringLiteral("x (No such file)") << QStringLiteral("x (No such file)");
+    QTest::newRow("a full stop is not doubled") << QStringLiteral("Done.") << QStringLiteral("Done.");
+    QTest::newRow("a slash sorts after the full stop") << QStringLiteral("in /tmp/") << QStringLiteral("in /tmp/.");
+    QTest::newRow("an empty message stays empty") << QString() << QString();
+}
+
+void TestMainWindow::theErrorBoxEndsItsTextWithAFullStop()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(errorBoxText(message), shown);
+}
+
 void TestMainWindow::droppedFilesOpenAndDroppedTextIsInserted_data()
 {
     QTest::addColumn<QString>("fileName");
@@ -425,6 +447,29 @@ void TestMainWindow::standardShortcutsRunTheirCommands()
         auto answer = chooseFile(QString());
         QTest::keySequence(Form1, Form1->saveastxt1->shortcut());
         QVERIFY2(answer.answered(), "Save shows the save dialog");
+    }
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    {
+        // Print shows the preview, where Ctrl+P prints and Escape closes.
+        int printClicks = -1;
+        bool closedByEscape = false;
+        testsupport::ModalAnswer preview(
+            [&](QWidget *w) {
+                auto *dialog = qobject_cast<TForm2 *>(w);
+                QSignalSpy print(dialog->Button2, &QPushButton::clicked);
+                QTest::keySequence(dialog, QKeySequence(Qt::CTRL | Qt::Key_P));
+                printClicks = int(print.count());
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                closedByEscape = !dialog->isVisible();
+                if (!closedByEscape)
+                    dialog->close();
+            },
+            "TForm2");
+        QTest::keySequence(Form1, Form1->print1->shortcut());
+        QVERIFY2(preview.answered(), "Print shows the print preview");
+        QCOMPARE(printClicks, 1);
+        QVERIFY(closedByEscape);
     }
     QVERIFY(!Form1->Exit1->shortcut().isEmpty());
     Form1->activateWindow();

@@ -1,16 +1,24 @@
 // Measures what a user waits for with large attachments: opening a file,
 // decoding it and showing the first screen of the main window, and the peak
-// memory of the process. Usage: bench_load FILE.att [more files...]
+// memory of the process; or laying out and printing a long message to PDF.
+//
+//   bench_load FILE.att [more files...]
+//   bench_load --print-pdf PAGES OUT.pdf
+//
 // Each file is measured in a fresh main window; times are wall-clock.
 
 #include "Application.h"
 #include "ByteTextEdit.h"
 #include "Globals.h"
+#include "MessagePrinting.h"
+#include "PrintPreview.h"
+#include "Unit2.h"
 #include "Startup.h"
 #include "Unit1.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPrinter>
 
 #include <sys/resource.h>
 
@@ -25,6 +33,31 @@ long peakRssKiB()
     return usage.ru_maxrss;
 }
 
+// Lays out `pages` full pages of text and prints them into `pdf`.
+int printPdf(int pages, const QString &pdf)
+{
+    QByteArray text;
+    for (int line = 0; line < pages * 53; ++line)
+        text += "line " + QByteArray::number(line) + ": name=J\xC3\xBCrgen M\xC3\xBCller, city=K\xC3\xB6ln\r\n";
+    CreateForms();
+    QElapsedTimer timer;
+    timer.start();
+    RecordMessage(*Form2, text, 8);
+    const qint64 recordedMs = timer.elapsed();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    Form2->PrintPreview1->setPrinter(&printer);
+    timer.restart();
+    Form2->PrintPreview1->PrintAll();
+    const qint64 printedMs = timer.elapsed();
+    std::printf("%d pages (%.1f MB of text)  record %lld ms  print to PDF %lld ms  PDF %.1f MB  peak RSS %.1f MB\n",
+                Form2->PrintPreview1->TotalPages(), double(text.size()) / 1e6, static_cast<long long>(recordedMs),
+                static_cast<long long>(printedMs), double(QFileInfo(pdf).size()) / 1e6, double(peakRssKiB()) / 1024.0);
+    DestroyForms();
+    return QFileInfo(pdf).size() > 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -37,6 +70,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     TApplication app(qtArgc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--print-pdf")
+        return printPdf(QByteArray(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]));
     for (int i = 1; i < argc; ++i) {
         const QString path = QString::fromLocal8Bit(argv[i]);
         CreateForms();

@@ -95,7 +95,8 @@ void TestInstallRegistry::honoursDestdir()
     QTemporaryDir stage;
     QCOMPARE(install(QStringLiteral("/opt/formwren"), stage.path()), QString());
 
-    const std::optional<RegistryValue> path = machineValue(stage.path() + "/opt/formwren/share/formwren/registry", "path");
+    const std::optional<RegistryValue> path
+        = machineValue(stage.path() + "/opt/formwren/share/formwren/registry", "path");
     QVERIFY(path);
     QCOMPARE(QString::fromUtf8(path->data), QStringLiteral("/opt/formwren/share/formwren"));
     QVERIFY(QFileInfo(stage.path() + "/opt/formwren/share/formwren/messages").isDir());

@@ -7,6 +7,7 @@
 #include "MRegistry.h"
 #include "RegistryStore.h"
 #include "TestFiles.h"
+#include "PublishedProperties.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -123,11 +124,8 @@ void TestMRegistry::propertiesInOrderWithDefaults()
     QObject owner;
     auto *registry = new TMRegistry(&owner);
     QCOMPARE(registry->parent(), &owner);
-    QStringList names;
-    const QMetaObject *meta = registry->metaObject();
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
-        names << QString::fromLatin1(meta->property(i).name());
-    QCOMPARE(names, QStringList({"Root", "Fonction", "Type", "ValueName", "vString", "vInt", "vFloat", "vBool", "Key"}));
+    QCOMPARE(publishedProperties(*registry), QStringList({"Root", "Fonction", "Type", "ValueName", "vString", "vInt",
+                                                          "vFloat", "vBool", "Key"}));
 
     QVERIFY(!registry->OnNew);
     QVERIFY(!registry->OnOld);
@@ -344,7 +342,8 @@ void TestMRegistry::everyTypeRoundTrips()
 void TestMRegistry::readOnlyHiveIsReadButNotWritten()
 {
     const QString path = hivePath(RegistryRoot::LocalMachine);
-    writeBytes(path, "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Brenholt\\Tovalen]\r\n\"path\"=\"/opt/formwren\"\r\n");
+    writeBytes(path, "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Brenholt\\Tovalen]\r\n"
+                     "\"path\"=\"/opt/formwren\"\r\n");
     const QByteArray before = fileBytes(path);
     // Nobody, not even root, may change or replace a file in an immutable folder.
     const testsupport::ImmutableFolder readOnly(QFileInfo(path).path());

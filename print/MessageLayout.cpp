@@ -1,0 +1,92 @@
+#include "MessageLayout.h"
+
+#include "TextCodec.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdlib>
+
+namespace pagelayout {
+namespace {
+
+constexpr char32_t kCarriageReturn = 13;
+constexpr char32_t kFirstPrintable = 32;
+// The page break comes this far above the bottom margin (counted twice).
+constexpr int kPageBreakAllowance = 100;
+
+} // namespace
+
+std::u32string printText(QByteArrayView editorText)
+{
+    std::u32string text;
+    text.reserve(std::size_t(editorText.size()) + 128);
+    if (textcodec::detect(editorText) == textcodec::Encoding::Utf8) {
+        const QList<uint> codePoints = QString::fromUtf8(editorText).toUcs4();
+        for (const uint codePoint : codePoints)
+            text.push_back(char32_t(codePoint));
+    } else {
+        for (const char byte : editorText)
+            text.push_back(textcodec::windows1252ToUnicode(static_cast<unsigned char>(byte)));
+    }
+    text.append({kCarriageReturn, kCarriageReturn});
+    text.append(kFooterSignature);
+    text.append(U" - ");
+    text.append(kFooterWebAddress);
+    text.append(U" - ");
+    text.append(kFooterCopyright);
+    return text;
+}
+
+int pointsFromPixels(int pixelHeight, int pixelsPerInch)
+{
+    // Whole-number arithmetic: (2 * h * 72 + dpi) / (2 * dpi) rounds halves up.
+    const long long twice = 2LL * std::abs(pixelHeight) * 72;
+    return int((twice + pixelsPerInch) / (2LL * pixelsPerInch));
+}
+
+int pitchFor(int height) { return (12 * height - 1) / 10; }
+
+int layOutMessage(PageTarget &target, std::u32string_view text, int editorPoints)
+{
+    const int printPoints = 4 * editorPoints;
+    target.setFontSize(printPoints);
+    Rect line = target.marginRect();
+    const int pitch = pitchFor(-target.fontHeight());
+    line.bottom = line.top + pitch;
+    target.clearPageEntries();
+    target.addPageEntry(1);
+    int page = 1;
+
+    const auto breakLine = [&line, &target, pitch] {
+        line.left = target.marginLeft();
+        line.top += pitch;
+        line.bottom = line.top + pitch;
+    };
+
+    for (const char32_t character : text) {
+        // The thresholds are read afresh for every character.
+        const Rect margins = target.marginRect();
+        if (line.top >= margins.bottom - target.marginBottom() - kPageBreakAllowance) {
+            target.newPage();
+            target.setFontSize(printPoints);
+            line = target.marginRect();
+            line.bottom = line.top + pitch;
+            ++page;
+            target.addPageEntry(page);
+        }
+        if (character < kFirstPrintable && character != kCarriageReturn)
+            continue;
+        if (character == kCarriageReturn) {
+            breakLine();
+            continue;
+        }
+        target.textRect(line, line.left, line.top, character);
+        line.left += target.textWidth(character);
+        if (line.left >= target.marginRect().right - target.marginRight())
+            breakLine();
+    }
+    return page;
+}
+
+} // namespace pagelayout

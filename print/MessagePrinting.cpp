@@ -1,0 +1,67 @@
+#include "MessagePrinting.h"
+
+#include "CSpinEdit.h"
+#include "MessageLayout.h"
+#include "PrintPreview.h"
+#include "Unit2.h"
+
+#include <QComboBox>
+
+namespace {
+
+// The layout's view of the preview component, its open page's canvas and
+// the dialog's page selector.
+class PreviewTarget final : public pagelayout::PageTarget
+{
+public:
+    PreviewTarget(TPrintPreview &preview, QComboBox &pages)
+        : m_preview(preview)
+        , m_pages(pages)
+    {
+    }
+
+    pagelayout::Rect marginRect() const override
+    {
+        const PageRect rect = m_preview.MarginRect();
+        return {rect.left, rect.top, rect.right, rect.bottom};
+    }
+    int marginLeft() const override { return m_preview.MarginLeft(); }
+    int marginRight() const override { return m_preview.MarginRight(); }
+    int marginBottom() const override { return m_preview.MarginBottom(); }
+
+    void newPage() override { m_preview.NewPage(); }
+    void setFontSize(int points) override { canvas().setFontSize(points); }
+    int fontHeight() const override { return m_preview.Canvas()->fontHeight(); }
+    void textRect(const pagelayout::Rect &clip, int x, int y, char32_t character) override
+    {
+        canvas().TextRect({clip.left, clip.top, clip.right, clip.bottom}, x, y, std::u32string_view(&character, 1));
+    }
+    int textWidth(char32_t character) override { return canvas().TextWidth(std::u32string_view(&character, 1)); }
+
+    void clearPageEntries() override { m_pages.clear(); }
+    void addPageEntry(int pageNumber) override { m_pages.addItem(QString::number(pageNumber)); }
+
+private:
+    TPageCanvas &canvas() { return *m_preview.Canvas(); }
+
+    TPrintPreview &m_preview;
+    QComboBox &m_pages;
+};
+
+} // namespace
+
+void RecordMessage(TForm2 &dialog, QByteArrayView editorText, int editorPoints)
+{
+    TPrintPreview &preview = *dialog.PrintPreview1;
+    preview.BeginDoc();
+    // Only while a document is being printed is there nothing to record on.
+    if (preview.State() != PreviewState::Recording)
+        return;
+    preview.setZoom(50);
+    dialog.CSpinEdit1->setValue(50);
+    const std::u32string text = pagelayout::printText(editorText);
+    PreviewTarget target(preview, *dialog.ComboBox1);
+    pagelayout::layOutMessage(target, text, editorPoints);
+    preview.EndDoc();
+    dialog.ComboBox1->setCurrentIndex(preview.CurrentPage() - 1);
+}

@@ -1,0 +1,112 @@
+#include "PageFaces.h"
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QTextLayout>
+
+namespace {
+
+// The em of a spec whose height is given as a cell height: the cell is the
+// font's ascent plus descent.
+qreal emFromCellHeight(const QRawFont &font, int cellHeight)
+{
+    const qreal cell = font.ascent() + font.descent();
+    return cell > 0 ? cellHeight * font.pixelSize() / cell : cellHeight;
+}
+
+constexpr qreal kDefaultEm = 27; // 20 points at 96 pixels per inch
+
+} // namespace
+
+PageFace::PageFace(const PageFontSpec &spec)
+    : m_spec(spec)
+{
+    m_font = QFont(spec.name);
+    m_font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    m_font.setItalic(spec.italic);
+    m_font.setHintingPreference(QFont::PreferNoHinting);
+    m_font.setKerning(false);
+    m_font.setPixelSize(100);
+    QRawFont primary = QRawFont::fromFont(m_font);
+    if (spec.height < 0)
+        m_em = -spec.height;
+    else if (spec.height > 0)
+        m_em = emFromCellHeight(primary, spec.height);
+    else
+        m_em = kDefaultEm;
+    primary.setPixelSize(m_em);
+    m_ascent = primary.ascent();
+    m_font.setPixelSize(qMax(1, qRound(m_em)));
+    m_rawFonts.push_back(primary);
+}
+
+const PageGlyph &PageFace::glyph(char32_t character)
+{
+    const std::size_t blockIndex = character >> kBlockBits;
+    const std::size_t slot = character & ((1u << kBlockBits) - 1);
+    if (blockIndex >= m_blocks.size())
+        m_blocks.resize(blockIndex + 1);
+    auto &block = m_blocks[blockIndex];
+    if (!block)
+        block = std::make_unique<CachedBlock>();
+    if (!block->known[slot]) {
+        block->glyphs[slot] = resolve(character);
+        block->known[slot] = true;
+    }
+    return block->glyphs[slot];
+}
+
+PageGlyph PageFace::resolve(char32_t character)
+{
+    PageGlyph result;
+    const QRawFont &primary = m_rawFonts.front();
+    QRawFont font = primary;
+    quint32 glyphIndex = 0;
+    const QString text = QString::fromUcs4(&character, 1);
+    if (primary.supportsCharacter(uint(character))) {
+        const QList<quint32> glyphs = primary.glyphIndexesForString(text);
+        glyphIndex = glyphs.isEmpty() ? 0 : glyphs.front();
+    } else {
+        // Let text layout pick a font that has the character.
+        QTextLayout layout(text, m_font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (!runs.isEmpty() && !runs.front().glyphIndexes().isEmpty()) {
+            font = runs.front().rawFont();
+            font.setPixelSize(m_em);
+            glyphIndex = runs.front().glyphIndexes().front();
+        }
+    }
+    result.glyph = glyphIndex;
+    result.font = fontIndex(font);
+    const QList<quint32> one{glyphIndex};
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(one, QRawFont::UseDesignMetrics);
+    result.advance = advances.isEmpty() ? 0.0f : float(advances.front().x());
+    result.ink = font.boundingRect(glyphIndex);
+    return result;
+}
+
+quint16 PageFace::fontIndex(const QRawFont &font)
+{
+    // Raw fonts made from the same file compare equal only by their names.
+    for (std::size_t i = 0; i < m_rawFonts.size(); ++i) {
+        const QRawFont &known = m_rawFonts[i];
+        if (known.familyName() == font.familyName() && known.styleName() == font.styleName()
+            && known.pixelSize() == font.pixelSize())
+            return quint16(i);
+    }
+    m_rawFonts.push_back(font);
+    return quint16(m_rawFonts.size() - 1);
+}
+
+int PageFaceTable::faceFor(const PageFontSpec &spec)
+{
+    for (std::size_t i = 0; i < m_faces.size(); ++i) {
+        if (m_faces[i]->spec() == spec)
+            return int(i);
+    }
+    m_faces.push_back(std::make_unique<PageFace>(spec));
+    return int(m_faces.size() - 1);
+}

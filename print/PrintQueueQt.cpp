@@ -1,0 +1,38 @@
+// Print jobs on platforms without CUPS: the pages are painted on the
+// platform's own print engine and every step it reports is checked.
+
+#include "PrintJob.h"
+
+#include "Error.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace printing {
+
+void sendToSystemQueue(QPrinter &printer, const Document &document)
+{
+    printer.setDocName(document.title);
+    printer.setFullPage(true);
+    if (!printer.setPageLayout(document.layout))
+        throw PrintError(QStringLiteral("The printer \"%1\" cannot use this paper").arg(printer.printerName()));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw PrintError(QStringLiteral("The printer \"%1\" is not available").arg(printer.printerName()));
+    const QRectF sheet = printer.paperRect(QPrinter::DevicePixel);
+    for (int index = 0; index < document.pageCount; ++index) {
+        if (index > 0 && !printer.newPage()) {
+            printer.abort();
+            throw PrintError(QStringLiteral("The printer \"%1\" failed on page %2")
+                                 .arg(printer.printerName())
+                                 .arg(index + 1));
+        }
+        document.drawPage(painter, index, sheet);
+        if (document.afterPage)
+            document.afterPage();
+    }
+    if (!painter.end())
+        throw PrintError(QStringLiteral("The printer \"%1\" did not take the print job").arg(printer.printerName()));
+}
+
+} // namespace printing

@@ -1,0 +1,56 @@
+#pragma once
+
+// TForm2, the print preview dialog: the preview component with the pages the
+// Print command recorded, the zoom spin edit, the page selector and status,
+// printer setup and "&Print". The dialog keeps the program's printer object:
+// the printer chosen in the setup dialog, a queue or a PDF file, is where
+// "&Print" sends the pages.
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPrintDialog;
+class QPrinter;
+class QPushButton;
+class TCSpinEdit;
+class TPrintPreview;
+
+class TForm2 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
+
+    TPrintPreview *PrintPreview1 = nullptr;
+    QLabel *Label1 = nullptr;
+    TCSpinEdit *CSpinEdit1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+    // The system's printer setup dialog, made on first use.
+    QPrintDialog *PrinterSetupDialog1 = nullptr;
+
+    // The program's printer object, made on first use.
+    QPrinter &Printer();
+
+public Q_SLOTS:
+    void CSpinEdit1Change();
+    void Button1Click();
+    void Button2Click();
+    void PrintPreview1Change();
+    void ComboBox1Change(int index);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+};

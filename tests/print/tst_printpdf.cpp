@@ -1,0 +1,191 @@
+#include "Error.h"
+#include "MessagePrinting.h"
+#include "PrintPreview.h"
+#include "TestSupport.h"
+#include "Unit2.h"
+
+#include <QProcess>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+QByteArray message(int lines)
+{
+    QByteArray text;
+    for (int i = 1; i <= lines; ++i)
+        text += "field" + QByteArray::number(i) + "=value number " + QByteArray::number(i) + "\r\n";
+    return text;
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A PDF printer writing to `path`.
+std::unique_ptr<QPrinter> pdfPrinter(const QString &path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return printer;
+}
+
+} // namespace
+
+class TestPrintPdf : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void printsEveryPageIntoAPdfFile();
+    void handlesEventsBetweenPagesAndIgnoresASecondPrint();
+    void aFolderThatCannotBeWrittenIsAnError();
+    void aFullDiskIsAnError();
+    void standardPaperIsUsedWhenTheSizeMatches();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void TestPrintPdf::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils (pdfinfo, pdftotext) are not installed");
+    QVERIFY(m_folder.isValid());
+}
+
+void TestPrintPdf::printsEveryPageIntoAPdfFile()
+{
+    TForm2 dialog;
+    RecordMessage(dialog, message(130) + "caf\xC3\xA9 \xE2\x82\xAC", 8);
+    TPrintPreview &preview = *dialog.PrintPreview1;
+    QCOMPARE(preview.TotalPages(), 3);
+    preview.setCurrentPage(2); // every page is printed, whatever is on display
+
+    const QString path = m_folder.filePath(QStringLiteral("message.pdf"));
+    const auto printer = pdfPrinter(path);
+    preview.setPrinter(printer.get());
+    preview.setPrintJobTitle(QStringLiteral("Form message 7"));
+    preview.PrintAll();
+    QCOMPARE(preview.State(), PreviewState::Idle);
+
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(!info.isEmpty(), "pdfinfo could not read the file");
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Form message 7\\n"))), qPrintable(info));
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+    QVERIFY2(size.hasMatch(), qPrintable(info));
+    // 210.1 × 297.1 mm is 595.559 × 842.173 points.
+    QVERIFY2(qAbs(size.captured(1).toDouble() / 72 * 25.4 - 210.1) < 0.001, qPrintable(info));
+    QVERIFY2(qAbs(size.captured(2).toDouble() / 72 * 25.4 - 297.1) < 0.001, qPrintable(info));
+    QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::Custom);
+    QVERIFY(qAbs(printer->pageLayout().pageSize().size(QPageSize::Millimeter).width() - 210.1) < 1e-9);
+    QVERIFY(qAbs(printer->pageLayout().pageSize().size(QPageSize::Millimeter).height() - 297.1) < 1e-9);
+
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY(text.contains(QStringLiteral("field1=value number 1\n")));
+    QVERIFY(text.contains(QStringLiteral("field53=value number 53\n")));
+    QVERIFY(text.contains(QStringLiteral("field130=value number 130\n")));
+    QVERIFY(text.contains(QStringLiteral("caf\u00E9 \u20AC")));
+    QVERIFY(text.contains(QStringLiteral("Printed by Formwren - formwren.example.org - \u00A9 2026 Formwren developers\n")));
+    // The first page ends with line 53, the second begins with line 54.
+    const QStringList pages = text.split(QLatin1Char('\f'));
+    QVERIFY(pages.at(0).contains(QStringLiteral("field53=")));
+    QVERIFY(!pages.at(0).contains(QStringLiteral("field54=")));
+    QVERIFY(pages.at(1).contains(QStringLiteral("field54=")));
+}
+
+void TestPrintPdf::handlesEventsBetweenPagesAndIgnoresASecondPrint()
+{
+    TForm2 dialog;
+    RecordMessage(dialog, message(200), 8);
+    const QString path = m_folder.filePath(QStringLiteral("events.pdf"));
+    const auto printer = pdfPrinter(path);
+    dialog.PrintPreview1->setPrinter(printer.get());
+
+    bool ranWhilePrinting = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        ranWhilePrinting = dialog.PrintPreview1->State() == PreviewState::Printing;
+        // "&Print" again while the job is being built: ignored.
+        printer->setOutputFileName(m_folder.filePath(QStringLiteral("second.pdf")));
+        dialog.Button2Click();
+        printer->setOutputFileName(path);
+    });
+    dialog.PrintPreview1->PrintAll();
+    QVERIFY(ranWhilePrinting);
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!QFileInfo::exists(m_folder.filePath(QStringLiteral("second.pdf"))));
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))));
+}
+
+void TestPrintPdf::aFolderThatCannotBeWrittenIsAnError()
+{
+    TForm2 dialog;
+    RecordMessage(dialog, message(3), 8);
+    const QString path = m_folder.filePath(QStringLiteral("missing/folder/out.pdf"));
+    const auto printer = pdfPrinter(path);
+    dialog.PrintPreview1->setPrinter(printer.get());
+    try {
+        dialog.PrintPreview1->PrintAll();
+        QFAIL("printing into a missing folder reported success");
+    } catch (const PrintError &error) {
+        QVERIFY2(error.message().contains(path), qPrintable(error.message()));
+    }
+    QCOMPARE(dialog.PrintPreview1->State(), PreviewState::Idle);
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestPrintPdf::aFullDiskIsAnError()
+{
+    const QString mountPoint = m_folder.filePath(QStringLiteral("full"));
+    QDir().mkpath(mountPoint);
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=16k"), QStringLiteral("formwren-test"), mountPoint});
+    if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+        QSKIP("a small tmpfs cannot be mounted here (needs root)");
+    const auto unmount = qScopeGuard([&mountPoint] {
+        QProcess::execute(QStringLiteral("umount"), {mountPoint});
+    });
+
+    TForm2 dialog;
+    RecordMessage(dialog, message(400), 8);
+    const QString path = mountPoint + QStringLiteral("/out.pdf");
+    const auto printer = pdfPrinter(path);
+    dialog.PrintPreview1->setPrinter(printer.get());
+    QVERIFY_THROWS_EXCEPTION(PrintError, dialog.PrintPreview1->PrintAll());
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestPrintPdf::standardPaperIsUsedWhenTheSizeMatches()
+{
+    TForm2 dialog;
+    dialog.PrintPreview1->setPaperWidth(2100);
+    dialog.PrintPreview1->setPaperHeight(2970);
+    dialog.PrintPreview1->setOrientation(poLandscape);
+    RecordMessage(dialog, message(2), 8);
+    const QString path = m_folder.filePath(QStringLiteral("a4.pdf"));
+    const auto printer = pdfPrinter(path);
+    dialog.PrintPreview1->setPrinter(printer.get());
+    dialog.PrintPreview1->PrintAll();
+    QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::A4);
+    QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Landscape);
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QStringLiteral("841.89 x 595.276 pts (A4)")), qPrintable(info));
+}
+
+FORMWREN_TEST_MAIN(TestPrintPdf)
+#include "tst_printpdf.moc"

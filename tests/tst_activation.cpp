@@ -1,0 +1,338 @@
+#include "Application.h"
+#include "ByteTextEdit.h"
+#include "Error.h"
+#include "Globals.h"
+#include "IniFile.h"
+#include "MILAssociate.h"
+#include "MRegistry.h"
+#include "RegistryStore.h"
+#include "Startup.h"
+#include "TestFiles.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+#include "Unit4.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+namespace {
+
+QString settingsPath() { return TIniFile::resolve(QStringLiteral("formwren.ini")); }
+
+// The file type that HKEY_CLASSES_ROOT names for ".ATT", or "" when none.
+QString registeredType()
+{
+    TMRegistry registry;
+    registry.Root = MRegistryRoot::HKEYCLASSESROOT;
+    registry.Fonction = MRegistryFonction::Read;
+    registry.Key = QStringLiteral(".ATT");
+    registry.vString.clear();
+    registry.Execute();
+    return registry.vString;
+}
+
+void writeInstallPath(const std::function<void(TMRegistry &)> &setValue)
+{
+    TMRegistry registry;
+    registry.Root = MRegistryRoot::HKEYLOCALMACHINE;
+    registry.Fonction = MRegistryFonction::Write;
+    registry.Key = QStringLiteral("Software\\Brenholt\\Tovalen");
+    registry.ValueName = QStringLiteral("path");
+    setValue(registry);
+    registry.Execute();
+}
+
+void removeInstallKey()
+{
+    TMRegistry registry;
+    registry.Root = MRegistryRoot::HKEYLOCALMACHINE;
+    registry.Fonction = MRegistryFonction::DeleteKey;
+    registry.Key = QStringLiteral("Software\\Brenholt\\Tovalen");
+    registry.Execute();
+}
+
+} // namespace
+
+// The start-of-work jobs of the main window, through the real window, and
+// the whole start of the real program as separate processes.
+class TestActivation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void aFirstRunWritesTheFlagAndAssociates();
+    void aLaterRunTouchesNeitherTheFlagNorTheAssociation();
+    void anyFlagButZeroIsAFirstRun_data();
+    void anyFlagButZeroIsAFirstRun();
+    void theAssociationSettingsAreMadeOnEveryStart();
+    void theInstallFolderComesFromTheRegistry_data();
+    void theInstallFolderComesFromTheRegistry();
+    void aFileArgumentIsShownDecoded();
+    void aMissingFileArgumentShowsTheErrorAndLeavesTheEditorEmpty();
+    void anUnwritableSettingsFileStopsTheJobs();
+    void autoexitEndsWithoutReadingTheRegistryOrOpeningAFile();
+    void theJobsRunOnceEvenAfterADialogCloses();
+    void autoexitFromTheShellOnAFirstRunThenALaterRun();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestActivation::init()
+{
+    StartupArgument = QStringLiteral("0");
+    AutoExit = 0;
+    RawText.clear();
+    InstallPath.clear();
+    QFile::remove(settingsPath());
+    removeInstallKey();
+    CreateForms();
+    Form1->MILAssociate1->Unassociate(QStringLiteral(".ATT"));
+}
+
+void TestActivation::cleanup() { DestroyForms(); }
+
+void TestActivation::aFirstRunWritesTheFlagAndAssociates()
+{
+    QVERIFY(registeredType().isEmpty());
+    Form1->FormActivate();
+    QCOMPARE(TIniFile(QStringLiteral("formwren.ini")).ReadString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), {}),
+             QStringLiteral("0"));
+    QCOMPARE(settingsPath(), QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("formwren.ini")));
+    QCOMPARE(registeredType(), QStringLiteral("ATTfile"));
+}
+
+void TestActivation::aLaterRunTouchesNeitherTheFlagNorTheAssociation()
+{
+    Form1->FormActivate();
+    // The user removed the association; a later run must not bring it back.
+    Form1->MILAssociate1->Unassociate(QStringLiteral(".ATT"));
+    const QByteArray settings = testsupport::fileBytes(settingsPath());
+    const QByteArray classes = testsupport::fileBytes(registryHivePath(RegistryRoot::ClassesRoot));
+
+    DestroyForms();
+    CreateForms();
+    Form1->FormActivate();
+    QCOMPARE(testsupport::fileBytes(settingsPath()), settings);
+    QCOMPARE(testsupport::fileBytes(registryHivePath(RegistryRoot::ClassesRoot)), classes);
+    QVERIFY(registeredType().isEmpty());
+}
+
+void TestActivation::anyFlagButZeroIsAFirstRun_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::newRow("the flag 1") << QByteArray("[PROGRAM]\r\nfirst run=1\r\n");
+    QTest::newRow("the flag 00") << QByteArray("[PROGRAM]\r\nfirst run=00\r\n");
+    QTest::newRow("an empty flag") << QByteArray("[PROGRAM]\r\nfirst run=\r\n");
+    QTest::newRow("another section only") << QByteArray("; mine\r\n[OTHER]\r\nx=y\r\n");
+}
+
+void TestActivation::anyFlagButZeroIsAFirstRun()
+{
+    QFETCH(QByteArray, settings);
+    testsupport::writeBytes(settingsPath(), settings);
+    Form1->FormActivate();
+    QCOMPARE(registeredType(), QStringLiteral("ATTfile"));
+    TIniFile ini(QStringLiteral("formwren.ini"));
+    QCOMPARE(ini.ReadString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), {}), QStringLiteral("0"));
+    if (settings.contains("OTHER")) {
+        QVERIFY(testsupport::fileBytes(settingsPath()).startsWith("; mine\r\n[OTHER]\r\nx=y\r\n"));
+    }
+}
+
+void TestActivation::theAssociationSettingsAreMadeOnEveryStart()
+{
+    testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+    Form1->FormActivate();
+    const QString program = QCoreApplication::applicationFilePath();
+    TMILAssociate *a = Form1->MILAssociate1;
+    QCOMPARE(a->KeyName, QStringLiteral("Formwren"));
+    QCOMPARE(a->PathToApp, program);
+    QCOMPARE(a->IconPath, program);
+    QCOMPARE(a->Icon, 0);
+    QCOMPARE(a->ShellCmd, QStringLiteral("Open"));
+    QCOMPARE(a->Shell, QLatin1Char('"') + program + QStringLiteral("\" %1"));
+    QCOMPARE(a->TypeName, QStringLiteral("Formwren document"));
+    QCOMPARE(a->ShowInNew, false);
+    QCOMPARE(a->QuickView, true);
+    QVERIFY(registeredType().isEmpty());
+}
+
+void TestActivation::theInstallFolderComesFromTheRegistry_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("installPath");
+    QTest::newRow("a string value is the install folder") << QStringLiteral("string") << QStringLiteral("/opt/formwren data");
+    QTest::newRow("a missing key leaves it empty") << QStringLiteral("none") << QString();
+    QTest::newRow("a key without the value leaves it empty") << QStringLiteral("key only") << QString();
+}
+
+void TestActivation::theInstallFolderComesFromTheRegistry()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, installPath);
+    testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+    if (stored == QLatin1String("string"))
+        writeInstallPath([](TMRegistry &r) { r.vString = QStringLiteral("/opt/formwren data"); });
+    if (stored == QLatin1String("key only")) {
+        writeInstallPath([](TMRegistry &r) { r.ValueName = QStringLiteral("other"); });
+    }
+    InstallPath = QStringLiteral("untouched");
+    Form1->FormActivate();
+    QCOMPARE(InstallPath, installPath);
+}
+
+void TestActivation::aFileArgumentIsShownDecoded()
+{
+    testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+    StartupArgument = m_dir.filePath(QStringLiteral("Postdata.att"));
+    testsupport::writeBytes(StartupArgument, "name=J%C3%BCrgen&city=K%C3%B6ln\n");
+    Form1->FormActivate();
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("name=J\xC3\xBCrgen\r\ncity=K\xC3\xB6ln\r\n"));
+    QCOMPARE(RawText, QByteArray("name=J%C3%BCrgen&city=K%C3%B6ln\r\n"));
+}
+
+void TestActivation::aMissingFileArgumentShowsTheErrorAndLeavesTheEditorEmpty()
+{
+    testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+    StartupArgument = m_dir.filePath(QStringLiteral("nowhere.att"));
+    testsupport::ModalAnswer box([](QWidget *w) { w->close(); }, "QMessageBox");
+    Form1->show();
+    Form1->activateWindow();
+    QTRY_VERIFY(box.answered());
+    QVERIFY2(box.seenText().startsWith(QStringLiteral("Cannot open file ") + StartupArgument), qPrintable(box.seenText()));
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray());
+    QCOMPARE(RawText, QByteArray());
+
+    // A value that is not a string is an error too, and then no file is opened.
+    DestroyForms();
+    CreateForms();
+    writeInstallPath([](TMRegistry &r) {
+        r.Type = MRegistryType::tInt;
+        r.vInt = 7;
+    });
+    StartupArgument = m_dir.filePath(QStringLiteral("exists.att"));
+    testsupport::writeBytes(StartupArgument, "a=1");
+    try {
+        Form1->FormActivate();
+        QFAIL("a non-string install folder was accepted");
+    } catch (const RegistryError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Invalid data type for 'path'"));
+    }
+    QCOMPARE(InstallPath, QString());
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray());
+}
+
+void TestActivation::anUnwritableSettingsFileStopsTheJobs()
+{
+    testsupport::ImmutableFolder locked(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    if (!locked.ok())
+        QSKIP("chattr +i is not available here");
+    StartupArgument = m_dir.filePath(QStringLiteral("Postdata.att"));
+    testsupport::writeBytes(StartupArgument, "a=1");
+    try {
+        Form1->FormActivate();
+        QFAIL("the flag was not written, yet no error was raised");
+    } catch (const IniFileError &error) {
+        QVERIFY2(error.message().startsWith(QStringLiteral("Unable to write to ") + settingsPath()),
+                 qPrintable(error.message()));
+    }
+    QVERIFY(registeredType().isEmpty());
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray());
+}
+
+void TestActivation::autoexitEndsWithoutReadingTheRegistryOrOpeningAFile()
+{
+    AutoExit = 1;
+    StartupArgument = QStringLiteral("autoexit");
+    InstallPath = QStringLiteral("untouched");
+    writeInstallPath([](TMRegistry &r) { r.vString = QStringLiteral("/opt/x"); });
+    QSignalSpy quit(qApp, &QCoreApplication::aboutToQuit);
+    Form1->FormActivate();
+    QCOMPARE(InstallPath, QStringLiteral("untouched"));
+    QCOMPARE(registeredType(), QStringLiteral("ATTfile"));
+    // The end request is queued for the message loop, which it stops at once.
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void TestActivation::theJobsRunOnceEvenAfterADialogCloses()
+{
+    testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+    StartupArgument = m_dir.filePath(QStringLiteral("Postdata.att"));
+    testsupport::writeBytes(StartupArgument, "a=1&b=2");
+    Form1->show();
+    Form1->activateWindow();
+    QTRY_COMPARE(Form1->RichEdit1->bytes(), QByteArray("a=1\r\nb=2"));
+
+    Form1->RichEdit1->setBytes("edited by the user");
+    testsupport::ModalAnswer closeSetup([](QWidget *w) { w->close(); }, "TForm4");
+    Form1->Setup1->trigger();
+    QVERIFY(closeSetup.answered());
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTest::qWait(50);
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("edited by the user"));
+}
+
+void TestActivation::autoexitFromTheShellOnAFirstRunThenALaterRun()
+{
+    // A home of its own, as a freshly installed desktop user has.
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString config = home.filePath(QStringLiteral("config"));
+    const QString data = home.filePath(QStringLiteral("data"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    environment.insert(QStringLiteral("FORMWREN_REGISTRY_DIR"), home.filePath(QStringLiteral("registry")));
+    // Its own runtime folder too: this test's own window is a running instance.
+    const QString runtime = home.filePath(QStringLiteral("run"));
+    QVERIFY(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    const auto run = [&environment](const QString &program, const QStringList &arguments, QByteArray *out = nullptr) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        if (!process.waitForFinished(60000))
+            return -1;
+        if (out)
+            *out = process.readAllStandardOutput();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    };
+
+    QCOMPARE(run(QStringLiteral(FORMWREN_EXE), {QStringLiteral("autoexit")}), 0);
+    const QString ini = config + QStringLiteral("/formwren.ini");
+    QCOMPARE(testsupport::fileBytes(ini), QByteArray("[PROGRAM]\r\nfirst run=0\r\n"));
+
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (!gio.isEmpty()) {
+        QByteArray answer;
+        QCOMPARE(run(gio, {QStringLiteral("mime"), QStringLiteral("application/x-formwren-att")}, &answer), 0);
+        QVERIFY2(answer.contains("Default application") && answer.contains("formwren"), answer.constData());
+    }
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!xdgMime.isEmpty()) {
+        testsupport::writeBytes(home.filePath(QStringLiteral("Postdata.ATT")), "a=1");
+        QByteArray type;
+        QCOMPARE(run(xdgMime, {QStringLiteral("query"), QStringLiteral("filetype"), home.filePath(QStringLiteral("Postdata.ATT"))}, &type), 0);
+        QCOMPARE(type.trimmed(), QByteArray("application/x-formwren-att"));
+    }
+
+    // A later "autoexit" only ends: nothing is written again.
+    const QDateTime written = QFileInfo(ini).lastModified();
+    const QByteArray mimeapps = testsupport::fileBytes(config + QStringLiteral("/mimeapps.list"));
+    QTest::qWait(1100);
+    QCOMPARE(run(QStringLiteral(FORMWREN_EXE), {QStringLiteral("autoexit")}), 0);
+    QCOMPARE(QFileInfo(ini).lastModified(), written);
+    QCOMPARE(testsupport::fileBytes(config + QStringLiteral("/mimeapps.list")), mimeapps);
+}
+
+FORMWREN_TEST_MAIN_WITH_APP(TestActivation, TApplication)
+#include "tst_activation.moc"

@@ -1,0 +1,95 @@
+// A full `cmake --install` into a temporary prefix: every file a desktop
+// needs is in place and the desktop's own validators accept them.
+
+#include "TestSupport.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void theInstalledTreeHasEveryFile_data();
+    void theInstalledTreeHasEveryFile();
+    void theValidatorsAcceptTheDesktopFiles_data();
+    void theValidatorsAcceptTheDesktopFiles();
+
+private:
+    QTemporaryDir m_root;
+    QString m_prefix;
+};
+
+void TestInstall::initTestCase()
+{
+    m_prefix = m_root.filePath(QStringLiteral("prefix"));
+    QProcess cmake;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("FORMWREN_REGISTRY_DIR"));
+    cmake.setProcessEnvironment(environment);
+    cmake.setProcessChannelMode(QProcess::MergedChannels);
+    cmake.start(QStringLiteral(CMAKE_COMMAND),
+                {QStringLiteral("--install"), QStringLiteral(FORMWREN_BUILD_DIR), QStringLiteral("--prefix"), m_prefix});
+    QVERIFY(cmake.waitForFinished(120000));
+    QVERIFY2(cmake.exitCode() == 0, cmake.readAll().constData());
+}
+
+void TestInstall::theInstalledTreeHasEveryFile_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *file : {"bin/formwren", "bin/formwren-decode", "share/applications/org.formwren.Formwren.desktop",
+                             "share/metainfo/org.formwren.Formwren.metainfo.xml",
+                             "share/icons/hicolor/scalable/apps/org.formwren.Formwren.svg",
+                             "share/icons/hicolor/48x48/apps/org.formwren.Formwren.png",
+                             "share/icons/hicolor/256x256/apps/org.formwren.Formwren.png",
+                             "share/man/man1/formwren.1", "share/man/man1/formwren-decode.1",
+                             "share/formwren/registry/HKEY_LOCAL_MACHINE.reg", "share/formwren/messages"})
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
+void TestInstall::theInstalledTreeHasEveryFile()
+{
+    QFETCH(QString, file);
+    const QFileInfo info(m_prefix + QLatin1Char('/') + file);
+    QVERIFY2(info.exists(), qPrintable(info.filePath()));
+    if (file.startsWith(QLatin1String("bin/")))
+        QVERIFY(info.isExecutable());
+}
+
+void TestInstall::theValidatorsAcceptTheDesktopFiles_data()
+{
+    QTest::addColumn<QString>("validator");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("desktop-file-validate accepts the launcher")
+        << QStringLiteral("desktop-file-validate") << QStringList{QStringLiteral("share/applications/org.formwren.Formwren.desktop")};
+    QTest::newRow("appstreamcli accepts the metainfo")
+        << QStringLiteral("appstreamcli")
+        << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
+                       QStringLiteral("share/metainfo/org.formwren.Formwren.metainfo.xml")};
+    QTest::newRow("man accepts the manual pages")
+        << QStringLiteral("man") << QStringList{QStringLiteral("--warnings"), QStringLiteral("-l"), QStringLiteral("share/man/man1/formwren.1")};
+}
+
+void TestInstall::theValidatorsAcceptTheDesktopFiles()
+{
+    QFETCH(QString, validator);
+    QFETCH(QStringList, arguments);
+    const QString program = QStandardPaths::findExecutable(validator);
+    if (program.isEmpty())
+        QSKIP(qPrintable(validator + QStringLiteral(" is not installed")));
+    QProcess process;
+    process.setWorkingDirectory(m_prefix);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray output = process.readAll();
+    QVERIFY2(process.exitCode() == 0, output.constData());
+    if (validator == QLatin1String("man"))
+        QVERIFY2(!output.contains("warning"), output.constData());
+}
+
+FORMWREN_TEST_MAIN(TestInstall)
+#include "tst_install.moc"
