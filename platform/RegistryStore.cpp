@@ -37,12 +37,16 @@ RegistryResult failure(RegistryStatus status, QString detail = {}) { return {sta
 
 } // namespace
 
+RegistryError refusedChange(const QString &message, const RegistryResult &result)
+{
+    if (result.detail.isEmpty())
+        return RegistryError(message);
+    return RegistryError(QStringLiteral("%1 (%2)").arg(message, result.detail));
+}
+
 RegistryError setDataError(const QString &valueName, const RegistryResult &result)
 {
-    QString message = QStringLiteral("Failed to set data for '%1'").arg(valueName);
-    if (!result.detail.isEmpty())
-        message += QStringLiteral(" (%1)").arg(result.detail);
-    return RegistryError(message);
+    return refusedChange(QStringLiteral("Failed to set data for '%1'").arg(valueName), result);
 }
 
 QString machineRegistryFolder()

@@ -36,8 +36,10 @@ QString machineRegistryFolder();
 // The file that holds `root`'s hive.
 QString registryHivePath(RegistryRoot root);
 
-// The error a refused write raises: "Failed to set data for '<name>'",
-// followed by the file and the reason in parentheses when the result has them.
+// The error a refused change raises: `message`, followed by the file and the
+// reason in parentheses when the result has them.
+RegistryError refusedChange(const QString &message, const RegistryResult &result);
+// "Failed to set data for '<name>'" as above.
 RegistryError setDataError(const QString &valueName, const RegistryResult &result);
 
 // One hive file: its access rights, its parsed content, and locked changes.

@@ -60,7 +60,7 @@ public:
             removeTree(registrypath::join(path, subkey));
         const RegistryResult result = m_registry.deleteKey(path);
         if (!result.ok() && result.status != RegistryStatus::NotFound)
-            throw RegistryError(QStringLiteral("Failed to delete key '%1'").arg(path));
+            throw refusedChange(QStringLiteral("Failed to delete key '%1'").arg(path), result);
     }
 
 private:

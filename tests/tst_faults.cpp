@@ -7,17 +7,23 @@
 // disk and in an immutable folder (tst_mainwindow), the settings file and the
 // registry hive in an immutable folder (tst_inifile, tst_mregistry), and a
 // settings file with a ten-megabyte line that is not UTF-8 (tst_inifile).
+// tst_printpdf prints into a missing folder and onto a full disk where no
+// earlier file was; here an earlier PDF must survive.
 
 #include "Error.h"
 #include "IniFile.h"
 #include "MRegistry.h"
+#include "MessagePrinting.h"
+#include "PrintPreview.h"
 #include "RegistryStore.h"
 #include "ShellNotify.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
+#include "Unit2.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QRegularExpression>
 
 #include <functional>
@@ -29,7 +35,7 @@ using testsupport::writeBytes;
 
 namespace {
 
-enum class Writer { Settings, Registry, MimePackage, DesktopEntry, DefaultApplications };
+enum class Writer { Settings, Registry, MimePackage, DesktopEntry, DefaultApplications, PdfPrint };
 enum class Fault { FullDisk, ImmutableFolder };
 
 const QByteArray kSettings = QByteArrayLiteral("; Formwren settings\r\n"
@@ -130,6 +136,22 @@ WriterCase prepare(Writer writer)
         const QString list = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/mimeapps.list");
         writeBytes(list, "[Default Applications]\ntext/plain=gedit.desktop;\n");
         return {list, cannotCreate(list), associate};
+    }
+    case Writer::PdfPrint: {
+        const QString pdf = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Postdata.pdf");
+        writeBytes(pdf, "%PDF-1.4 the earlier print\n");
+        return {pdf, QStringLiteral("Cannot write the PDF file %1 (").arg(pdf), [pdf] {
+                    TForm2 dialog;
+                    QByteArray text;
+                    for (int i = 0; i < 300; ++i)
+                        text += "field" + QByteArray::number(i) + "=a value long enough to fill the disk\r\n";
+                    RecordMessage(dialog, text, 8);
+                    QPrinter printer(QPrinter::HighResolution);
+                    printer.setOutputFormat(QPrinter::PdfFormat);
+                    printer.setOutputFileName(pdf);
+                    dialog.PrintPreview1->setPrinter(&printer);
+                    dialog.PrintPreview1->PrintAll();
+                }};
     }
     }
     return {};
@@ -241,6 +263,8 @@ void TestFaults::aWriterThatCannotWriteKeepsTheEarlierFile_data()
     QTest::newRow("the default applications on a full disk") << Writer::DefaultApplications << Fault::FullDisk << full;
     QTest::newRow("the default applications in an immutable folder")
         << Writer::DefaultApplications << Fault::ImmutableFolder << immutable;
+    QTest::newRow("a PDF print on a full disk") << Writer::PdfPrint << Fault::FullDisk << full;
+    QTest::newRow("a PDF print in an immutable folder") << Writer::PdfPrint << Fault::ImmutableFolder << immutable;
 }
 
 void TestFaults::aWriterThatCannotWriteKeepsTheEarlierFile()
