@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "CommandGuard.h"
 #include "Error.h"
 #include "Globals.h"
 #include "ShellNotify.h"
@@ -18,7 +19,10 @@ TApplication::TApplication(int &argc, char **argv)
     // The desktop shows the installed themed icon wherever a file type names
     // this program's own file as its icon.
     shellnotify::setProgramIconName(applicationFilePath(), desktopFileName());
+    commandguard::setReporter(&showErrorBox);
 }
+
+TApplication::~TApplication() { commandguard::setReporter({}); }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {

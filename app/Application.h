@@ -1,9 +1,11 @@
 #pragma once
 
-// The application object: Qt's, plus the one place where the program's
-// failures are caught. A command that fails throws an Error; the throw ends
-// the command at once, and the event dispatch below shows the standard error
-// box and lets the program go on.
+// The application object: Qt's, plus the places where the program's failures
+// are caught. A command that fails throws an Error; the throw ends the command
+// at once. Commands are connected through commandguard, which catches the
+// error before it reaches Qt's code and shows the standard error box through
+// the reporter this object installs; the event dispatch below does the same
+// for anything else that throws, and the program goes on.
 
 #include <QApplication>
 #include <QString>
@@ -17,6 +19,7 @@ public:
     // program, so a file called "-reverse" is never taken as a Qt option.
     // Qt is configured through its environment variables instead.
     TApplication(int &argc, char **argv);
+    ~TApplication() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
 

@@ -4,6 +4,7 @@
 #include "Artwork.h"
 #include "FormPlacement.h"
 #include "ByteTextEdit.h"
+#include "CommandGuard.h"
 #include "DecodeFormData.h"
 #include "FileFilter.h"
 #include "Globals.h"
@@ -31,6 +32,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+
+using commandguard::guarded;
 
 namespace {
 
@@ -75,7 +78,7 @@ TForm1::TForm1(QWidget *parent)
     XJustOne1->Terminate = true;
     if (AutoExit == 0 && StartupArgument.size() >= 2)
         XJustOne1->HandOverFile = StartupArgument;
-    connect(XJustOne1, &TXJustOne::activationRequested, this, &TForm1::activationRequested);
+    connect(XJustOne1, &TXJustOne::activationRequested, this, guarded(this, &TForm1::activationRequested));
 
     // The components act on their settings once the window is complete.
     XJustOne1->Loaded();
@@ -112,7 +115,7 @@ void TForm1::createControls()
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setGeometry(24, 40, 473, 241);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RichEdit1, &ByteTextEdit::filesDropped, this, &TForm1::openDroppedFiles);
+    connect(RichEdit1, &ByteTextEdit::filesDropped, this, guarded(this, &TForm1::openDroppedFiles));
     setAcceptDrops(true);
 
     Image1 = new QLabel(client);
@@ -134,11 +137,11 @@ void TForm1::createControls()
     setTabOrder(Button4, BitBtn2);
     setTabOrder(BitBtn2, RichEdit1);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, guarded(this, &TForm1::BitBtn1Click));
+    connect(Button1, &QPushButton::clicked, this, guarded(this, &TForm1::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, guarded(this, &TForm1::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, guarded(this, &TForm1::Button3Click));
+    connect(Button4, &QPushButton::clicked, this, guarded(this, &TForm1::Button4Click));
     // A close button: it closes the main window, which ends the program.
     connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -147,30 +150,30 @@ void TForm1::createMenus()
 {
     loadPostdataatt1 = menuBar()->addMenu(QStringLiteral("&File"));
     Open1 = loadPostdataatt1->addMenu(QStringLiteral("&Open"));
-    load1 = Open1->addAction(QStringLiteral("Post&data"), this, &TForm1::BitBtn1Click);
-    loadtxt1 = Open1->addAction(QStringLiteral(".tx&t"), this, &TForm1::Button1Click);
-    saveastxt1 = loadPostdataatt1->addAction(QStringLiteral("&Save as .txt"), this, &TForm1::Button2Click);
+    load1 = Open1->addAction(QStringLiteral("Post&data"), this, guarded(this, &TForm1::BitBtn1Click));
+    loadtxt1 = Open1->addAction(QStringLiteral(".tx&t"), this, guarded(this, &TForm1::Button1Click));
+    saveastxt1 = loadPostdataatt1->addAction(QStringLiteral("&Save as .txt"), this, guarded(this, &TForm1::Button2Click));
     loadPostdataatt1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    print1 = loadPostdataatt1->addAction(QStringLiteral("&Print"), this, &TForm1::Button4Click);
+    print1 = loadPostdataatt1->addAction(QStringLiteral("&Print"), this, guarded(this, &TForm1::Button4Click));
     loadPostdataatt1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Exit1 = loadPostdataatt1->addAction(QStringLiteral("&Exit"), this, &TForm1::BitBtn2Click);
+    Exit1 = loadPostdataatt1->addAction(QStringLiteral("&Exit"), this, guarded(this, &TForm1::BitBtn2Click));
     load1->setShortcuts(shortcutsFor(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
     saveastxt1->setShortcuts(shortcutsFor(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     print1->setShortcuts(shortcutsFor(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
     Exit1->setShortcuts(shortcutsFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-    Clear1 = menuBar()->addAction(QStringLiteral("&Clear"), this, &TForm1::Button3Click);
-    Setup1 = menuBar()->addAction(QStringLiteral("&Setup"), this, &TForm1::Setup1Click);
-    Info1 = menuBar()->addAction(QStringLiteral("&Info"), this, &TForm1::Info1Click);
+    Clear1 = menuBar()->addAction(QStringLiteral("&Clear"), this, guarded(this, &TForm1::Button3Click));
+    Setup1 = menuBar()->addAction(QStringLiteral("&Setup"), this, guarded(this, &TForm1::Setup1Click));
+    Info1 = menuBar()->addAction(QStringLiteral("&Info"), this, guarded(this, &TForm1::Info1Click));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Cancel1 = PopupMenu1->addAction(QStringLiteral("Cancel"));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    Copy2 = PopupMenu1->addAction(QStringLiteral("Copy"), this, &TForm1::Copy2Click);
-    Paste1 = PopupMenu1->addAction(QStringLiteral("Paste"), this, &TForm1::Paste1Click);
+    Copy2 = PopupMenu1->addAction(QStringLiteral("Copy"), this, guarded(this, &TForm1::Copy2Click));
+    Paste1 = PopupMenu1->addAction(QStringLiteral("Paste"), this, guarded(this, &TForm1::Paste1Click));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N4"));
-    Selectall1 = PopupMenu1->addAction(QStringLiteral("Select all"), this, &TForm1::Selectall1Click);
-    Clearallp1 = PopupMenu1->addAction(QStringLiteral("Clear all"), this, &TForm1::Button3Click);
+    Selectall1 = PopupMenu1->addAction(QStringLiteral("Select all"), this, guarded(this, &TForm1::Selectall1Click));
+    Clearallp1 = PopupMenu1->addAction(QStringLiteral("Clear all"), this, guarded(this, &TForm1::Button3Click));
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &position) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(position)); });
 }
@@ -205,7 +208,7 @@ bool TForm1::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate && !m_activated) {
         m_activated = true;
         const bool handled = QMainWindow::event(event);
-        FormActivate();
+        commandguard::run([this] { FormActivate(); });
         return handled;
     }
     return QMainWindow::event(event);

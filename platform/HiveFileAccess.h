@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace hivefile {
 
 // Whether the existing file at `path` may be read.
@@ -17,6 +19,10 @@ bool mayRead(const QString &path);
 // above it that exists) must be writable. Read-only mounts and files marked
 // immutable count as not writable, also for the superuser.
 bool mayWrite(const QString &path);
+
+// Why the file at `path` may not be written and replaced, as "<file or
+// folder>: <the system's reason>"; nothing when it may.
+std::optional<QString> writeRefusal(const QString &path);
 
 // An exclusive lock over every hive in one folder, held from construction
 // until destruction. Readers take none: a hive is only ever replaced whole.

@@ -235,9 +235,12 @@ QList<QByteArray> IniDocument::keys(QByteArrayView section) const
 void IniDocument::insertLine(qsizetype index, QByteArray text)
 {
     // The line before the new one may be the file's last line without a line
-    // break; it needs one now.
-    if (index > 0 && m_lines[size_t(index - 1)].lineBreak.isEmpty())
-        m_lines[size_t(index - 1)].lineBreak = m_lineBreak;
+    // break; it needs one now. When that line ends with a carriage return of
+    // its own, a line feed alone would turn it into part of the line break
+    // and take it from the value, so it gets a whole CR LF.
+    Line *previous = index > 0 ? &m_lines[size_t(index - 1)] : nullptr;
+    if (previous && previous->lineBreak.isEmpty())
+        previous->lineBreak = previous->text.endsWith('\r') ? QByteArrayLiteral("\r\n") : m_lineBreak;
     m_lines.insert(m_lines.begin() + index, makeLine(std::move(text), m_lineBreak));
 }
 

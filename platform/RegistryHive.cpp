@@ -150,7 +150,7 @@ private:
 
     QString decodeText(QByteArrayView bytes) const
     {
-        QStringDecoder decoder(QStringDecoder::Utf8);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = decoder.decode(bytes);
         if (decoder.hasError())
             fail(QStringLiteral("the text is not UTF-8"));
@@ -161,7 +161,12 @@ private:
     {
         while (m_index < m_lines.size() && m_lines.at(m_index).trimmed().isEmpty())
             ++m_index;
-        if (m_index >= m_lines.size() || m_lines.at(m_index).trimmed() != kHeader)
+        if (m_index >= m_lines.size()) {
+            // A blank file: the header is missing from its first line.
+            m_index = 0;
+            fail(QStringLiteral("the file does not begin with REGEDIT4"));
+        }
+        if (m_lines.at(m_index).trimmed() != kHeader)
             fail(QStringLiteral("the file does not begin with REGEDIT4"));
         ++m_index;
     }

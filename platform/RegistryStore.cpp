@@ -37,6 +37,18 @@ RegistryResult failure(RegistryStatus status, QString detail = {}) { return {sta
 
 } // namespace
 
+RegistryError refusedChange(const QString &message, const RegistryResult &result)
+{
+    if (result.detail.isEmpty())
+        return RegistryError(message);
+    return RegistryError(QStringLiteral("%1 (%2)").arg(message, result.detail));
+}
+
+RegistryError setDataError(const QString &valueName, const RegistryResult &result)
+{
+    return refusedChange(QStringLiteral("Failed to set data for '%1'").arg(valueName), result);
+}
+
 QString machineRegistryFolder()
 {
     const QString relocated = relocatedFolder();
@@ -72,10 +84,17 @@ bool HiveFile::mayWrite() const { return hivefile::mayWrite(m_path); }
 
 RegistryHive HiveFile::load() const { return loadHive(m_root, m_path).hive; }
 
+RegistryResult HiveFile::writeAccess() const
+{
+    if (const std::optional<QString> refusal = hivefile::writeRefusal(m_path))
+        return failure(RegistryStatus::AccessDenied, *refusal);
+    return {};
+}
+
 RegistryResult HiveFile::update(const std::function<RegistryResult(RegistryHive &)> &change) const
 {
-    if (!mayWrite())
-        return failure(RegistryStatus::AccessDenied, m_path);
+    if (RegistryResult access = writeAccess(); !access.ok())
+        return access;
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
         return failure(RegistryStatus::WriteFailed, QStringLiteral("%1: cannot create the folder").arg(folder));
@@ -139,7 +158,7 @@ RegistryResult RegistryKey::change(const std::function<RegistryResult(HiveKey &)
     if (!m_open)
         return failure(RegistryStatus::NotFound);
     if (m_access != RegistryAccess::Full)
-        return failure(RegistryStatus::AccessDenied, m_hive.path());
+        return failure(RegistryStatus::AccessDenied, m_hive.path() + QStringLiteral(": opened for reading only"));
     return m_hive.update([this, &edit](RegistryHive &hive) {
         HiveKey *key = hive.findKey(m_path);
         return key ? edit(*key) : failure(RegistryStatus::NotFound);
@@ -150,6 +169,10 @@ RegistryResult RegistryKey::setValue(const QString &name, const RegistryValue &v
 {
     if (!registrypath::isValidValueName(name))
         return failure(RegistryStatus::InvalidName);
+    // Text the parser would refuse is never written: the whole hive would
+    // become unreadable.
+    if (!registrypath::isValidValueData(value))
+        return failure(RegistryStatus::InvalidData);
     return change([&name, &value](HiveKey &key) {
         RegistryHive::setValue(key, name, value);
         return RegistryResult{};
@@ -226,3 +249,5 @@ RegistryResult Registry::deleteKey(const QString &path) const
         return RegistryResult{};
     });
 }
+
+RegistryResult Registry::writeAccess() const { return m_hive.writeAccess(); }

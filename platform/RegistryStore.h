@@ -19,6 +19,7 @@
 // Full access to a key means its hive file may be written; read access means
 // it may be read.
 
+#include "Error.h"
 #include "RegistryHive.h"
 #include "RegistryTypes.h"
 
@@ -35,6 +36,12 @@ QString machineRegistryFolder();
 // The file that holds `root`'s hive.
 QString registryHivePath(RegistryRoot root);
 
+// The error a refused change raises: `message`, followed by the file and the
+// reason in parentheses when the result has them.
+RegistryError refusedChange(const QString &message, const RegistryResult &result);
+// "Failed to set data for '<name>'" as above.
+RegistryError setDataError(const QString &valueName, const RegistryResult &result);
+
 // One hive file: its access rights, its parsed content, and locked changes.
 class HiveFile
 {
@@ -47,6 +54,8 @@ public:
     // A missing file is an empty hive, which anyone may read.
     bool mayRead() const;
     bool mayWrite() const;
+    // Ok, or AccessDenied with the file or folder and the reason.
+    RegistryResult writeAccess() const;
 
     // The hive as stored now. Throws RegistryError when the file exists but
     // cannot be read or parsed.
@@ -114,6 +123,9 @@ public:
     // Deletes a key that has no subkeys, with its values. The root cannot be
     // deleted.
     RegistryResult deleteKey(const QString &path) const;
+    // Whether the hive may be changed: Ok, or AccessDenied with the file and
+    // the reason.
+    RegistryResult writeAccess() const;
 
 private:
     HiveFile m_hive;

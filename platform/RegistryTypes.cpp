@@ -1,5 +1,7 @@
 #include "RegistryTypes.h"
 
+#include <QStringDecoder>
+
 QString registryRootName(RegistryRoot root)
 {
     switch (root) {
@@ -57,6 +59,16 @@ std::optional<QString> normalize(const QString &path)
 bool isValidValueName(const QString &name)
 {
     return !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n'));
+}
+
+bool isValidValueData(const RegistryValue &value)
+{
+    if (value.type != RegistryType::String && value.type != RegistryType::ExpandString)
+        return true;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The decoder works only once its result is made into a string.
+    const QString text = decoder.decode(value.data);
+    return !decoder.hasError();
 }
 
 bool same(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }

@@ -52,13 +52,14 @@ enum class RegistryStatus {
     AccessDenied, // the hive may not be read, or not written
     HasSubkeys,   // a key with subkeys is not deleted
     InvalidName,  // a path or name the hive cannot hold
+    InvalidData,  // text data that is not UTF-8, which the hive cannot hold
     WriteFailed,  // the hive file could not be replaced
 };
 
 struct [[nodiscard]] RegistryResult
 {
     RegistryStatus status = RegistryStatus::Ok;
-    QString detail; // for WriteFailed: the file and the reason
+    QString detail; // for WriteFailed and AccessDenied: the file and the reason
 
     bool ok() const { return status == RegistryStatus::Ok; }
 };
@@ -72,6 +73,10 @@ std::optional<QString> normalize(const QString &path);
 
 // Whether a value name can be stored (it may not hold a line break).
 bool isValidValueName(const QString &name);
+
+// Whether a value's data can be stored: the text of the two string kinds
+// must be UTF-8, as the hive file keeps it.
+bool isValidValueData(const RegistryValue &value);
 
 // Names and paths compare without regard to case.
 bool same(const QString &a, const QString &b);

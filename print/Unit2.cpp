@@ -1,7 +1,7 @@
 #include "Unit2.h"
 
+#include "CommandGuard.h"
 #include "FormPlacement.h"
-
 #include "CSpinEdit.h"
 #include "PrintPreview.h"
 
@@ -95,11 +95,11 @@ TForm2::TForm2(QWidget *parent)
     setTabOrder(Button2, BitBtn1);
     setTabOrder(BitBtn1, ComboBox1);
 
-    connect(PrintPreview1, &TPrintPreview::OnChange, this, &TForm2::PrintPreview1Change);
-    connect(CSpinEdit1, &TCSpinEdit::OnChange, this, &TForm2::CSpinEdit1Change);
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
-    connect(ComboBox1, &QComboBox::activated, this, &TForm2::ComboBox1Change);
+    connect(PrintPreview1, &TPrintPreview::OnChange, this, commandguard::guarded(this, &TForm2::PrintPreview1Change));
+    connect(CSpinEdit1, &TCSpinEdit::OnChange, this, commandguard::guarded(this, &TForm2::CSpinEdit1Change));
+    connect(Button1, &QPushButton::clicked, this, commandguard::guarded(this, &TForm2::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, commandguard::guarded(this, &TForm2::Button2Click));
+    connect(ComboBox1, &QComboBox::activated, this, commandguard::guarded(this, &TForm2::ComboBox1Change));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 
     // Ctrl+P prints from the preview as it does everywhere else.

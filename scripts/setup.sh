@@ -3,7 +3,9 @@
 # program on the sample attachment (run) or builds and runs every test (test).
 #
 #   scripts/setup.sh run    install packages, build, install into ~/.local, start Formwren
-#   scripts/setup.sh test   install packages, build, run every test through ctest
+#   scripts/setup.sh test   install packages, build, run every test through ctest, then
+#                           build the tests again with AddressSanitizer and
+#                           UndefinedBehaviorSanitizer (build-asan) and run them there too
 set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -53,8 +55,13 @@ test)
     build="$here/build-ci"
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMWREN_WERROR=ON
     cmake --build "$build" -j "$jobs"
-    cd "$build"
-    ctest --output-on-failure -j "$jobs"
+    (cd "$build" && ctest --output-on-failure -j "$jobs")
+    # The same suite under the sanitizers; the tests' environment (set by
+    # CMake) makes the first error or leak fail the test.
+    asan="$here/build-asan"
+    cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMWREN_SANITIZE=address,undefined
+    cmake --build "$asan" -j "$jobs"
+    (cd "$asan" && ctest --output-on-failure -j "$jobs")
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -32,10 +32,12 @@ public:
 
     void setText(const QString &path, const QString &name, const QString &value) const
     {
-        static_cast<void>(m_registry.createKey(path));
+        // Why the key could not be created shows when it cannot be opened.
+        const RegistryResult created = m_registry.createKey(path);
         const std::optional<RegistryKey> key = m_registry.openKey(path, RegistryAccess::Full);
-        if (!key || !key->setString(name, value).ok())
-            throw RegistryError(QStringLiteral("Failed to set data for '%1'").arg(name));
+        const RegistryResult written = key ? key->setString(name, value) : created;
+        if (!key || !written.ok())
+            throw setDataError(name, written);
     }
 
     void removeValue(const QString &path, const QString &name) const
@@ -43,8 +45,9 @@ public:
         if (!text(path, name))
             return;
         const std::optional<RegistryKey> key = m_registry.openKey(path, RegistryAccess::Full);
-        if (!key || !key->deleteValue(name).ok())
-            throw RegistryError(QStringLiteral("Failed to set data for '%1'").arg(name));
+        const RegistryResult removed = key ? key->deleteValue(name) : m_registry.writeAccess();
+        if (!key || !removed.ok())
+            throw setDataError(name, removed);
     }
 
     // Removes the key with everything below it.
@@ -57,7 +60,7 @@ public:
             removeTree(registrypath::join(path, subkey));
         const RegistryResult result = m_registry.deleteKey(path);
         if (!result.ok() && result.status != RegistryStatus::NotFound)
-            throw RegistryError(QStringLiteral("Failed to delete key '%1'").arg(path));
+            throw refusedChange(QStringLiteral("Failed to delete key '%1'").arg(path), result);
     }
 
 private:

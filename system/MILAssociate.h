@@ -33,7 +33,8 @@ public:
     explicit TMILAssociate(QObject *Owner = nullptr);
 
     // Registers `Extension` (with its dot, e.g. ".ATT"). Throws RegistryError
-    // "Failed to set data for '%s'" when a write is refused; what was written
+    // "Failed to set data for '%s'" when a write is refused, followed by the
+    // hive file or folder and the reason in parentheses; what was written
     // before stays and the shell is not told.
     void Associate(const QString &Extension);
     // Removes the extension's registration, or puts back the icon and command

@@ -41,11 +41,6 @@ RegistryError invalidType(const QString &name)
     return RegistryError(QStringLiteral("Invalid data type for '%1'").arg(name));
 }
 
-RegistryError failedToSet(const QString &name)
-{
-    return RegistryError(QStringLiteral("Failed to set data for '%1'").arg(name));
-}
-
 // The stored 32-bit integer for tInt and tBool.
 qint32 storedInteger(const std::optional<RegistryValue> &value, const QString &name)
 {
@@ -108,10 +103,10 @@ void TMRegistry::Execute()
     }
     if (Fonction == MRegistryFonction::ReadOrWrite || Fonction == MRegistryFonction::Write) {
         // Whether the creation worked shows in the write that follows.
-        static_cast<void>(registry.createKey(Key));
+        const RegistryResult creation = registry.createKey(Key);
         const std::optional<RegistryKey> created = registry.openKey(Key, RegistryAccess::Full);
         if (!created)
-            throw failedToSet(ValueName);
+            throw setDataError(ValueName, creation);
         writeByType(*created);
     }
     fire(OnNew);
@@ -163,7 +158,7 @@ void TMRegistry::writeByType(const RegistryKey &key) const
         break;
     }
     if (!result.ok())
-        throw failedToSet(ValueName);
+        throw setDataError(ValueName, result);
 }
 
 void TMRegistry::fire(const TNotifyEvent &event)

@@ -1,7 +1,7 @@
 #include "Unit4.h"
 
+#include "CommandGuard.h"
 #include "FormPlacement.h"
-
 #include "Globals.h"
 #include "MILAssociate.h"
 #include "Unit1.h"
@@ -54,8 +54,8 @@ TForm4::TForm4(QWidget *parent)
     GroupBox1->setGeometry(8, 8, 121, 97);
     GroupBox1->lower();
 
-    connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
+    connect(Button1, &QPushButton::clicked, this, commandguard::guarded(this, &TForm4::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, commandguard::guarded(this, &TForm4::Button2Click));
 }
 
 void TForm4::Button1Click()

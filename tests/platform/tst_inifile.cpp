@@ -228,6 +228,9 @@ void TestIniFile::editsChangeOnlyTheirOwnLines_data()
     QTest::newRow("a new section comes last, set apart by a blank line in the file's own line break")
         << QByteArray("[A]\na=1") << set << QByteArray("B") << QByteArray("b") << QByteArray("2")
         << QByteArray("[A]\na=1\n\n[B]\nb=2\n");
+    QTest::newRow("a last line ending in a lone carriage return keeps it when a key is added after it")
+        << QByteArray("[keep]\nk=1\n[A]\nX=2\r") << set << QByteArray("A") << QByteArray("new")
+        << QByteArray("v") << QByteArray("[keep]\nk=1\n[A]\nX=2\r\r\nnew=v\n");
     QTest::newRow("a desktop default is added without touching the other lists")
         << QByteArray("[Added Associations]\ntext/plain=gedit.desktop;\n\n[Default Applications]\n"
                       "text/html=firefox.desktop\n")
@@ -267,6 +270,11 @@ void TestIniFile::editsChangeOnlyTheirOwnLines()
     case Edit::Set:
         QCOMPARE(document.setValue(section, key, value), IniDocument::EditResult::Done);
         QCOMPARE(IniDocument::parse(document.toBytes()).value(section, key), std::optional<QByteArray>(value));
+        for (const QByteArray &other : IniDocument::parse(before).keys(section)) {
+            if (other.compare(key, Qt::CaseInsensitive) != 0)
+                QCOMPARE(IniDocument::parse(document.toBytes()).value(section, other),
+                         IniDocument::parse(before).value(section, other));
+        }
         break;
     case Edit::RemoveKey:
         QCOMPARE(document.removeKey(section, key), before != after);

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void racingStartsGiveExactlyOneFirst();
     void aClientOfAnotherUserCannotReachTheSocket();
     void aServerRefusesAClientOfAnotherUser();
+    void aSocketOfAnotherUserSquattingTheNameIsNeverUsed();
 
 private:
     QString m_folder;
@@ -421,22 +422,30 @@ void TestInstance::aClientOfAnotherUserCannotReachTheSocket()
     QTRY_COMPARE(requests.size(), 1);
 }
 
+// A runtime folder of the unprivileged user's own below `base`, and the
+// environment that points a helper at it. This test, as root, can enter that
+// folder but is another user.
+QProcessEnvironment nobodysRuntime(const QTemporaryDir &base, QString &runtime)
+{
+    runtime = base.path() + QStringLiteral("/run");
+    if (::chmod(QFile::encodeName(base.path()).constData(), 0755) != 0 || !QDir().mkpath(runtime)
+        || ::chmod(QFile::encodeName(runtime).constData(), 0700) != 0
+        || ::chown(QFile::encodeName(runtime).constData(), kNobody, kNobody) != 0)
+        return {};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("HOME"), runtime);
+    return environment;
+}
+
 void TestInstance::aServerRefusesAClientOfAnotherUser()
 {
     if (!canRunAsNobody())
         QSKIP("needs root and setpriv to run a server as another user");
-    // The server runs as the unprivileged user in a runtime folder of its
-    // own; this test, as root, can enter that folder but is another user.
     QTemporaryDir base(QDir::tempPath() + QStringLiteral("/formwren-nobody-XXXXXX"));
-    QVERIFY(base.isValid());
-    QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
-    const QString runtime = base.path() + QStringLiteral("/run");
-    QVERIFY(QDir().mkpath(runtime));
-    QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
-    QVERIFY(::chown(QFile::encodeName(runtime).constData(), kNobody, kNobody) == 0);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    environment.insert(QStringLiteral("HOME"), runtime);
+    QString runtime;
+    const QProcessEnvironment environment = nobodysRuntime(base, runtime);
+    QVERIFY(!environment.isEmpty());
 
     Helper server(startArguments(), environment, asNobody());
     QCOMPARE(server.line(), QStringLiteral("first"));
@@ -459,6 +468,49 @@ void TestInstance::aServerRefusesAClientOfAnotherUser()
     QCOMPARE(own.line(), QStringLiteral("handed-over"));
     QCOMPARE(server.line(), QStringLiteral("request /own.att|"));
     server.killHard();
+}
+
+void TestInstance::aSocketOfAnotherUserSquattingTheNameIsNeverUsed()
+{
+    if (!canRunAsNobody())
+        QSKIP("needs root and setpriv to run a server as another user");
+    QTemporaryDir base(QDir::tempPath() + QStringLiteral("/formwren-nobody-XXXXXX"));
+    QString runtime;
+    const QProcessEnvironment environment = nobodysRuntime(base, runtime);
+    QVERIFY(!environment.isEmpty());
+    Helper stranger(startArguments(), environment, asNobody());
+    QCOMPARE(stranger.line(), QStringLiteral("first"));
+    QCOMPARE(stranger.line(), QStringLiteral("serving"));
+
+    // The stranger's listening socket turns up under the name this user's
+    // first instance serves, before that instance listens.
+    InstanceLock first(kTitle);
+    QCOMPARE(describe(first.acquire()), QString());
+    QCOMPARE(first.role(), InstanceLock::Role::First);
+    const QString foreign = runtime + QStringLiteral("/formwren-65534/Formwren.socket");
+    QVERIFY(::rename(QFile::encodeName(foreign).constData(), QFile::encodeName(first.socketPath()).constData()) == 0);
+
+    // A later start does not hand its file to the stranger.
+    InstanceLock later(kTitle);
+    QCOMPARE(describe(later.acquire()), QString());
+    const Arrival arrival
+        = claimOrHandOver(later, ActivationRequest{QStringLiteral("/mine.att"), {}}, std::chrono::seconds(5));
+    QCOMPARE(arrival.outcome, Arrival::Outcome::NotHandedOver);
+    QCOMPARE(arrival.handOver.status, HandOverResult::Status::Failed);
+    QCOMPARE(arrival.handOver.reason, QStringLiteral("the socket is served by another user"));
+
+    // The first instance takes the name back and is reached there.
+    InstanceServer server;
+    QSignalSpy requests(&server, &InstanceServer::activationRequested);
+    QCOMPARE(describe(server.listen(first)), QString());
+    auto sent = sendInBackground(first.socketPath(), {QStringLiteral("/mine.att"), {}});
+    QTRY_VERIFY_WITH_TIMEOUT(isReady(sent), 15000);
+    QCOMPARE(sent.get().status, HandOverResult::Status::Accepted);
+    QTRY_COMPARE(requests.size(), 1);
+    QCOMPARE(requests.at(0).at(0).value<ActivationRequest>().file, QStringLiteral("/mine.att"));
+    // The stranger never received a request.
+    QCOMPARE(stranger.line(500), QString());
+    stranger.killHard();
 }
 
 FORMWREN_TEST_MAIN(TestInstance)

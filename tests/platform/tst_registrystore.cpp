@@ -194,6 +194,13 @@ void TestRegistryStore::refusesNamesTheFileCannotHold()
     QCOMPARE(registry.createKey(QStringLiteral("a\nb")).status, RegistryStatus::InvalidName);
     const RegistryKey key = openFull(registry, QStringLiteral("a"));
     QCOMPARE(key.setString(QStringLiteral("x\ny"), QStringLiteral("v")).status, RegistryStatus::InvalidName);
+    // Text that is not UTF-8 would make the whole hive unreadable.
+    QCOMPARE(key.setValue(QStringLiteral("t"), RegistryValue{RegistryType::String, "\xff\xfe"}).status,
+             RegistryStatus::InvalidData);
+    QCOMPARE(key.setValue(QStringLiteral("t"), RegistryValue{RegistryType::ExpandString, "a\xc3"}).status,
+             RegistryStatus::InvalidData);
+    QVERIFY(key.setValue(QStringLiteral("t"), RegistryValue{RegistryType::Binary, "\xff\xfe"}).ok());
+    QCOMPARE(key.valueNames(), QStringList{QStringLiteral("t")});
     QVERIFY(!registry.openKey(QStringLiteral("a\\\\b"), RegistryAccess::Read));
 }
 

@@ -247,7 +247,8 @@ void TestAssociation::aRefusedWriteStopsAtOnce()
         associate.Associate(QStringLiteral(".ATT"));
         QFAIL("a refused write was not reported");
     } catch (const RegistryError &error) {
-        QCOMPARE(error.message(), QStringLiteral("Failed to set data for ''"));
+        QCOMPARE(error.message(), QStringLiteral("Failed to set data for '' (%1: Operation not permitted)")
+                                      .arg(qEnvironmentVariable("FORMWREN_REGISTRY_DIR")));
     }
     QCOMPARE(fileBytes(classesHive()), hive({}));
     QVERIFY(!QFileInfo::exists(packageFile()));

@@ -362,7 +362,9 @@ void TestMRegistry::readOnlyHiveIsReadButNotWritten()
 
     registry.Fonction = MRegistryFonction::Write;
     registry.vString = QStringLiteral("/elsewhere");
-    QCOMPARE(executeForError(registry), QStringLiteral("Failed to set data for 'path'"));
+    // The message names the folder that may not be changed, and why.
+    QCOMPARE(executeForError(registry), QStringLiteral("Failed to set data for 'path' (%1: Operation not permitted)")
+                                            .arg(QFileInfo(path).path()));
     QCOMPARE(log.events, QStringList{"OnOld"});
 
     // Deleting needs full access too: the key counts as missing.

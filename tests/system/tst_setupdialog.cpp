@@ -203,8 +203,10 @@ void TestSetupDialog::aRefusedWriteLeavesTheDialogOpen_data()
     QTest::addColumn<bool>("pressAssociate");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("Associate") << true << QStringLiteral("Failed to set data for ''");
-    QTest::newRow("Unassociate") << false << QStringLiteral("Failed to delete key 'ATTfile\\DefaultIcon'");
+    // The refusal names the registry folder that may not be changed, and why.
+    const QString reason = QStringLiteral(" (%1: Operation not permitted)").arg(qEnvironmentVariable("FORMWREN_REGISTRY_DIR"));
+    QTest::newRow("Associate") << true << QStringLiteral("Failed to set data for ''") + reason;
+    QTest::newRow("Unassociate") << false << QStringLiteral("Failed to delete key 'ATTfile\\DefaultIcon'") + reason;
 }
 
 void TestSetupDialog::aRefusedWriteLeavesTheDialogOpen()
