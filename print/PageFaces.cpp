@@ -6,7 +6,7 @@
 
 namespace {
 
-// The em of a spec whose height is given as a cell height: the cell is the
+// The em of a description whose height is given as a cell height: the cell is the
 // font's ascent plus descent.
 qreal emFromCellHeight(const QRawFont &font, int cellHeight)
 {
@@ -18,20 +18,20 @@ constexpr qreal kDefaultEm = 27; // 20 points at 96 pixels per inch
 
 } // namespace
 
-PageFace::PageFace(const PageFontSpec &spec)
-    : m_spec(spec)
+PageFace::PageFace(const PageFontSpec &description)
+    : m_description(description)
 {
-    m_font = QFont(spec.name);
-    m_font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
-    m_font.setItalic(spec.italic);
+    m_font = QFont(description.name);
+    m_font.setWeight(description.bold ? QFont::Bold : QFont::Normal);
+    m_font.setItalic(description.italic);
     m_font.setHintingPreference(QFont::PreferNoHinting);
     m_font.setKerning(false);
     m_font.setPixelSize(100);
     QRawFont primary = QRawFont::fromFont(m_font);
-    if (spec.height < 0)
-        m_em = -spec.height;
-    else if (spec.height > 0)
-        m_em = emFromCellHeight(primary, spec.height);
+    if (description.height < 0)
+        m_em = -description.height;
+    else if (description.height > 0)
+        m_em = emFromCellHeight(primary, description.height);
     else
         m_em = kDefaultEm;
     primary.setPixelSize(m_em);
@@ -101,12 +101,12 @@ quint16 PageFace::fontIndex(const QRawFont &font)
     return quint16(m_rawFonts.size() - 1);
 }
 
-int PageFaceTable::faceFor(const PageFontSpec &spec)
+int PageFaceTable::faceFor(const PageFontSpec &description)
 {
     for (std::size_t i = 0; i < m_faces.size(); ++i) {
-        if (m_faces[i]->spec() == spec)
+        if (m_faces[i]->description() == description)
             return int(i);
     }
-    m_faces.push_back(std::make_unique<PageFace>(spec));
+    m_faces.push_back(std::make_unique<PageFace>(description));
     return int(m_faces.size() - 1);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The fonts of a recorded document. A page canvas names its font by a
-// PageFontSpec; the document's PageFaceTable turns each distinct spec into a
+// PageFontSpec; the document's PageFaceTable turns each distinct description into a
 // PageFace, which knows, for every character drawn with it, which glyph of
 // which font shows it and how far it advances. Pages keep only small face
 // numbers and code points, so that the glyph work is done once per
@@ -48,9 +48,9 @@ struct PageGlyph
 class PageFace
 {
 public:
-    explicit PageFace(const PageFontSpec &spec);
+    explicit PageFace(const PageFontSpec &description);
 
-    const PageFontSpec &spec() const { return m_spec; }
+    const PageFontSpec &description() const { return m_description; }
     // The distance from a cell's top to the baseline, in page units.
     qreal ascent() const { return m_ascent; }
     const QRawFont &rawFont(int index) const { return m_rawFonts[std::size_t(index)]; }
@@ -69,7 +69,7 @@ private:
         std::array<bool, 1 << kBlockBits> known{};
     };
 
-    PageFontSpec m_spec;
+    PageFontSpec m_description;
     QFont m_font;
     qreal m_em = 0;
     qreal m_ascent = 0;
@@ -81,8 +81,8 @@ private:
 class PageFaceTable
 {
 public:
-    // The number of the face for `spec`, made on first use.
-    int faceFor(const PageFontSpec &spec);
+    // The number of the face for `description`, made on first use.
+    int faceFor(const PageFontSpec &description);
     PageFace &face(int number) { return *m_faces[std::size_t(number)]; }
     int count() const { return int(m_faces.size()); }
 

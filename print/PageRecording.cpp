@@ -185,7 +185,7 @@ private:
     {
         if (m_pending.size() <= from)
             return;
-        painter.setPen(QColor::fromRgb(face.spec().color));
+        painter.setPen(QColor::fromRgb(face.description().color));
         std::map<quint16, std::pair<QList<quint32>, QList<QPointF>>> byFont;
         for (std::size_t i = from; i < m_pending.size(); ++i) {
             auto &[glyphs, positions] = byFont[m_pending[i].font];
