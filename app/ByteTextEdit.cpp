@@ -4,10 +4,13 @@
 #include "Error.h"
 
 #include <QDir>
+#include <QDropEvent>
 #include <QMimeData>
-#include <QUrl>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QUrl>
+
+#include <algorithm>
 
 ByteTextEdit::ByteTextEdit(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -134,10 +137,34 @@ bool ByteTextEdit::canInsertFromMimeData(const QMimeData *source) const
 
 void ByteTextEdit::insertFromMimeData(const QMimeData *source)
 {
-    const QStringList files = localFiles(source);
-    if (!files.isEmpty()) {
-        Q_EMIT filesDropped(files);
-        return;
+    // Paste (the keys, the context menu, a middle click) only ever inserts
+    // text at the caret: the clipboard's plain text when it has one, else
+    // the local paths of the files a file manager copied. Opening a file
+    // would replace the document in a way Undo cannot bring back.
+    // QMimeData::text() would make up text from the file addresses, so the
+    // clipboard's own plain text is looked for by its format.
+    const auto formats = source ? source->formats() : QStringList();
+    const bool plainText = std::any_of(formats.cbegin(), formats.cend(),
+                                       [](const QString &format) { return format.startsWith(QLatin1String("text/plain")); });
+    if (source && !plainText) {
+        const QStringList files = localFiles(source);
+        if (!files.isEmpty()) {
+            insertPlainText(files.join(QLatin1Char('\n')));
+            return;
+        }
     }
     QPlainTextEdit::insertFromMimeData(source);
+}
+
+void ByteTextEdit::dropEvent(QDropEvent *event)
+{
+    // Dropping files is the one way files reach the window from the editor;
+    // their addresses are never inserted as text.
+    const QStringList files = localFiles(event->mimeData());
+    if (files.isEmpty()) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    Q_EMIT filesDropped(files);
 }

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void bytesSurviveOpenDecodeAndSave_data();
     void bytesSurviveOpenDecodeAndSave();
     void clipboardCommandsWork();
+    void pasteInsertsTextAndNeverOpensFiles_data();
+    void pasteInsertsTextAndNeverOpensFiles();
     void theWindowAndItsControlsAreLaidOutAsDesigned();
     void infoShowsTheAboutBoxWithFocusOnOk();
     void exitEndsTheProgram();
@@ -318,6 +320,39 @@ void TestMainWindow::clipboardCommandsWork()
     QGuiApplication::clipboard()->setText(QStringLiteral("beta"));
     Form1->Paste1Click();
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("beta"));
+}
+
+void TestMainWindow::pasteInsertsTextAndNeverOpensFiles_data()
+{
+    QTest::addColumn<bool>("withText");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("a file list alone inserts the files' paths")
+        << false << QByteArray("k=") + QFile::encodeName(m_dir.filePath(QStringLiteral("Postdata.att"))) + "\r\n"
+               + QFile::encodeName(m_dir.filePath(QStringLiteral("second.att"))) + "v";
+    QTest::newRow("a file list with plain text inserts the text") << true << QByteArray("k=pasted textv");
+}
+
+void TestMainWindow::pasteInsertsTextAndNeverOpensFiles()
+{
+    QFETCH(bool, withText);
+    QFETCH(QByteArray, shown);
+    const QString first = writeFile(m_dir.filePath(QStringLiteral("Postdata.att")), "opened=yes");
+    const QString second = writeFile(m_dir.filePath(QStringLiteral("second.att")), "opened=yes");
+    auto *mime = new QMimeData;
+    mime->setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+    if (withText)
+        mime->setText(QStringLiteral("pasted text"));
+    QGuiApplication::clipboard()->setMimeData(mime);
+    RawText = "kept";
+    Form1->RichEdit1->setBytes("k=v");
+    Form1->RichEdit1->moveCursor(QTextCursor::Start);
+    Form1->RichEdit1->moveCursor(QTextCursor::Right);
+    Form1->RichEdit1->moveCursor(QTextCursor::Right);
+    Form1->Paste1Click();
+    QCOMPARE(Form1->RichEdit1->bytes(), shown);
+    QCOMPARE(RawText, QByteArray("kept"));
+    Form1->RichEdit1->undo();
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("k=v"));
 }
 
 void TestMainWindow::theWindowAndItsControlsAreLaidOutAsDesigned()
