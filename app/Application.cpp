@@ -8,10 +8,31 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
+#include <QProxyStyle>
+
+namespace {
+
+// The desktop's own style, except that pressing and releasing Alt puts the
+// menu bar in keyboard mode on every desktop, so that Alt, then a menu's
+// letter, opens that menu even where Alt plus the letter belongs to a button.
+class MenuKeysStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    setStyle(new MenuKeysStyle);
     setApplicationName(QStringLiteral("formwren"));
     setApplicationVersion(QStringLiteral(FORMWREN_VERSION));
     setOrganizationName(QStringLiteral("Formwren"));

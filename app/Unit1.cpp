@@ -21,7 +21,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMimeData>
 #include <QFrame>
@@ -31,6 +33,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 
 using commandguard::guarded;
@@ -71,6 +74,8 @@ TForm1::TForm1(QWidget *parent)
     MILAssociate1->setObjectName(QStringLiteral("MILAssociate1"));
     MILAssociate1->ShellCmd = QStringLiteral("Open");
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setAccessibleNames();
+    qApp->installEventFilter(this);
 
     MRegistry1 = new TMRegistry(this);
     XJustOne1 = new TXJustOne(this);
@@ -164,6 +169,11 @@ void TForm1::createMenus()
     Clear1 = menuBar()->addAction(QStringLiteral("&Clear"), this, guarded(this, &TForm1::Button3Click));
     Setup1 = menuBar()->addAction(QStringLiteral("&Setup"), this, guarded(this, &TForm1::Setup1Click));
     Info1 = menuBar()->addAction(QStringLiteral("&Info"), this, guarded(this, &TForm1::Info1Click));
+    // F10 opens the menu bar, as on most desktops.
+    auto *openMenuBar = new QAction(this);
+    openMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(openMenuBar, &QAction::triggered, this, [this] { menuBar()->setActiveAction(loadPostdataatt1->menuAction()); });
+    addAction(openMenuBar);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -199,19 +209,43 @@ void TForm1::createDialogs()
     SaveDialog1->setDefaultSuffix(QStringLiteral("txt"));
 }
 
+void TForm1::setAccessibleNames()
+{
+    // Buttons, labels and menus are named by their captions; the controls
+    // without a caption get a name here, so that a screen reader can tell
+    // what each one is.
+    RichEdit1->setAccessibleName(QStringLiteral("Form data"));
+    RichEdit1->setAccessibleDescription(QStringLiteral("The decoded fields of the form, one per line"));
+    Image1->setAccessibleName(QStringLiteral("Formwren logo"));
+    Bevel1->setAccessibleName(QStringLiteral("Separator"));
+    centralWidget()->setAccessibleName(kApplicationTitle);
+    menuBar()->setAccessibleName(QStringLiteral("Menu"));
+    loadPostdataatt1->setAccessibleName(QStringLiteral("File"));
+    Open1->setAccessibleName(QStringLiteral("Open"));
+    RichEdit1->verticalScrollBar()->setAccessibleName(QStringLiteral("Vertical scroll bar"));
+    RichEdit1->horizontalScrollBar()->setAccessibleName(QStringLiteral("Horizontal scroll bar"));
+    PopupMenu1->setAccessibleName(QStringLiteral("Editor menu"));
+}
+
 QString TForm1::messagesFolder() const { return messagesBelow(InstallPath); }
 
-bool TForm1::event(QEvent *event)
+void TForm1::scheduleStartupWork()
 {
-    // Only the first activation counts: returning from a dialog or from
-    // another program must not repeat the start-of-work jobs.
-    if (event->type() == QEvent::WindowActivate && !m_activated) {
-        m_activated = true;
-        const bool handled = QMainWindow::event(event);
-        commandguard::run([this] { FormActivate(); });
-        return handled;
-    }
-    return QMainWindow::event(event);
+    // The jobs belong to the window's first appearance on the screen, not to
+    // the desktop's focus: some desktops never focus a new window, and
+    // returning from a dialog or another program must not repeat them. They
+    // run from the message loop, after the window has been shown.
+    if (m_startup != StartupWork::Waiting || isMinimized())
+        return;
+    m_startup = StartupWork::Scheduled;
+    QMetaObject::invokeMethod(this, &TForm1::runStartupWork, Qt::QueuedConnection);
+}
+
+void TForm1::runStartupWork()
+{
+    commandguard::run([this] { FormActivate(); });
+    m_startup = StartupWork::Done;
+    takePendingHandOvers();
 }
 
 void TForm1::FormActivate()
@@ -262,8 +296,49 @@ void TForm1::FormActivate()
 void TForm1::activationRequested(const QString &file, const QByteArray &activationToken)
 {
     TXJustOne::bringForward(this, activationToken);
-    if (!file.isEmpty())
-        openAndDecode(file);
+    if (file.isEmpty())
+        return;
+    m_handOvers.append(file);
+    // Taken from the message loop, not inside the channel's own handler: the
+    // question below runs a nested loop, in which the connection that
+    // brought the request may close and be deleted.
+    QMetaObject::invokeMethod(this, &TForm1::takePendingHandOvers, Qt::QueuedConnection);
+}
+
+void TForm1::takePendingHandOvers()
+{
+    // A hand-over that arrives while another one waits for the user's answer
+    // (the question runs a nested message loop) joins the queue; the loop
+    // below takes it once the earlier one is done.
+    if (m_startup != StartupWork::Done || m_takingHandOvers)
+        return;
+    m_takingHandOvers = true;
+    while (!m_handOvers.isEmpty()) {
+        const QString file = m_handOvers.takeFirst();
+        commandguard::run([&] { takeHandOver(file); });
+    }
+    m_takingHandOvers = false;
+}
+
+void TForm1::takeHandOver(const QString &file)
+{
+    if (!mayReplaceEdits(file))
+        return;
+    openAndDecode(file);
+}
+
+bool TForm1::mayReplaceEdits(const QString &file)
+{
+    if (!RichEdit1->document()->isModified() || RichEdit1->document()->isEmpty())
+        return true;
+    // Asked as the Clear confirmation is: no owner window, kept above the others.
+    QMessageBox box(QMessageBox::Question, kApplicationTitle,
+                    QStringLiteral("The text has been changed. Replace it with %1?")
+                        .arg(QDir::toNativeSeparators(file)),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setObjectName(QStringLiteral("ReplaceConfirmation"));
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void TForm1::BitBtn1Click()
@@ -335,6 +410,7 @@ void TForm1::Button2Click()
     if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
         return;
     RichEdit1->saveToFile(SaveDialog1->selectedFiles().constFirst());
+    RichEdit1->document()->setModified(false);
 }
 
 void TForm1::Button3Click()
@@ -377,4 +453,40 @@ void TForm1::showEvent(QShowEvent *event)
     // Centred on the screen when shown.
     centreOnScreen(this);
     QMainWindow::showEvent(event);
+    scheduleStartupWork();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // A window started minimised does its start-of-work jobs when restored.
+    if (event->type() == QEvent::WindowStateChange && isVisible())
+        scheduleStartupWork();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // Alt+S is the mnemonic of both the "save as .txt" button and the Setup
+    // menu, which Qt would treat as ambiguous and answer by moving the focus
+    // between them. The button on the form wins: its shortcut is taken here
+    // before Qt looks for shortcuts, and the key press that follows clicks it.
+    // The Setup menu stays reachable from the keyboard: Alt released, then S
+    // and Enter, or F10 and the arrow keys.
+    const bool keyEvent = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (!keyEvent || !watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->keyCombination() != QKeyCombination(Qt::AltModifier, Qt::Key_S))
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        m_altSTaken = Button2->isEnabled() && Button2->isVisible();
+        if (m_altSTaken)
+            key->accept();
+        return m_altSTaken;
+    }
+    if (!m_altSTaken)
+        return false;
+    m_altSTaken = false;
+    Button2->animateClick();
+    return true;
 }

@@ -6,6 +6,7 @@
 // program's errors and shown by the application's error box.
 
 #include <QMainWindow>
+#include <QStringList>
 
 class ByteTextEdit;
 class TMRegistry;
@@ -64,7 +65,8 @@ public:
     QAction *Clearallp1 = nullptr;
 
 public Q_SLOTS:
-    // The start-of-work jobs, run when the window first becomes active.
+    // The start-of-work jobs, run once, when the window is first shown on the
+    // screen (for a window started minimised: when it is first restored).
     void FormActivate();
     void BitBtn1Click();
     void Button1Click();
@@ -87,9 +89,13 @@ public Q_SLOTS:
     // other file as "open Postdata.att" does.
     void openDroppedFiles(const QStringList &paths);
 
+    // True once the start-of-work jobs have run (or failed).
+    bool startupWorkDone() const { return m_startup == StartupWork::Done; }
+
 protected:
-    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -100,8 +106,25 @@ private:
     void createMenus();
     void createDialogs();
     QString messagesFolder() const;
+    void setAccessibleNames();
+    // Schedules the start-of-work jobs for the message loop the first time
+    // the window is on the screen and not minimised.
+    void scheduleStartupWork();
+    void runStartupWork();
+
     // A later start asked this instance to come forward and maybe open a file.
     void activationRequested(const QString &file, const QByteArray &activationToken);
+    // Opens the handed-over files in order of arrival, once the start-of-work
+    // jobs are done and no earlier hand-over is still waiting for an answer.
+    void takePendingHandOvers();
+    void takeHandOver(const QString &file);
+    // Asks whether the user's unsaved edits may be replaced by `file`.
+    bool mayReplaceEdits(const QString &file);
 
-    bool m_activated = false;
+    enum class StartupWork { Waiting, Scheduled, Done };
+    StartupWork m_startup = StartupWork::Waiting;
+    QStringList m_handOvers;
+    bool m_takingHandOvers = false;
+    // Alt+S was taken for the save button; its key press is swallowed.
+    bool m_altSTaken = false;
 };

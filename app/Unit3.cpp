@@ -25,11 +25,13 @@ TForm3::TForm3(QWidget *parent)
     Panel1->setGeometry(8, 8, 281, 297);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(2);
+    Panel1->setAccessibleName(QStringLiteral("About Formwren"));
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(8, 8, 65, 57);
     ProgramIcon->setScaledContents(true);
+    ProgramIcon->setAccessibleName(QStringLiteral("Formwren icon"));
     ProgramIcon->setPixmap(artwork::programPicture(QSize(130, 114)));
 
     auto label = [this](const char *name, const QString &text, int x, int y) {
@@ -51,6 +53,7 @@ TForm3::TForm3(QWidget *parent)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(64, 104, 209, 185);
     Memo1->setReadOnly(true);
+    Memo1->setAccessibleName(QStringLiteral("Comments"));
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->setBackgroundRole(QPalette::Button);

@@ -28,6 +28,7 @@ TForm2::TForm2(QWidget *parent)
 
     PrintPreview1 = new TPrintPreview(this);
     PrintPreview1->setObjectName(QStringLiteral("PrintPreview1"));
+    PrintPreview1->setAccessibleName(QStringLiteral("Page preview"));
     PrintPreview1->setGeometry(0, 0, 425, 345);
     PrintPreview1->setPaperWidth(2101);
     PrintPreview1->setPaperHeight(2971);
@@ -51,6 +52,7 @@ TForm2::TForm2(QWidget *parent)
 
     CSpinEdit1 = new TCSpinEdit(this);
     CSpinEdit1->setObjectName(QStringLiteral("CSpinEdit1"));
+    CSpinEdit1->setAccessibleName(QStringLiteral("Zoom"));
     CSpinEdit1->setGeometry(452, 56, 57, 30);
     CSpinEdit1->setMinValue(10);
     CSpinEdit1->setMaxValue(300);
@@ -78,11 +80,13 @@ TForm2::TForm2(QWidget *parent)
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setAccessibleName(QStringLiteral("Page"));
     ComboBox1->setEditable(false);
     ComboBox1->setGeometry(472, 208, 49, 21);
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAccessibleName(QStringLiteral("Page status"));
     Label2->move(464, 232);
 
     // The dialog's cancel button: Escape presses it too.

@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "Globals.h"
 #include "IniFile.h"
+#include "JustOne.h"
 #include "MILAssociate.h"
 #include "MRegistry.h"
 #include "RegistryStore.h"
@@ -13,6 +14,8 @@
 #include "Unit4.h"
 
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -78,6 +81,10 @@ private Q_SLOTS:
     void autoexitEndsWithoutReadingTheRegistryOrOpeningAFile();
     void theJobsRunOnceEvenAfterADialogCloses();
     void autoexitFromTheShellOnAFirstRunThenALaterRun();
+    void aWindowStartedMinimisedDoesItsWorkWhenRestored();
+    void handOversWaitForTheStartupFileAndComeInOrder();
+    void aHandOverAsksBeforeReplacingEdits_data();
+    void aHandOverAsksBeforeReplacingEdits();
 
 private:
     QTemporaryDir m_dir;
@@ -332,6 +339,94 @@ void TestActivation::autoexitFromTheShellOnAFirstRunThenALaterRun()
     QCOMPARE(run(QStringLiteral(FORMWREN_EXE), {QStringLiteral("autoexit")}), 0);
     QCOMPARE(QFileInfo(ini).lastModified(), written);
     QCOMPARE(testsupport::fileBytes(config + QStringLiteral("/mimeapps.list")), mimeapps);
+}
+
+void TestActivation::aWindowStartedMinimisedDoesItsWorkWhenRestored()
+{
+    testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+    StartupArgument = m_dir.filePath(QStringLiteral("Postdata.att"));
+    testsupport::writeBytes(StartupArgument, "a=1");
+    Form1->showMinimized();
+    QTest::qWait(100);
+    QVERIFY(!Form1->startupWorkDone());
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray());
+    Form1->showNormal();
+    QTRY_VERIFY(Form1->startupWorkDone());
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("a=1"));
+}
+
+void TestActivation::handOversWaitForTheStartupFileAndComeInOrder()
+{
+    testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+    StartupArgument = m_dir.filePath(QStringLiteral("own.att"));
+    testsupport::writeBytes(StartupArgument, "own=1");
+    const QString b = m_dir.filePath(QStringLiteral("b.att"));
+    const QString c = m_dir.filePath(QStringLiteral("c.att"));
+    testsupport::writeBytes(b, "from=b");
+    testsupport::writeBytes(c, "from=c&x=%41");
+
+    // Both later starts arrive before the window has done its own work.
+    Q_EMIT Form1->XJustOne1->activationRequested(b, {});
+    Q_EMIT Form1->XJustOne1->activationRequested(c, {});
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray());
+    Form1->show();
+    QTRY_VERIFY(Form1->startupWorkDone());
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("from=c\r\nx=A"));
+    QCOMPARE(RawText, QByteArray("from=c&x=%41"));
+}
+
+void TestActivation::aHandOverAsksBeforeReplacingEdits_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("unedited text is replaced without a question") << false << QMessageBox::NoButton << QByteArray("new=1");
+    QTest::newRow("edited text and Yes replaces it") << true << QMessageBox::Yes << QByteArray("new=1");
+    QTest::newRow("edited text and No keeps it") << true << QMessageBox::No << QByteArray("old=1 typed");
+}
+
+void TestActivation::aHandOverAsksBeforeReplacingEdits()
+{
+    QFETCH(bool, edited);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QByteArray, shown);
+    testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+    StartupArgument = m_dir.filePath(QStringLiteral("old.att"));
+    testsupport::writeBytes(StartupArgument, "old=1");
+    Form1->show();
+    QTRY_VERIFY(Form1->startupWorkDone());
+    QCOMPARE(Form1->RichEdit1->document()->isModified(), false);
+    if (edited) {
+        Form1->RichEdit1->moveCursor(QTextCursor::End);
+        Form1->RichEdit1->insertPlainText(QStringLiteral(" typed"));
+    }
+    const QString handed = m_dir.filePath(QStringLiteral("new.att"));
+    testsupport::writeBytes(handed, "new=1");
+
+    // Answers every question the same way; the first time, a third start
+    // arrives while the question is open and has to wait its turn.
+    QStringList questions;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, &answerer, [&] {
+        auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!message || !message->isVisible())
+            return;
+        questions << message->windowTitle() + QLatin1Char('|') + message->text();
+        if (questions.size() == 1)
+            Q_EMIT Form1->XJustOne1->activationRequested(handed, {});
+        message->button(answer)->click();
+    });
+    answerer.start(10);
+    Q_EMIT Form1->XJustOne1->activationRequested(handed, {});
+    QTest::qWait(100);
+    answerer.stop();
+    QCOMPARE(Form1->RichEdit1->bytes(), shown);
+    // After No the waiting hand-over asks again; after Yes nothing is left to ask about.
+    QCOMPARE(questions.size(), !edited ? 0 : answer == QMessageBox::No ? 2 : 1);
+    for (const QString &question : std::as_const(questions)) {
+        QVERIFY2(question.startsWith(QStringLiteral("Formwren|")), qPrintable(question));
+        QVERIFY2(question.contains(handed), qPrintable(question));
+    }
 }
 
 FORMWREN_TEST_MAIN_WITH_APP(TestActivation, TApplication)
