@@ -19,7 +19,8 @@ packages="build-essential cmake ninja-build pkg-config
   cups cups-client cups-daemon cups-bsd libcups2-dev
   libbenchmark-dev libcurl4-openssl-dev
   clang libclang-rt-14-dev
-  xvfb xauth"
+  xvfb xauth
+  qt6-wayland openbox weston dbus-daemon at-spi2-core python3-pyatspi xclip wl-clipboard xdotool x11-utils"
 
 sudo_cmd=""
 if [ "$(id -u)" -ne 0 ]; then
