@@ -1,6 +1,8 @@
 #include "TextCodec.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace textcodec {
 namespace {
@@ -121,6 +123,12 @@ bool scanUtf8(QByteArrayView bytes, Marks marks)
     auto p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto end = p + bytes.size();
     while (p < end) {
+        // Plain ASCII, eight bytes at a time.
+        std::uint64_t word;
+        while (end - p >= 8 && (std::memcpy(&word, p, 8), (word & 0x8080808080808080ULL) == 0))
+            p += 8;
+        if (p == end)
+            break;
         if (*p < 0x80) {
             ++p;
             continue;
@@ -239,20 +247,39 @@ QByteArray normalizeLineBreaks(QByteArrayView bytes)
 {
     QByteArray out;
     out.reserve(bytes.size() + bytes.size() / 32);
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = bytes[i];
-        if (c == '\r') {
-            out.append("\r\n", 2);
-            if (i + 1 < n && bytes[i + 1] == '\n')
-                ++i;
-        } else if (c == '\n') {
-            out.append("\r\n", 2);
-        } else {
-            out.append(c);
-        }
+    const char *p = bytes.data();
+    const char *const end = p + bytes.size();
+    // Copies the runs between line breaks whole; a long file has many.
+    while (p < end) {
+        const char *q = p;
+        while (q < end && *q != '\r' && *q != '\n')
+            ++q;
+        out.append(p, q - p);
+        if (q == end)
+            break;
+        out.append("\r\n", 2);
+        q += (*q == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1;
+        p = q;
     }
     return out;
+}
+
+QByteArray normalizedLineBreaks(QByteArray &&bytes)
+{
+    // Most files already end their lines with CR LF, or have one line: they
+    // are kept as they are, without a copy.
+    const qsizetype n = bytes.size();
+    const char *data = bytes.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (data[i] == '\r') {
+            if (i + 1 >= n || data[i + 1] != '\n')
+                return normalizeLineBreaks(QByteArrayView(bytes));
+            ++i;
+        } else if (data[i] == '\n') {
+            return normalizeLineBreaks(QByteArrayView(bytes));
+        }
+    }
+    return std::move(bytes);
 }
 
 } // namespace textcodec

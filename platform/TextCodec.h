@@ -51,5 +51,7 @@ char16_t windows1252ToUnicode(unsigned char byte);
 // Turns every line break (CR, LF or CR LF) into CR LF, as loading a text file
 // does.
 QByteArray normalizeLineBreaks(QByteArrayView bytes);
+// The same, keeping `bytes` itself when no line break needs to change.
+QByteArray normalizedLineBreaks(QByteArray &&bytes);
 
 } // namespace textcodec

@@ -82,6 +82,17 @@ void TestTextCodec::typedCharactersOutsideTheCodePageAreKept()
 void TestTextCodec::loadingNormalizesLineBreaks()
 {
     QCOMPARE(textcodec::normalizeLineBreaks("a\rb\nc\r\nd\n\r"), QByteArray("a\r\nb\r\nc\r\nd\r\n\r\n"));
+    // A text whose breaks are all CR LF already is kept, not copied; any
+    // other break anywhere makes the whole text normalized.
+    for (const QByteArray &text : {QByteArray("one\r\ntwo\r\n"), QByteArray("no break"), QByteArray("a\r\nb\n"),
+                                   QByteArray("a\r\nb\r"), QByteArray("\n\r\r\n")}) {
+        QByteArray owned = text;
+        owned.detach();
+        const char *before = owned.constData();
+        const QByteArray normalized = textcodec::normalizedLineBreaks(std::move(owned));
+        QCOMPARE(normalized, textcodec::normalizeLineBreaks(text));
+        QCOMPARE(normalized.constData() == before, normalized == text);
+    }
 }
 
 FORMWREN_TEST_MAIN(TestTextCodec)
