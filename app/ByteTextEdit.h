@@ -8,11 +8,15 @@
 // it reads a text file; saving writes the bytes atomically. Failures throw the
 // program's errors with the messages the user sees.
 
+#include "DisplaySlices.h"
 #include "TextCodec.h"
 
 #include <QByteArray>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTimer>
+
+#include <memory>
 
 class QMimeData;
 
@@ -25,6 +29,7 @@ class ByteTextEdit : public QPlainTextEdit
 
 public:
     explicit ByteTextEdit(QWidget *parent = nullptr);
+    ~ByteTextEdit() override;
 
     // The whole text as bytes, lines ending with CR LF.
     QByteArray bytes() const;
@@ -35,9 +40,21 @@ public:
     // line break turned into CR LF. Throws FileOpenError ("Cannot open file
     // %s") when it cannot be read.
     static QByteArray readTextFile(const QString &path);
-    // Replaces the whole text with the file's; throws FileOpenError
-    // ("Cannot open file %s") and leaves the text alone when it cannot be read.
+    // Replaces the whole text with the file's, as beginLoad() does; throws
+    // FileOpenError ("Cannot open file %s") and leaves the text alone when it
+    // cannot be read.
     void loadFromFile(const QString &path);
+
+    // Starts replacing the whole text with `slices`. The first screen goes in
+    // at once, and a short text is complete before this returns; a long one
+    // follows slice by slice from the event loop, a few milliseconds at a
+    // time, so the window keeps painting and scrolling. Until the load ends
+    // the box is read-only. A completed load leaves the text unmodified with
+    // an empty undo history; cancelLoad() puts back the text that was there
+    // before, with its modified flag and undo history.
+    void beginLoad(std::unique_ptr<DisplaySlices> slices);
+    bool isLoading() const { return m_load != nullptr; }
+    void cancelLoad();
     // Writes the whole text to `path`; throws FileCreateError
     // ("Cannot create file %s") and leaves any existing file as it was.
     void saveToFile(const QString &path) const;
@@ -48,6 +65,10 @@ Q_SIGNALS:
     // Local files were dropped on the box. They are never inserted as text
     // (their addresses would be); the window decides how to open them.
     void filesDropped(const QStringList &paths);
+    // How far a load has come, in bytes of its source.
+    void loadProgress(qint64 done, qint64 total);
+    // A load ended: complete, or cancelled with the old text back.
+    void loadEnded(bool completed);
 
 protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
@@ -55,5 +76,12 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    struct Load;
+    void appendSlice();
+    void loadSome();
+    void endLoad(bool completed);
+
     textcodec::Encoding m_encoding = textcodec::Encoding::Utf8;
+    std::unique_ptr<Load> m_load;
+    QTimer m_loadTimer;
 };

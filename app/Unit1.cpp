@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -39,6 +40,10 @@
 using commandguard::guarded;
 
 namespace {
+
+// The load's progress is shown in this many steps, once it has lasted this long.
+constexpr int kProgressSteps = 1000;
+constexpr int kProgressDelayMs = 500;
 
 QString messagesBelow(const QString &folder) { return folder + QStringLiteral("/messages"); }
 
@@ -121,6 +126,8 @@ void TForm1::createControls()
     RichEdit1->setGeometry(24, 40, 473, 241);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RichEdit1, &ByteTextEdit::filesDropped, this, guarded(this, &TForm1::openDroppedFiles));
+    connect(RichEdit1, &ByteTextEdit::loadProgress, this, &TForm1::loadProgressed);
+    connect(RichEdit1, &ByteTextEdit::loadEnded, this, &TForm1::loadEnded);
     setAcceptDrops(true);
 
     Image1 = new QLabel(client);
@@ -310,10 +317,12 @@ void TForm1::takePendingHandOvers()
     // A hand-over that arrives while another one waits for the user's answer
     // (the question runs a nested message loop) joins the queue; the loop
     // below takes it once the earlier one is done.
-    if (m_startup != StartupWork::Done || m_takingHandOvers)
+    if (m_startup != StartupWork::Done || m_takingHandOvers || RichEdit1->isLoading())
         return;
     m_takingHandOvers = true;
-    while (!m_handOvers.isEmpty()) {
+    // A long file goes in from the message loop; the next hand-over waits
+    // until it is complete.
+    while (!m_handOvers.isEmpty() && !RichEdit1->isLoading()) {
         const QString file = m_handOvers.takeFirst();
         commandguard::run([&] { takeHandOver(file); });
     }
@@ -362,15 +371,60 @@ void TForm1::decodeEditorText() { showDecoded(RichEdit1->bytes()); }
 
 void TForm1::showDecoded(QByteArray text)
 {
-    RawText = std::move(text);
-    RichEdit1->clear();
-    const std::string decoded = DecodeFormData(std::string_view(RawText.constData(), RawText.size()));
-    RichEdit1->setBytes(QByteArrayView(decoded.data(), qsizetype(decoded.size())));
+    // RawText takes the text once the editor shows all of it; a cancelled
+    // load leaves RawText, like the editor, as it was.
+    m_pendingRawText = text;
+    RichEdit1->beginLoad(std::make_unique<DisplaySlices>(std::move(text), DisplaySlices::Source::FormData));
+}
+
+void TForm1::loadProgressed(qint64 done, qint64 total)
+{
+    if (!m_loadProgress) {
+        setTextCommandsEnabled(false);
+        // Not modal: the text that is already in can be read and scrolled.
+        m_loadProgress = new QProgressDialog(QStringLiteral("Loading the text..."), QStringLiteral("Cancel"), 0,
+                                             kProgressSteps, this);
+        m_loadProgress->setObjectName(QStringLiteral("LoadProgress"));
+        m_loadProgress->setWindowTitle(kApplicationTitle);
+        m_loadProgress->setWindowModality(Qt::NonModal);
+        m_loadProgress->setMinimumDuration(kProgressDelayMs);
+        m_loadProgress->setAutoClose(false);
+        m_loadProgress->setAutoReset(false);
+        connect(m_loadProgress, &QProgressDialog::canceled, RichEdit1, &ByteTextEdit::cancelLoad);
+    }
+    m_loadProgress->setValue(total > 0 ? int(done * kProgressSteps / total) : 0);
+}
+
+void TForm1::loadEnded(bool completed)
+{
+    if (completed && m_pendingRawText)
+        RawText = std::move(*m_pendingRawText);
+    m_pendingRawText.reset();
+    if (m_loadProgress) {
+        delete m_loadProgress;
+        m_loadProgress = nullptr;
+        setTextCommandsEnabled(true);
+        // Hand-overs that came in meanwhile have waited for the whole text.
+        QMetaObject::invokeMethod(this, &TForm1::takePendingHandOvers, Qt::QueuedConnection);
+    }
+}
+
+void TForm1::setTextCommandsEnabled(bool enabled)
+{
+    // While a text goes in, nothing may save, print, clear or replace half
+    // of it.
+    for (QWidget *button : {static_cast<QWidget *>(BitBtn1), static_cast<QWidget *>(Button1),
+                            static_cast<QWidget *>(Button2), static_cast<QWidget *>(Button3),
+                            static_cast<QWidget *>(Button4)})
+        button->setEnabled(enabled);
+    for (QAction *action : {load1, loadtxt1, saveastxt1, print1, Clear1, Clearallp1})
+        action->setEnabled(enabled);
+    setAcceptDrops(enabled);
 }
 
 void TForm1::openDroppedFiles(const QStringList &paths)
 {
-    if (paths.isEmpty())
+    if (paths.isEmpty() || RichEdit1->isLoading())
         return;
     const QString &path = paths.constFirst();
     if (QFileInfo(path).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)

@@ -6,7 +6,10 @@
 // program's errors and shown by the application's error box.
 
 #include <QMainWindow>
+#include <QByteArray>
 #include <QStringList>
+
+#include <optional>
 
 class ByteTextEdit;
 class TMRegistry;
@@ -16,6 +19,7 @@ class QFileDialog;
 class QFrame;
 class QLabel;
 class QMenu;
+class QProgressDialog;
 class QPushButton;
 class TMILAssociate;
 
@@ -100,8 +104,12 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    // Keeps `text` in RawText and shows it decoded in the editor.
+    // Shows `text` decoded in the editor and keeps it in RawText once the
+    // editor holds all of it.
     void showDecoded(QByteArray text);
+    void loadProgressed(qint64 done, qint64 total);
+    void loadEnded(bool completed);
+    void setTextCommandsEnabled(bool enabled);
     void createControls();
     void createMenus();
     void createDialogs();
@@ -120,6 +128,9 @@ private:
     void takeHandOver(const QString &file);
     // Asks whether the user's unsaved edits may be replaced by `file`.
     bool mayReplaceEdits(const QString &file);
+
+    std::optional<QByteArray> m_pendingRawText;
+    QProgressDialog *m_loadProgress = nullptr;
 
     enum class StartupWork { Waiting, Scheduled, Done };
     StartupWork m_startup = StartupWork::Waiting;

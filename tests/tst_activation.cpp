@@ -264,7 +264,12 @@ void TestActivation::autoexitEndsWithoutReadingTheRegistryOrOpeningAFile()
     QCOMPARE(InstallPath, QStringLiteral("untouched"));
     QCOMPARE(registeredType(), QStringLiteral("ATTfile"));
     // The end request is queued for the message loop, which it stops at once.
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    // The guard against a hang ends with the test, so that it cannot end a
+    // later test's dialog.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
 }
 
@@ -400,6 +405,8 @@ void TestActivation::aHandOverAsksBeforeReplacingEdits()
         Form1->RichEdit1->moveCursor(QTextCursor::End);
         Form1->RichEdit1->insertPlainText(QStringLiteral(" typed"));
     }
+    QCOMPARE(Form1->RichEdit1->document()->isModified(), edited);
+    QVERIFY(!Form1->RichEdit1->isLoading());
     const QString handed = m_dir.filePath(QStringLiteral("new.att"));
     testsupport::writeBytes(handed, "new=1");
 
@@ -418,11 +425,13 @@ void TestActivation::aHandOverAsksBeforeReplacingEdits()
     });
     answerer.start(10);
     Q_EMIT Form1->XJustOne1->activationRequested(handed, {});
+    // After No the waiting hand-over asks again; after Yes nothing is left to ask about.
+    const qsizetype expectedQuestions = !edited ? 0 : answer == QMessageBox::No ? 2 : 1;
+    QTRY_COMPARE(questions.size(), expectedQuestions);
+    QTRY_COMPARE(Form1->RichEdit1->bytes(), shown);
     QTest::qWait(100);
     answerer.stop();
-    QCOMPARE(Form1->RichEdit1->bytes(), shown);
-    // After No the waiting hand-over asks again; after Yes nothing is left to ask about.
-    QCOMPARE(questions.size(), !edited ? 0 : answer == QMessageBox::No ? 2 : 1);
+    QCOMPARE(questions.size(), expectedQuestions);
     for (const QString &question : std::as_const(questions)) {
         QVERIFY2(question.startsWith(QStringLiteral("Formwren|")), qPrintable(question));
         QVERIFY2(question.contains(handed), qPrintable(question));

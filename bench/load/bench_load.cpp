@@ -3,9 +3,17 @@
 // memory of the process; or laying out and printing a long message to PDF.
 //
 //   bench_load FILE.att [more files...]
+//   bench_load --floor FILE.att [more files...]
+//   bench_load --make-samples FOLDER
 //   bench_load --print-pdf PAGES OUT.pdf
 //
-// Each file is measured in a fresh main window; times are wall-clock.
+// Each file is measured in a fresh main window; times are wall-clock. A long
+// text goes into the editor from the event loop: the line gives the time to
+// the first screen, to the end of the load, and the longest time the event
+// loop went without running (the worst stall). --floor does the same with a
+// plain QPlainTextEdit given the whole decoded text by setPlainText, which is
+// what Qt's editor costs at the least. Peak memory is the process's, so each
+// file is best measured in a process of its own (bench/load/compare.sh).
 
 #include "Application.h"
 #include "ByteTextEdit.h"
@@ -16,13 +24,22 @@
 #include "Startup.h"
 #include "Unit1.h"
 
+#include "DecodeFormData.h"
+#include "TextCodec.h"
+
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QPrinter>
+#include <QTimer>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -58,12 +75,107 @@ int printPdf(int pages, const QString &pdf)
     return QFileInfo(pdf).size() > 0 ? 0 : 1;
 }
 
+// Runs the event loop until `done()` and returns the longest gap between two
+// turns of it, in milliseconds.
+qint64 runUntil(const std::function<bool()> &done)
+{
+    QElapsedTimer sinceLastTurn;
+    sinceLastTurn.start();
+    qint64 worst = 0;
+    QTimer ticker;
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
+        worst = std::max(worst, sinceLastTurn.restart());
+    });
+    ticker.start();
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        worst = std::max(worst, sinceLastTurn.elapsed());
+    }
+    return worst;
+}
+
+// The worst stall counts the first screen, during which the event loop does
+// not run either; the stall after it is the longest the window went without
+// answering while the rest of the text went in.
+void report(const QString &path, const char *what, qint64 decodedMs, qint64 shownMs, qint64 endMs, qint64 laterStallMs)
+{
+    std::printf("%-28s %8.1f MB  open+decode %7lld ms  first screen %7lld ms  peak RSS %7.1f MB"
+                "  end %7lld ms  worst stall %6lld ms (after the first screen %lld ms)  %s\n",
+                qPrintable(QFileInfo(path).fileName()), double(QFileInfo(path).size()) / 1e6,
+                static_cast<long long>(decodedMs), static_cast<long long>(shownMs), double(peakRssKiB()) / 1024.0,
+                static_cast<long long>(endMs), static_cast<long long>(std::max(shownMs, laterStallMs)),
+                static_cast<long long>(laterStallMs), what);
+    std::fflush(stdout);
+}
+
+void measureFormwren(const QString &path)
+{
+    CreateForms();
+    Form1->show();
+    QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    Form1->openAndDecode(path);
+    const qint64 decodedMs = timer.elapsed();
+    // Grabbing the editor forces the layout and painting of its first screen.
+    const QPixmap firstScreen = Form1->RichEdit1->viewport()->grab();
+    const qint64 shownMs = timer.elapsed();
+    const qint64 laterStallMs = runUntil([] { return !Form1->RichEdit1->isLoading(); });
+    report(path, "formwren", decodedMs, shownMs, timer.elapsed(), laterStallMs);
+    DestroyForms();
+}
+
+void measureFloor(const QString &path)
+{
+    QPlainTextEdit editor;
+    editor.resize(473, 241);
+    editor.show();
+    QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray raw = textcodec::normalizedLineBreaks(file.readAll());
+    const std::string text = DecodeFormData(std::string_view(raw.constData(), size_t(raw.size())));
+    const QByteArrayView bytes(text.data(), qsizetype(text.size()));
+    editor.setPlainText(textcodec::toDisplay(bytes, textcodec::detect(bytes)));
+    const qint64 decodedMs = timer.elapsed();
+    const QPixmap firstScreen = editor.viewport()->grab();
+    const qint64 shownMs = timer.elapsed();
+    report(path, "QPlainTextEdit::setPlainText", decodedMs, shownMs, shownMs, 0);
+}
+
+// Sample attachments of many short fields and of one long field.
+int makeSamples(const QString &folder)
+{
+    QDir().mkpath(folder);
+    auto write = [&](const QString &name, qsizetype size, bool manyLines) {
+        QByteArray data;
+        data.reserve(size + 100);
+        for (int i = 0; data.size() < size; ++i) {
+            if (manyLines)
+                data += "field" + QByteArray::number(i) + "=J%C3%BCrgen+M%C3%BCller%2C+K%C3%B6ln&";
+            else
+                data += "J%C3%BCrgen+M%C3%BCller%2C+K%C3%B6ln+";
+        }
+        QFile file(QDir(folder).filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+    };
+    const bool ok = write(QStringLiteral("lines-1MB.att"), 1 << 20, true)
+        && write(QStringLiteral("lines-10MB.att"), 10 << 20, true)
+        && write(QStringLiteral("lines-100MB.att"), 100 << 20, true)
+        && write(QStringLiteral("oneline-10MB.att"), 10 << 20, false);
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_load FILE.att...\n");
+        std::fprintf(stderr, "usage: bench_load [--floor] FILE.att... | --make-samples FOLDER | --print-pdf PAGES OUT.pdf\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -72,24 +184,15 @@ int main(int argc, char **argv)
     TApplication app(qtArgc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "--print-pdf")
         return printPdf(QByteArray(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]));
-    for (int i = 1; i < argc; ++i) {
+    if (argc == 3 && QByteArray(argv[1]) == "--make-samples")
+        return makeSamples(QString::fromLocal8Bit(argv[2]));
+    const bool floor = QByteArray(argv[1]) == "--floor";
+    for (int i = floor ? 2 : 1; i < argc; ++i) {
         const QString path = QString::fromLocal8Bit(argv[i]);
-        CreateForms();
-        Form1->show();
-        QCoreApplication::processEvents();
-
-        QElapsedTimer timer;
-        timer.start();
-        Form1->openAndDecode(path);
-        const qint64 decodedMs = timer.elapsed();
-        // Grabbing the editor forces the layout and painting of its first screen.
-        const QPixmap firstScreen = Form1->RichEdit1->viewport()->grab();
-        const qint64 shownMs = timer.elapsed();
-        std::printf("%-28s %8.1f MB  open+decode %7lld ms  first screen %7lld ms  peak RSS %7.1f MB\n",
-                    qPrintable(QFileInfo(path).fileName()), double(QFileInfo(path).size()) / 1e6,
-                    static_cast<long long>(decodedMs), static_cast<long long>(shownMs), double(peakRssKiB()) / 1024.0);
-        std::fflush(stdout);
-        DestroyForms();
+        if (floor)
+            measureFloor(path);
+        else
+            measureFormwren(path);
     }
     return 0;
 }

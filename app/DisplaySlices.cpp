@@ -1,0 +1,99 @@
+#include "DisplaySlices.h"
+
+#include "DecodeFormData.h"
+
+#include <algorithm>
+
+namespace {
+
+// How many bytes at the end of `bytes` must wait for the next slice: a CR,
+// which may be the first half of a line break, or a UTF-8 sequence that is
+// not complete yet.
+qsizetype heldBackTail(const QByteArray &bytes)
+{
+    const qsizetype size = bytes.size();
+    if (size == 0)
+        return 0;
+    if (bytes.back() == '\r')
+        return 1;
+    for (qsizetype i = size - 1; i >= 0 && i >= size - 3; --i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation byte: look further back for its lead
+        if (byte < 0xC0)
+            return 0;
+        const qsizetype needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+        return size - i < needed ? size - i : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+DisplaySlices::DisplaySlices(QByteArray source, Source kind)
+    : m_source(std::move(source))
+    , m_kind(kind)
+{
+    if (m_kind == Source::Message) {
+        m_encoding = textcodec::detect(m_source);
+        return;
+    }
+    // The code page belongs to the whole decoded text. Deciding it slice by
+    // slice keeps no decoded copy of a long text in memory; a slice that is
+    // not valid UTF-8 settles it.
+    constexpr qsizetype kCheckSlice = qsizetype(4) << 20;
+    while (!atEnd()) {
+        const QByteArray bytes = nextBytes(kCheckSlice);
+        if (textcodec::detect(bytes) != textcodec::Encoding::Utf8) {
+            m_encoding = textcodec::Encoding::Windows1252;
+            break;
+        }
+    }
+    m_position = 0;
+    m_carry.clear();
+}
+
+qsizetype DisplaySlices::cutAfter(qsizetype from, qsizetype wanted) const
+{
+    const qsizetype size = m_source.size();
+    qsizetype cut = std::min(size, from + std::max<qsizetype>(wanted, 1));
+    // Form data is cut where no escape is open: neither of the two bytes
+    // before the cut is a "%". Neither kind is cut between CR and LF.
+    auto cuttable = [&](qsizetype at) {
+        if (at >= size)
+            return true;
+        if (m_source[at - 1] == '\r')
+            return false;
+        if (m_kind == Source::FormData && (m_source[at - 1] == '%' || (at >= 2 && m_source[at - 2] == '%')))
+            return false;
+        return true;
+    };
+    while (!cuttable(cut))
+        ++cut;
+    return cut;
+}
+
+QByteArray DisplaySlices::nextBytes(qsizetype wanted)
+{
+    QByteArray bytes = std::move(m_carry);
+    m_carry.clear();
+    if (m_position < m_source.size()) {
+        const qsizetype cut = cutAfter(m_position, wanted);
+        const QByteArrayView piece = QByteArrayView(m_source).sliced(m_position, cut - m_position);
+        if (m_kind == Source::FormData) {
+            const std::string decoded = DecodeFormData(std::string_view(piece.data(), size_t(piece.size())));
+            bytes.append(decoded.data(), qsizetype(decoded.size()));
+        } else {
+            bytes.append(piece);
+        }
+        m_position = cut;
+    }
+    if (m_position < m_source.size()) {
+        const qsizetype held = heldBackTail(bytes);
+        m_carry = bytes.last(held);
+        bytes.chop(held);
+    }
+    return bytes;
+}
+
+QString DisplaySlices::next(qsizetype wanted) { return textcodec::toDisplay(nextBytes(wanted), m_encoding); }

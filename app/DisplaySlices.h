@@ -1,0 +1,52 @@
+#pragma once
+
+// Turns a file's bytes into the text the editor shows, one slice at a time,
+// so that a long text can go into the editor from the event loop while the
+// window stays responsive.
+//
+// The source is either form data, decoded as it is shown, or a message shown
+// as it is. The slices put together are exactly what showing the whole
+// source at once gives: a slice never ends inside an escape ("%" and the two
+// characters after it), between a CR and the LF after it, or inside a UTF-8
+// sequence. The code page is chosen for the whole source up front, by a
+// first pass over it that decodes and checks it without keeping the result.
+//
+// What the editor does with the text (blocks, long paragraphs, undo) is the
+// editor's business; this class knows nothing about widgets.
+
+#include "TextCodec.h"
+
+#include <QByteArray>
+#include <QString>
+
+class DisplaySlices
+{
+public:
+    enum class Source { FormData, Message };
+
+    DisplaySlices(QByteArray source, Source kind);
+
+    textcodec::Encoding encoding() const { return m_encoding; }
+    bool atEnd() const { return m_position >= m_source.size() && m_carry.isEmpty(); }
+    // How far the slices have come through the source, in its bytes.
+    qsizetype position() const { return m_position; }
+    qsizetype size() const { return m_source.size(); }
+
+    // The shown text of the next slice, made from about `wanted` bytes of the
+    // source (more when a slice could not end earlier).
+    QString next(qsizetype wanted);
+
+    // The bytes of the next slice, as next() would show them.
+    QByteArray nextBytes(qsizetype wanted);
+
+private:
+    qsizetype cutAfter(qsizetype from, qsizetype wanted) const;
+
+    QByteArray m_source;
+    Source m_kind;
+    textcodec::Encoding m_encoding = textcodec::Encoding::Utf8;
+    qsizetype m_position = 0;
+    // Bytes held back from the end of the last slice: a CR whose LF may come
+    // next, or the start of a UTF-8 sequence that the next slice completes.
+    QByteArray m_carry;
+};
