@@ -20,7 +20,7 @@ packages="build-essential cmake ninja-build pkg-config
   libbenchmark-dev libcurl4-openssl-dev
   clang libclang-rt-14-dev
   xvfb xauth
-  qt6-wayland openbox weston dbus-daemon at-spi2-core python3-pyatspi xclip wl-clipboard xdotool x11-utils"
+  qt6-wayland openbox weston dbus-daemon dbus-bin at-spi2-core python3-pyatspi xclip wl-clipboard xdotool x11-utils"
 
 sudo_cmd=""
 if [ "$(id -u)" -ne 0 ]; then

@@ -472,6 +472,12 @@ def main():
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
+        # Programs started before the accessibility bus answers would never
+        # appear on it.
+        wait_for(lambda: subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], capture_output=True, timeout=TIMEOUT).returncode == 0,
+            "the accessibility bus")
         sys.exit(Run(arguments.session, os.path.abspath(arguments.formwren), arguments.case).run())
     finally:
         stop(bus)
