@@ -303,6 +303,8 @@ void TestMainWindow::bytesSurviveOpenDecodeAndSave()
     QFETCH(QByteArray, decoded);
     const QString att = writeFile(m_dir.filePath(QStringLiteral("in.att")), encoded);
     Form1->openAndDecode(att);
+    // A long text goes in from the event loop.
+    QTRY_VERIFY(!Form1->RichEdit1->isLoading());
     QCOMPARE(Form1->RichEdit1->bytes(), decoded);
     const QString saved = m_dir.filePath(QStringLiteral("out.txt"));
     Form1->RichEdit1->saveToFile(saved);
