@@ -37,9 +37,9 @@ TApplication::TApplication(int &argc, char **argv)
     setApplicationVersion(QStringLiteral(FORMWREN_VERSION));
     setOrganizationName(QStringLiteral("Formwren"));
     setDesktopFileName(QStringLiteral("org.formwren.Formwren"));
-    // The desktop shows the installed themed icon wherever a file type names
-    // this program's own file as its icon.
-    shellnotify::setProgramIconName(applicationFilePath(), desktopFileName());
+    // The desktop names this program by its title and shows the installed
+    // themed icon wherever a file type names this program's own file.
+    shellnotify::setProgramIdentity(applicationFilePath(), kApplicationTitle, desktopFileName());
     commandguard::setReporter(&showErrorBox);
 }
 

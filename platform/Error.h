@@ -51,6 +51,12 @@ class RegistryError : public Error
     using Error::Error;
 };
 
+// A file type that the desktop does not take as the registry registers it.
+class AssociationError : public Error
+{
+    using Error::Error;
+};
+
 // A resource (such as a preview page) that could not be made.
 class OutOfMemoryError : public Error
 {

@@ -141,8 +141,16 @@ ShellCommand parseShellCommand(const QString &command, const std::function<bool(
 
 QString execLine(const ShellCommand &command)
 {
-    QString line = doublePercent(quoted(command.program));
-    for (const QString &argument : command.arguments) {
+    QStringList arguments = command.arguments;
+    QString program = command.program;
+    if (program.contains(QLatin1Char('%'))) {
+        arguments.prepend(program);
+        arguments.prepend(QStringLiteral("exec \"$0\" \"$@\""));
+        arguments.prepend(QStringLiteral("-c"));
+        program = QStringLiteral("sh");
+    }
+    QString line = doublePercent(needsQuotes(program) ? quoted(program) : program);
+    for (const QString &argument : std::as_const(arguments)) {
         line += QLatin1Char(' ');
         if (isFilePlaceholder(argument))
             line += QStringLiteral("%f");
@@ -203,7 +211,9 @@ QByteArray mimePackage(const FileTypeRegistration &registration, bool iconIsThem
     text += QStringLiteral("    <comment>%1</comment>\n").arg(escapeXml(descriptionOf(registration)));
     if (iconIsThemed && !registration.icon.isEmpty())
         text += QStringLiteral("    <icon name=\"%1\"/>\n").arg(escapeXml(registration.icon));
-    text += QStringLiteral("    <glob pattern=\"%1\"/>\n").arg(escapeXml(globPattern(registration.extension)));
+    text += QStringLiteral("    <glob pattern=\"%1\" weight=\"%2\"/>\n")
+                .arg(escapeXml(globPattern(registration.extension)))
+                .arg(kGlobWeight);
     text += QStringLiteral("  </mime-type>\n</mime-info>\n");
     return text.toUtf8();
 }
@@ -211,7 +221,8 @@ QByteArray mimePackage(const FileTypeRegistration &registration, bool iconIsThem
 QByteArray desktopEntry(const FileTypeRegistration &registration, const ShellCommand &command)
 {
     QString text = QStringLiteral("[Desktop Entry]\nType=Application\n");
-    text += QStringLiteral("Name=%1\n").arg(escapeKeyFileValue(QFileInfo(command.program).fileName()));
+    const QString name = registration.name.isEmpty() ? QFileInfo(command.program).fileName() : registration.name;
+    text += QStringLiteral("Name=%1\n").arg(escapeKeyFileValue(name));
     text += QStringLiteral("Comment=%1\n").arg(escapeKeyFileValue(descriptionOf(registration)));
     text += QStringLiteral("Exec=%1\n").arg(escapeKeyFileValue(execLine(command)));
     if (!registration.icon.isEmpty())

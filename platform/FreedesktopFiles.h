@@ -17,6 +17,7 @@ struct FileTypeRegistration
 {
     QString extension;   // as registered, with its dot: ".ATT"
     QString description; // the file type's description
+    QString name;        // the program's name on the desktop; empty: its file name
     QString icon;        // the desktop's icon: a themed name or a picture's path
     QString command;     // the command of the default verb; empty when none
 };
@@ -44,8 +45,14 @@ struct ShellCommand
 ShellCommand parseShellCommand(const QString &command, const std::function<bool(const QString &)> &isProgram);
 
 // The Exec value (before the key file's own escaping) that runs `command`:
-// the program quoted whole, arguments quoted where the Desktop Entry rules
+// the program and the arguments quoted only where the Desktop Entry rules
 // ask, "%" doubled, and the file placeholder %1 (or %L) turned into %f.
+//
+// The program is left unquoted when it can be, because xdg-open on desktops
+// it handles generically takes the Exec line's first word as the program,
+// quotes and all. A program whose path holds "%" is started through
+// `sh -c 'exec "$0" "$@"'`: GIO looks the Exec line's first word up on disk
+// before it turns "%%" back into "%", so it would never find the program.
 QString execLine(const ShellCommand &command);
 
 // A string value escaped for a key file (backslash, line breaks, tabs, a
@@ -55,6 +62,11 @@ QString escapeKeyFileValue(const QString &value);
 // Text escaped for XML element content and double-quoted attributes;
 // characters XML cannot hold become blanks.
 QString escapeXml(const QString &text);
+
+// The weight of the package's glob: the highest that shared-mime-info
+// allows, so that the registration takes the extension over from packages
+// that claim it at the default weight, as the registry's own owner does.
+inline constexpr int kGlobWeight = 100;
 
 // The shared-mime-info package for the registration.
 QByteArray mimePackage(const FileTypeRegistration &registration, bool iconIsThemed);

@@ -24,6 +24,15 @@ bool mayWrite(const QString &path);
 // folder>: <the system's reason>"; nothing when it may.
 std::optional<QString> writeRefusal(const QString &path);
 
+// Why another user could change the file at `path`, as "<file or folder>:
+// <why>"; nothing when only this user (and the superuser) can. The file, when
+// it exists, and every folder above it must belong to this user or to the
+// superuser, and none may be writable by other users. A folder that others
+// may write is accepted when it has the sticky bit (as /tmp has), since there
+// others cannot rename or remove what is not theirs; group write is accepted
+// for this user's own private group.
+std::optional<QString> foreignControl(const QString &path);
+
 // An exclusive lock over every hive in one folder, held from construction
 // until destruction. Readers take none: a hive is only ever replaced whole.
 class FolderLock

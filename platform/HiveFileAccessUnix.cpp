@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace hivefile {
@@ -31,7 +34,72 @@ QString nearestExistingFolder(const QString &path)
     return folder;
 }
 
+// Whether the group `gid` is this user's private group: the user's primary
+// group, named after the user, that lists nobody else.
+bool isOwnPrivateGroup(gid_t gid)
+{
+    if (gid != ::getgid())
+        return false;
+    const struct passwd *user = ::getpwuid(::getuid());
+    const struct group *group = ::getgrgid(gid);
+    if (!user || !group || std::strcmp(user->pw_name, group->gr_name) != 0)
+        return false;
+    for (char **member = group->gr_mem; member && *member; ++member) {
+        if (std::strcmp(*member, user->pw_name) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Why another user could change the entry at `path`, which exists. A link
+// cannot be changed but by the owner of its folder, which is checked too.
+std::optional<QString> foreignControlOf(const QString &path, const struct stat &info)
+{
+    if (info.st_uid != ::getuid() && info.st_uid != 0)
+        return QStringLiteral("%1: owned by another user (user id %2)").arg(path).arg(info.st_uid);
+    if (S_ISLNK(info.st_mode))
+        return std::nullopt;
+    const bool sticky = S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX) != 0;
+    if ((info.st_mode & S_IWOTH) != 0 && !sticky)
+        return QStringLiteral("%1: other users may write to it").arg(path);
+    if ((info.st_mode & S_IWGRP) != 0 && !sticky && !isOwnPrivateGroup(info.st_gid))
+        return QStringLiteral("%1: the members of its group may write to it").arg(path);
+    return std::nullopt;
+}
+
+// The same for `path` and every folder above it, as written.
+std::optional<QString> foreignControlAlong(QString path)
+{
+    for (;;) {
+        struct stat info = {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) == 0) {
+            if (auto reason = foreignControlOf(path, info))
+                return reason;
+        } else if (errno != ENOENT) {
+            return path + QStringLiteral(": ") + systemError(errno);
+        }
+        if (path == QLatin1String("/"))
+            return std::nullopt;
+        path = QFileInfo(path).absolutePath();
+    }
+}
+
 } // namespace
+
+std::optional<QString> foreignControl(const QString &path)
+{
+    // Both the path as written and where its links lead.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (auto reason = foreignControlAlong(absolute))
+        return reason;
+    QString existing = absolute;
+    while (!QFileInfo::exists(existing) && existing != QLatin1String("/"))
+        existing = QFileInfo(existing).absolutePath();
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    if (canonical.isEmpty() || canonical == existing)
+        return std::nullopt;
+    return foreignControlAlong(canonical);
+}
 
 bool mayRead(const QString &path) { return allowed(path, R_OK); }
 

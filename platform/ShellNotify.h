@@ -19,15 +19,26 @@
 
 namespace shellnotify {
 
-// The themed icon that stands for `program` when a registration names the
-// program file itself as the icon. Other programs get the icon named after
-// their file; a registered picture file is used as it is.
-void setProgramIconName(const QString &program, const QString &iconName);
+// How the desktop names `program` (the desktop entry's Name) and the themed
+// icon that stands for it when a registration names the program file itself
+// as the icon. Other programs are named after their file and get the icon
+// named after it; a registered picture file is used as it is.
+void setProgramIdentity(const QString &program, const QString &name, const QString &iconName);
 
 // Brings the desktop's files in line with HKEY_CLASSES_ROOT. Throws
 // FileCreateError ("Cannot create file %s (reason)") when a file cannot be
 // written or removed, or when the desktop's database does not take it, and
-// RegistryError when the hive cannot be read.
+// RegistryError when the hive cannot be read, or when another user could
+// have put commands into it (a hive file or one of its folders that another
+// user owns or may write).
 void associationsChanged();
+
+// After associationsChanged(): asks the desktop's own tools (xdg-mime and
+// gio, where installed) what they now make of a sample file name with
+// `extension`, in lower and in upper case, and which program they open its
+// type with. Throws AssociationError when a tool maps a sample name to
+// another type or opens the type with another program (or none), and the
+// errors of associationsChanged() when the hive cannot be used.
+void verifyAssociation(const QString &extension);
 
 } // namespace shellnotify

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "Error.h"
 #include "FreedesktopFiles.h"
+#include "HiveFileAccess.h"
 #include "IniFile.h"
 #include "RegistryStore.h"
 #include "UserFolders.h"
@@ -13,7 +14,9 @@
 #include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
+#include <functional>
 #include <vector>
 
 namespace shellnotify {
@@ -22,10 +25,16 @@ namespace {
 const QByteArray kDefaultApplications = QByteArrayLiteral("Default Applications");
 constexpr int kToolTimeoutMs = 60000;
 
-QHash<QString, QString> &programIcons()
+struct ProgramIdentity
 {
-    static QHash<QString, QString> icons;
-    return icons;
+    QString name;
+    QString iconName;
+};
+
+QHash<QString, ProgramIdentity> &programIdentities()
+{
+    static QHash<QString, ProgramIdentity> identities;
+    return identities;
 }
 
 QString programKey(const QString &program)
@@ -73,7 +82,8 @@ void resolveIcon(Reflection &reflection, const QString &registered)
         reflection.registration.icon = info.absoluteFilePath();
         return;
     }
-    reflection.registration.icon = programIcons().value(programKey(file), info.completeBaseName());
+    const auto known = programIdentities().constFind(programKey(file));
+    reflection.registration.icon = known != programIdentities().cend() ? known->iconName : info.completeBaseName();
     reflection.iconIsThemed = true;
 }
 
@@ -112,6 +122,11 @@ QString defaultCommand(const RegistryHive &hive, const QString &typeKey)
 std::vector<Reflection> readRegistrations()
 {
     const HiveFile file(RegistryRoot::ClassesRoot, registryHivePath(RegistryRoot::ClassesRoot));
+    // The commands found here run whenever this user opens a file: a hive
+    // that someone else could have written is not used at all.
+    if (const std::optional<QString> reason = hivefile::foreignControl(file.path()))
+        throw RegistryError(QStringLiteral("The registry file %1 is not used for file types (%2)")
+                                .arg(file.path(), *reason));
     const RegistryHive hive = file.load();
     const QString dataHome = userfolders::dataHome();
     std::vector<Reflection> reflections;
@@ -133,6 +148,9 @@ std::vector<Reflection> readRegistrations()
             reflection.command = freedesktop::parseShellCommand(reflection.registration.command, [](const QString &p) {
                 return QFileInfo(p).isFile();
             });
+            const auto known = programIdentities().constFind(programKey(reflection.command.program));
+            if (known != programIdentities().cend())
+                reflection.registration.name = known->name;
             reflection.desktopId = base + QStringLiteral(".desktop");
             reflection.desktopPath = dataHome + QStringLiteral("/applications/") + reflection.desktopId;
         }
@@ -243,24 +261,43 @@ void updateDefaults(const std::vector<Reflection> &reflections)
         writeIfChanged(path, document.toBytes());
 }
 
-// Runs a desktop tool where it is installed; returns what it printed.
-std::optional<QString> runTool(const QString &name, const QString &folder)
+struct ToolRun
 {
-    const QString tool = QStandardPaths::findExecutable(name);
-    if (tool.isEmpty() || !QFileInfo(folder).isDir())
-        return std::nullopt;
+    bool ok = false; // ended normally with exit code 0
+    QString output; // standard output and error, trimmed
+};
+
+// Runs a desktop tool, untranslated, and waits for it within a bound.
+ToolRun runTool(const QString &tool, const QStringList &arguments)
+{
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(tool, {folder});
+    process.start(tool, arguments);
     const bool finished = process.waitForFinished(kToolTimeoutMs);
     if (!finished) {
         process.kill();
         process.waitForFinished();
     }
-    QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
+    ToolRun run;
+    run.output = QString::fromLocal8Bit(process.readAll()).trimmed();
+    run.ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     if (!finished || process.exitStatus() != QProcess::NormalExit)
-        output += QLatin1Char(' ') + process.errorString();
-    return output.trimmed();
+        run.output = (run.output + QLatin1Char(' ') + process.errorString()).trimmed();
+    return run;
+}
+
+// Runs a database tool on `folder` where both are there; returns what it
+// printed.
+std::optional<QString> runDatabaseTool(const QString &name, const QString &folder)
+{
+    const QString tool = QStandardPaths::findExecutable(name);
+    if (tool.isEmpty() || !QFileInfo(folder).isDir())
+        return std::nullopt;
+    return runTool(tool, {folder}).output;
 }
 
 QStringList lines(const QString &path)
@@ -297,7 +334,7 @@ void refresh(const QString &tool, const QString &folder, bool changed, const std
     };
     if (!changed && allKnown())
         return;
-    const std::optional<QString> output = runTool(tool, folder);
+    const std::optional<QString> output = runDatabaseTool(tool, folder);
     if (!output)
         return;
     for (const Reflection &reflection : reflections) {
@@ -306,11 +343,102 @@ void refresh(const QString &tool, const QString &folder, bool changed, const std
     }
 }
 
+// What one of the desktop's tools says about a sample file's type and about
+// the program that opens a type.
+struct DesktopJudge
+{
+    QString name;
+    std::function<QString(const QString &tool, const QString &file)> typeOf;
+    std::function<QString(const QString &tool, const QString &mimeType)> defaultFor;
+};
+
+// The value after "<key>: " on the first line of `output` that has the key.
+QString valueAfter(const QString &output, const QString &key)
+{
+    for (const QString &line : output.split(QLatin1Char('\n'))) {
+        const qsizetype at = line.indexOf(key);
+        if (at >= 0)
+            return line.mid(at + key.size()).trimmed();
+    }
+    return {};
+}
+
+QString firstWord(const QString &text)
+{
+    return text.section(QLatin1Char(';'), 0, 0).trimmed().section(QLatin1Char(' '), 0, 0);
+}
+
+const std::vector<DesktopJudge> &desktopJudges()
+{
+    static const std::vector<DesktopJudge> judges = {
+        {QStringLiteral("xdg-mime"),
+         [](const QString &tool, const QString &file) {
+             return firstWord(runTool(tool, {QStringLiteral("query"), QStringLiteral("filetype"), file}).output);
+         },
+         [](const QString &tool, const QString &mimeType) {
+             return firstWord(runTool(tool, {QStringLiteral("query"), QStringLiteral("default"), mimeType}).output);
+         }},
+        {QStringLiteral("gio"),
+         [](const QString &tool, const QString &file) {
+             const ToolRun run = runTool(tool, {QStringLiteral("info"), QStringLiteral("-a"),
+                                                QStringLiteral("standard::content-type"), file});
+             return valueAfter(run.output, QStringLiteral("standard::content-type: "));
+         },
+         [](const QString &tool, const QString &mimeType) {
+             // "Default application for "type": id", untranslated.
+             const QString first = runTool(tool, {QStringLiteral("mime"), mimeType}).output.section(QLatin1Char('\n'), 0, 0);
+             return first.startsWith(QLatin1String("Default application")) ? valueAfter(first, QStringLiteral(": "))
+                                                                            : QString();
+         }},
+    };
+    return judges;
+}
+
+[[noreturn]] void notTaken(const Reflection &reflection, const QString &finding)
+{
+    throw AssociationError(QStringLiteral("The desktop did not take the association of %1 (%2)")
+                               .arg(reflection.registration.extension, finding));
+}
+
+// Asks each installed tool whether the desktop now sees each registration as
+// the hive has it.
+void verifyDesktop(const std::vector<Reflection> &reflections)
+{
+    QTemporaryDir samples(QDir::tempPath() + QStringLiteral("/formwren-samples-XXXXXX"));
+    if (!samples.isValid())
+        cannotCreate(samples.path(), samples.errorString());
+    for (const DesktopJudge &judge : desktopJudges()) {
+        const QString tool = QStandardPaths::findExecutable(judge.name);
+        if (tool.isEmpty())
+            continue;
+        for (const Reflection &reflection : reflections) {
+            const QString bare = reflection.registration.extension.mid(1);
+            // GIO types an empty file as plain text whatever its name.
+            for (const QString &name : {QStringLiteral("x.") + bare.toLower(), QStringLiteral("X.") + bare.toUpper()}) {
+                const QString sample = samples.filePath(name);
+                if (const std::optional<IoError> error = writeFileAtomically(sample, "a=1\n"))
+                    cannotCreate(sample, error->reason);
+                const QString seen = judge.typeOf(tool, sample);
+                if (seen != reflection.mimeType)
+                    notTaken(reflection, QStringLiteral("%1 sees %2 as %3")
+                                             .arg(judge.name, name, seen.isEmpty() ? QStringLiteral("nothing") : seen));
+            }
+            if (reflection.desktopId.isEmpty())
+                continue;
+            const QString opener = judge.defaultFor(tool, reflection.mimeType);
+            if (opener != reflection.desktopId)
+                notTaken(reflection, QStringLiteral("%1 opens %2 with %3")
+                                         .arg(judge.name, reflection.mimeType,
+                                              opener.isEmpty() ? QStringLiteral("nothing") : opener));
+        }
+    }
+}
+
 } // namespace
 
-void setProgramIconName(const QString &program, const QString &iconName)
+void setProgramIdentity(const QString &program, const QString &name, const QString &iconName)
 {
-    programIcons().insert(programKey(program), iconName);
+    programIdentities().insert(programKey(program), {name, iconName});
 }
 
 void associationsChanged()
@@ -342,6 +470,15 @@ void associationsChanged()
             &Reflection::packagePath);
     refresh(QStringLiteral("update-desktop-database"), applications, desktopChanged, reflections,
             desktopDatabaseKnows, &Reflection::desktopPath);
+}
+
+void verifyAssociation(const QString &extension)
+{
+    std::vector<Reflection> reflections = readRegistrations();
+    std::erase_if(reflections, [&extension](const Reflection &reflection) {
+        return reflection.registration.extension.compare(extension, Qt::CaseInsensitive) != 0;
+    });
+    verifyDesktop(reflections);
 }
 
 } // namespace shellnotify

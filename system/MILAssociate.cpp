@@ -125,6 +125,8 @@ void TMILAssociate::Associate(const QString &Extension)
                         QString());
 
     shellnotify::associationsChanged();
+    // An association the desktop ignores is an error, not a success.
+    shellnotify::verifyAssociation(Extension);
 }
 
 void TMILAssociate::Unassociate(const QString &Extension)

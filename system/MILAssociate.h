@@ -35,7 +35,8 @@ public:
     // Registers `Extension` (with its dot, e.g. ".ATT"). Throws RegistryError
     // "Failed to set data for '%s'" when a write is refused, followed by the
     // hive file or folder and the reason in parentheses; what was written
-    // before stays and the shell is not told.
+    // before stays and the shell is not told. Throws AssociationError when
+    // the desktop, once told, still does not open such files with `Shell`.
     void Associate(const QString &Extension);
     // Removes the extension's registration, or puts back the icon and command
     // that Associate saved. An extension without a registration is no error.

@@ -58,15 +58,20 @@ void TestFreedesktopFiles::quotesTheExecLine_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("exec");
 
-    QTest::newRow("a plain program with the file") << "/usr/bin/formwren" << QStringList{"%1"}
-                                                   << "\"/usr/bin/formwren\" %f";
+    QTest::newRow("a plain program is not quoted") << "/usr/bin/formwren" << QStringList{"%1"}
+                                                   << "/usr/bin/formwren %f";
+    QTest::newRow("a program with a blank is quoted") << "/opt/my apps/formwren" << QStringList{"%L"}
+                                                      << "\"/opt/my apps/formwren\" %f";
     QTest::newRow("blanks, quotes, dollar, backquote and backslash in the program")
         << "/t/a b/\"q\"/$HOME/`x`/back\\slash" << QStringList{"%1"}
         << "\"/t/a b/\\\"q\\\"/\\$HOME/\\`x\\`/back\\\\slash\" %f";
-    QTest::newRow("a percent sign is doubled") << "/t/100%/p" << QStringList{"--rate=5%", "%L"}
-                                               << "\"/t/100%%/p\" --rate=5%% %f";
+    QTest::newRow("a percent sign in the program runs it through sh, its path doubled")
+        << "/t/100%/p" << QStringList{"--rate=5%", "%L"}
+        << "sh -c \"exec \\\"\\$0\\\" \\\"\\$@\\\"\" /t/100%%/p --rate=5%% %f";
+    QTest::newRow("a percent sign and a blank in the program")
+        << "/t/100 %/p" << QStringList{"%1"} << "sh -c \"exec \\\"\\$0\\\" \\\"\\$@\\\"\" \"/t/100 %%/p\" %f";
     QTest::newRow("arguments quoted only where needed") << "/p" << QStringList{"-x", "a b", "", "it's"}
-                                                        << "\"/p\" -x \"a b\" \"\" \"it's\"";
+                                                        << "/p -x \"a b\" \"\" \"it's\"";
 }
 
 void TestFreedesktopFiles::quotesTheExecLine()
@@ -96,14 +101,14 @@ void TestFreedesktopFiles::namesFilesAndTypesAfterTheExtension()
 void TestFreedesktopFiles::writesAnEscapedMimePackage()
 {
     const FileTypeRegistration registration{QStringLiteral(".AT*"), QStringLiteral("<Tom & Jerry's \"doc\">\x01"),
-                                            QStringLiteral("org.formwren.Formwren"), QString()};
+                                            QString(), QStringLiteral("org.formwren.Formwren"), QString()};
     QCOMPARE(freedesktop::mimePackage(registration, true),
              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                         "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                         "  <mime-type type=\"application/x-formwren-at_2a\">\n"
                         "    <comment>&lt;Tom &amp; Jerry&apos;s &quot;doc&quot;&gt; </comment>\n"
                         "    <icon name=\"org.formwren.Formwren\"/>\n"
-                        "    <glob pattern=\"*.at[*]\"/>\n"
+                        "    <glob pattern=\"*.at[*]\" weight=\"100\"/>\n"
                         "  </mime-type>\n"
                         "</mime-info>\n"));
     QVERIFY(!freedesktop::mimePackage(registration, false).contains("<icon"));
@@ -111,20 +116,23 @@ void TestFreedesktopFiles::writesAnEscapedMimePackage()
 
 void TestFreedesktopFiles::writesADesktopEntry()
 {
-    const FileTypeRegistration registration{QStringLiteral(".ATT"), QStringLiteral("Formwren document"),
-                                            QStringLiteral("org.formwren.Formwren"),
-                                            QStringLiteral("\"/opt/my apps/formwren\" %1")};
+    FileTypeRegistration registration{QStringLiteral(".ATT"), QStringLiteral("Formwren document"),
+                                      QStringLiteral("Formwren"), QStringLiteral("org.formwren.Formwren"),
+                                      QStringLiteral("\"/opt/my apps/formwren\" %1")};
     const freedesktop::ShellCommand command{QStringLiteral("/opt/my apps/formwren"), {QStringLiteral("%1")}};
     QCOMPARE(freedesktop::desktopEntry(registration, command),
              QByteArray("[Desktop Entry]\n"
                         "Type=Application\n"
-                        "Name=formwren\n"
+                        "Name=Formwren\n"
                         "Comment=Formwren document\n"
                         "Exec=\"/opt/my apps/formwren\" %f\n"
                         "Icon=org.formwren.Formwren\n"
                         "MimeType=application/x-formwren-att;\n"
                         "NoDisplay=true\n"
                         "Terminal=false\n"));
+    // A program the desktop knows no name for is named after its file.
+    registration.name.clear();
+    QVERIFY(freedesktop::desktopEntry(registration, command).contains("\nName=formwren\n"));
 }
 
 FORMWREN_TEST_MAIN(TestFreedesktopFiles)

@@ -11,16 +11,25 @@
 #include "PublishedProperties.h"
 #include "TestSupport.h"
 
+#include "ShellNotify.h"
+
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 using testsupport::fileBytes;
 using testsupport::writeBytes;
 
 namespace {
 
-const QString kProgram = QStringLiteral("/opt/formwren/bin/formwren");
+// The program the registrations name: it must exist, since the desktop
+// ignores a file type whose program is missing. The hives below are written
+// with kPlaceholder, which stands for its path.
+const QByteArray kPlaceholder = "/opt/formwren/bin/formwren";
+QString programPath() { return testsupport::homeFolder() + QStringLiteral("/bin/formwren"); }
 
 QString classesHive() { return registryHivePath(RegistryRoot::ClassesRoot); }
 QString dataHome() { return qEnvironmentVariable("XDG_DATA_HOME"); }
@@ -34,7 +43,8 @@ QByteArray hive(const QList<QByteArray> &lines)
     QByteArray text = "REGEDIT4\r\n";
     for (const QByteArray &line : lines)
         text += (line.startsWith('[') ? "\r\n" : "") + line + "\r\n";
-    return text + "\r\n";
+    text += "\r\n";
+    return text.replace(kPlaceholder, programPath().toUtf8());
 }
 
 // The registration that Associate writes on a clean hive.
@@ -110,6 +120,50 @@ Output runTool(const QString &program, const QStringList &arguments)
                                     .trimmed()};
 }
 
+// The MIME type that each of the desktop's tools sees for `file`.
+QStringList typesSeen(const QString &file)
+{
+    const QString xdg = runTool("xdg-mime", {"query", "filetype", file}).text;
+    QString gio = runTool("gio", {"info", "-a", "standard::content-type", file}).text;
+    gio = gio.mid(gio.indexOf("standard::content-type: ")).section(' ', 1, 1).trimmed();
+    return {xdg, gio};
+}
+
+// A shared-mime-info package that claims `pattern` for `type`.
+QByteArray claimPackage(const QString &type, const QString &glob)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?>\n"
+                          "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                          "  <mime-type type=\"%1\"><comment>other</comment>%2</mime-type>\n"
+                          "</mime-info>\n")
+        .arg(type, glob)
+        .toUtf8();
+}
+
+// Writes a stand-in program at `program` that records how it was started in
+// `record` (its path, then each argument in brackets), all at once.
+void writeRecordingStub(const QString &program, const QString &record)
+{
+    QDir().mkpath(QFileInfo(program).path());
+    writeBytes(program, "#!/bin/sh\n{ printf '%s\\n' \"$0\"; for a; do printf '[%s]\\n' \"$a\"; done; } > \""
+                            + record.toUtf8() + ".part\" && mv \"" + record.toUtf8() + ".part\" \"" + record.toUtf8()
+                            + "\"\n");
+    QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
+}
+
+// The environment of a desktop that xdg-open handles generically (as with
+// openbox or i3): no desktop named anywhere, no session bus, a display.
+QProcessEnvironment genericDesktop()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                             "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG", "DESKTOP",
+                             "DBUS_SESSION_BUS_ADDRESS", "BROWSER", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert("DISPLAY", ":97");
+    return environment;
+}
+
 } // namespace
 
 class TestAssociation : public QObject
@@ -117,19 +171,33 @@ class TestAssociation : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
 
     void propertiesWithDefaults();
     void registryAfterOperations_data();
     void registryAfterOperations();
     void aRefusedWriteStopsAtOnce();
+    void theDesktopOpensAttFilesWithTheProgram_data();
     void theDesktopOpensAttFilesWithTheProgram();
+    void anotherClaimOnTheExtensionGivesWayUntilUnassociate_data();
+    void anotherClaimOnTheExtensionGivesWayUntilUnassociate();
+    void aClaimThatWinsAnywayIsReported();
+    void aHiveOthersCouldChangeIsNotReflected_data();
+    void aHiveOthersCouldChangeIsNotReflected();
     void unassociateRemovesWhatWasWrittenAndKeepsOtherLines();
     void aDatabaseThatSkipsThePackageIsAnError();
 
 private:
     void requireTools(const QStringList &tools);
 };
+
+void TestAssociation::initTestCase()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(programPath()).path()));
+    writeBytes(programPath(), "#!/bin/sh\nexit 0\n");
+    QVERIFY(QFile::setPermissions(programPath(), QFile::permissions(programPath()) | QFileDevice::ExeOwner));
+}
 
 void TestAssociation::init()
 {
@@ -227,7 +295,7 @@ void TestAssociation::registryAfterOperations()
     if (!before.isNull())
         writeBytes(classesHive(), before);
     TMILAssociate associate;
-    configure(associate, kProgram);
+    configure(associate, programPath());
     for (const QString &operation : operations)
         run(associate, operation);
 
@@ -242,7 +310,7 @@ void TestAssociation::aRefusedWriteStopsAtOnce()
     if (!readOnly.ok())
         QSKIP("chattr +i is not available here");
     TMILAssociate associate;
-    configure(associate, kProgram);
+    configure(associate, programPath());
     try {
         associate.Associate(QStringLiteral(".ATT"));
         QFAIL("a refused write was not reported");
@@ -255,20 +323,32 @@ void TestAssociation::aRefusedWriteStopsAtOnce()
     QVERIFY(!QFileInfo::exists(mimeappsList()));
 }
 
+void TestAssociation::theDesktopOpensAttFilesWithTheProgram_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("exec");
+    QTest::addColumn<bool>("genericXdgOpen"); // whether xdg-open can run it without a desktop
+
+    QTest::newRow("an ordinary install folder is written unquoted")
+        << "apps" << "Exec=%1 %f\n" << true;
+    QTest::newRow("blanks, quotes, a backquote and dollar signs are quoted")
+        << "my \"odd\" `apps` $HOME $(x)" << "Exec=\"%1\" %f\n" << false;
+    QTest::newRow("a percent sign is run through sh")
+        << "100% sure" << "Exec=sh -c \"exec \\\\\"\\\\$0\\\\\" \\\\\"\\\\$@\\\\\"\" \"%1\" %f\n" << false;
+}
+
 void TestAssociation::theDesktopOpensAttFilesWithTheProgram()
 {
-    requireTools({"xdg-mime", "gio", "update-mime-database", "update-desktop-database", "desktop-file-validate",
-                  "xmllint"});
-    // A stand-in program in a folder whose name holds blanks, quotes, a
-    // backquote and dollar signs; it records how it was started.
-    const QString folder = testsupport::homeFolder() + "/my \"odd\" `apps` $HOME $(x)";
-    QVERIFY(QDir().mkpath(folder));
-    const QString program = folder + "/stub";
+    QFETCH(QString, folder);
+    QFETCH(QString, exec);
+    QFETCH(bool, genericXdgOpen);
+    requireTools({"xdg-mime", "xdg-open", "gio", "update-mime-database", "update-desktop-database",
+                  "desktop-file-validate", "xmllint"});
+    // A stand-in program that records how it was started.
+    const QString program = testsupport::homeFolder() + "/" + folder + "/stub";
     const QString record = testsupport::homeFolder() + "/started.txt";
-    writeBytes(program, "#!/bin/sh\n{ printf '%s\\n' \"$0\"; for a; do printf '[%s]\\n' \"$a\"; done; } > \""
-                            + record.toUtf8() + ".part\" && mv \"" + record.toUtf8() + ".part\" \"" + record.toUtf8()
-                            + "\"\n");
-    QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
+    QFile::remove(record);
+    writeRecordingStub(program, record);
     const QString lower = testsupport::homeFolder() + "/y.att";
     const QString upper = testsupport::homeFolder() + "/with blank/X.ATT";
     QDir().mkpath(QFileInfo(upper).path());
@@ -282,26 +362,184 @@ void TestAssociation::theDesktopOpensAttFilesWithTheProgram()
 
     const QString type = QStringLiteral("application/x-formwren-att");
     const QString id = QStringLiteral("formwren-filetype-att.desktop");
-    QCOMPARE(runTool("xdg-mime", {"query", "filetype", lower}).text, type);
-    QCOMPARE(runTool("xdg-mime", {"query", "filetype", upper}).text, type);
+    QCOMPARE(typesSeen(lower), QStringList({type, type}));
+    QCOMPARE(typesSeen(upper), QStringList({type, type}));
     QCOMPARE(runTool("xdg-mime", {"query", "default", type}).text, id);
     const Output gioMime = runTool("gio", {"mime", type});
-    QVERIFY2(gioMime.text.startsWith(QStringLiteral("Default application for \u201c%1\u201d: %2").arg(type, id)),
-             qPrintable(gioMime.text));
-    QVERIFY2(runTool("gio", {"info", "-a", "standard::content-type", upper}).text.contains(
-                 "standard::content-type: " + type),
-             "gio sees the type");
+    QVERIFY2(gioMime.text.contains(QStringLiteral("\u201c%1\u201d: %2").arg(type, id)), qPrintable(gioMime.text));
 
+    const QByteArray entry = fileBytes(desktopFile());
+    // In the key file, each backslash of the Exec quoting is doubled.
+    QString escaped = program;
+    escaped.replace(QLatin1Char('"'), "\\\\\"").replace(QLatin1Char('`'), "\\\\`").replace(QLatin1Char('$'), "\\\\$").replace(QLatin1Char('%'), "%%");
+    QVERIFY2(entry.contains(exec.arg(genericXdgOpen ? program : escaped).toUtf8()), entry.constData());
     const Output validation = runTool("desktop-file-validate", {desktopFile()});
     QVERIFY2(validation.exitCode == 0 && validation.text.isEmpty(), qPrintable(validation.text));
     const Output xml = runTool("xmllint", {"--noout", packageFile()});
     QVERIFY2(xml.exitCode == 0 && xml.text.isEmpty(), qPrintable(xml.text));
     QVERIFY(fileBytes(packageFile()).contains("<comment>Formwren document</comment>"));
     QVERIFY(fileBytes(desktopFile()).contains("Icon=stub\n"));
+    QVERIFY(fileBytes(desktopFile()).contains("Name=stub\n"));
 
-    QCOMPARE(runTool("gio", {"launch", desktopFile(), upper}).exitCode, 0);
+    // As GNOME opens a file.
+    QCOMPARE(runTool("gio", {"open", upper}).exitCode, 0);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 20000);
     QCOMPARE(QString::fromUtf8(fileBytes(record)), program + "\n[" + upper + "]\n");
+
+    // As xdg-open does it on a desktop it handles generically.
+    if (!genericXdgOpen)
+        return;
+    QFile::remove(record);
+    QProcess xdgOpen;
+    xdgOpen.setProcessEnvironment(genericDesktop());
+    xdgOpen.start("xdg-open", {lower});
+    if (!xdgOpen.waitForFinished(60000)) {
+        xdgOpen.kill();
+        xdgOpen.waitForFinished();
+        QFAIL("xdg-open did not end");
+    }
+    QVERIFY2(xdgOpen.exitCode() == 0, xdgOpen.readAllStandardError().constData());
+    QCOMPARE(QString::fromUtf8(fileBytes(record)), program + "\n[" + lower + "]\n");
+}
+
+void TestAssociation::anotherClaimOnTheExtensionGivesWayUntilUnassociate_data()
+{
+    QTest::addColumn<bool>("systemWide");
+    QTest::addColumn<QString>("otherType");
+    QTest::addColumn<QString>("error"); // what Associate reports; empty when it takes the extension
+    // GIO and xdg-mime each settle a tie of weights their own way, one of
+    // them by the type's name: both sides of ours are tried. xdg-mime on a
+    // desktop it handles generically asks File::MimeInfo, which lets the
+    // system's packages win over the user's whatever their weight: there the
+    // association cannot take the extension over, and says so.
+    const QString notTaken = QStringLiteral("The desktop did not take the association of .ATT "
+                                            "(xdg-mime sees x.att as %1)");
+    QTest::newRow("a package of the user named before ours") << false << "application/aaa-other" << "";
+    QTest::newRow("a package of the user named after ours") << false << "application/zzz-other" << "";
+    QTest::newRow("a system-wide package named before ours")
+        << true << "application/aaa-other" << notTaken.arg("application/aaa-other");
+    QTest::newRow("a system-wide package named after ours")
+        << true << "application/zzz-other" << notTaken.arg("application/zzz-other");
+}
+
+void TestAssociation::anotherClaimOnTheExtensionGivesWayUntilUnassociate()
+{
+    QFETCH(bool, systemWide);
+    QFETCH(QString, otherType);
+    QFETCH(QString, error);
+    requireTools({"xdg-mime", "gio", "update-mime-database", "update-desktop-database"});
+    const QString system = testsupport::homeFolder() + "/system-data";
+    QDir(system).removeRecursively();
+    const QString packages = (systemWide ? system : dataHome()) + "/mime/packages";
+    QDir().mkpath(packages);
+    writeBytes(packages + "/other.xml", claimPackage(otherType, "<glob pattern=\"*.att\"/>"));
+    QCOMPARE(runTool("update-mime-database", {QFileInfo(packages).path()}).exitCode, 0);
+    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+    if (systemWide)
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(system) + ':' + dataDirs);
+    const auto restore = qScopeGuard([&dataDirs] { qputenv("XDG_DATA_DIRS", dataDirs); });
+    const QString lower = testsupport::homeFolder() + "/x.att";
+    const QString upper = testsupport::homeFolder() + "/X.ATT";
+    writeBytes(lower, "a=1");
+    writeBytes(upper, "a=1");
+    QCOMPARE(typesSeen(lower), QStringList({otherType, otherType}));
+
+    TMILAssociate associate;
+    configure(associate, programPath());
+    associate.Unassociate(QStringLiteral(".ATT"));
+    QString reported;
+    try {
+        associate.Associate(QStringLiteral(".ATT"));
+    } catch (const AssociationError &e) {
+        reported = e.message();
+    }
+    QCOMPARE(reported, error);
+    const QString ours = QStringLiteral("application/x-formwren-att");
+    if (error.isEmpty()) {
+        QCOMPARE(typesSeen(lower), QStringList({ours, ours}));
+        QCOMPARE(typesSeen(upper), QStringList({ours, ours}));
+    } else {
+        QCOMPARE(typesSeen(lower), QStringList({otherType, ours}));
+    }
+
+    associate.Unassociate(QStringLiteral(".ATT"));
+    QCOMPARE(typesSeen(lower), QStringList({otherType, otherType}));
+    QCOMPARE(typesSeen(upper), QStringList({otherType, otherType}));
+}
+
+void TestAssociation::aClaimThatWinsAnywayIsReported()
+{
+    requireTools({"xdg-mime", "gio", "update-mime-database", "update-desktop-database"});
+    // A case-sensitive glob at the highest weight: xdg-mime prefers it for
+    // upper-case names whatever else claims them.
+    const QString packages = dataHome() + "/mime/packages";
+    QDir().mkpath(packages);
+    writeBytes(packages + "/other.xml",
+               claimPackage("application/zzz-other", "<glob pattern=\"*.ATT\" weight=\"100\" case-sensitive=\"true\"/>"));
+    TMILAssociate associate;
+    configure(associate, programPath());
+    try {
+        associate.Associate(QStringLiteral(".ATT"));
+        QFAIL("an association the desktop did not take was reported done");
+    } catch (const AssociationError &error) {
+        QCOMPARE(error.message(), QStringLiteral("The desktop did not take the association of .ATT "
+                                                 "(xdg-mime sees X.ATT as application/zzz-other)"));
+    }
+}
+
+void TestAssociation::aHiveOthersCouldChangeIsNotReflected_data()
+{
+    QTest::addColumn<QString>("change"); // what is done to the registry folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder every user may write") << "folder 0777" << "other users may write to it";
+    QTest::newRow("a hive file every user may write") << "file 0666" << "other users may write to it";
+    QTest::newRow("a folder another user owns") << "folder owned by nobody"
+                                               << "owned by another user (user id 65534)";
+    QTest::newRow("a link to a folder every user may write") << "link" << "other users may write to it";
+}
+
+void TestAssociation::aHiveOthersCouldChangeIsNotReflected()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, reason);
+    const QByteArray registry = qgetenv("FORMWREN_REGISTRY_DIR");
+    const auto restore = qScopeGuard([&registry] { qputenv("FORMWREN_REGISTRY_DIR", registry); });
+    QString folder = QString::fromLocal8Bit(registry);
+    QString blamedPath = folder;
+    writeBytes(classesHive(), hive(ownRegistration()));
+    if (change == "folder 0777") {
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));
+    } else if (change == "file 0666") {
+        QVERIFY(QFile::setPermissions(classesHive(), QFileDevice::Permissions(0x6666)));
+        blamedPath = classesHive();
+    } else if (change == "folder owned by nobody") {
+        if (::getuid() != 0)
+            QSKIP("only the superuser can give a folder to another user");
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+    } else {
+        const QString shared = testsupport::homeFolder() + "/shared";
+        QDir(shared).removeRecursively();
+        QVERIFY(QDir().mkpath(shared));
+        QVERIFY(QFile::setPermissions(shared, QFileDevice::Permissions(0x7777)));
+        QVERIFY(QFile::copy(classesHive(), shared + "/HKEY_CLASSES_ROOT.reg"));
+        const QString link = testsupport::homeFolder() + "/registry-link";
+        QFile::remove(link);
+        QVERIFY(QFile::link(shared, link));
+        qputenv("FORMWREN_REGISTRY_DIR", QFile::encodeName(link));
+        blamedPath = shared;
+    }
+
+    try {
+        shellnotify::associationsChanged();
+        QFAIL("a hive that others could change was reflected");
+    } catch (const RegistryError &error) {
+        QCOMPARE(error.message(), QStringLiteral("The registry file %1 is not used for file types (%2: %3)")
+                                      .arg(classesHive(), blamedPath, reason));
+    }
+    QVERIFY(!QFileInfo::exists(packageFile()));
+    QVERIFY(!QFileInfo::exists(desktopFile()));
+    ::chown(QFile::encodeName(folder).constData(), ::getuid(), ::getgid());
+    QFile::setPermissions(folder, QFileDevice::Permissions(0x7700));
 }
 
 void TestAssociation::unassociateRemovesWhatWasWrittenAndKeepsOtherLines()
@@ -318,7 +556,7 @@ void TestAssociation::unassociateRemovesWhatWasWrittenAndKeepsOtherLines()
                                 "image/png=eog.desktop\n";
     writeBytes(mimeappsList(), mimeapps);
     TMILAssociate associate;
-    configure(associate, kProgram);
+    configure(associate, programPath());
     associate.Associate(QStringLiteral(".ATT"));
     const QByteArray associated = fileBytes(mimeappsList());
     QCOMPARE(associated, QByteArray(mimeapps).replace("Application/X-Formwren-ATT=other.desktop;",
@@ -356,7 +594,7 @@ void TestAssociation::aDatabaseThatSkipsThePackageIsAnError()
     qputenv("PATH", QFile::encodeName(tools) + ':' + path);
 
     TMILAssociate associate;
-    configure(associate, kProgram);
+    configure(associate, programPath());
     QString message;
     try {
         associate.Associate(QStringLiteral(".ATT"));

@@ -14,6 +14,7 @@
 #include "Unit4.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void eachButtonDoesItsWorkAndSaysDone();
     void aRefusedWriteLeavesTheDialogOpen_data();
     void aRefusedWriteLeavesTheDialogOpen();
+    void anAssociationTheDesktopIgnoresIsNotDone();
 };
 
 void TestSetupDialog::init()
@@ -93,9 +95,10 @@ void TestSetupDialog::init()
     // What the activation tasks set on the main window's component.
     TMILAssociate *associate = Form1->MILAssociate1;
     associate->KeyName = kApplicationTitle;
-    associate->PathToApp = QStringLiteral("/opt/formwren/bin/formwren");
+    // A program that exists: the desktop ignores a type whose program is missing.
+    associate->PathToApp = QCoreApplication::applicationFilePath();
     associate->IconPath = associate->PathToApp;
-    associate->Shell = QStringLiteral("\"/opt/formwren/bin/formwren\" %1");
+    associate->Shell = QLatin1Char('"') + associate->PathToApp + QStringLiteral("\" %1");
     associate->TypeName = kApplicationTitle + QStringLiteral(" document");
     associate->QuickView = true;
 }
@@ -231,6 +234,26 @@ void TestSetupDialog::aRefusedWriteLeavesTheDialogOpen()
     QVERIFY(outcome.boxHadIcon);
     QVERIFY(outcome.dialogStayedOpen);
     QCOMPARE(fileBytes(classesHive()), before);
+}
+
+void TestSetupDialog::anAssociationTheDesktopIgnoresIsNotDone()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty())
+        QSKIP("gio is not installed");
+    // GIO drops a desktop entry whose program is not there, so it opens the
+    // type with nothing, whatever mimeapps.list says.
+    TMILAssociate *associate = Form1->MILAssociate1;
+    associate->PathToApp = QStringLiteral("/nonexistent/formwren");
+    associate->IconPath = associate->PathToApp;
+    associate->Shell = QStringLiteral("\"/nonexistent/formwren\" %1");
+
+    const PressOutcome outcome = pressInSetupDialog(&TForm4::Button1);
+
+    QVERIFY(outcome.boxShown);
+    QCOMPARE(outcome.boxText, QStringLiteral("The desktop did not take the association of .ATT "
+                                             "(gio opens application/x-formwren-att with nothing)"));
+    QVERIFY(outcome.boxHadIcon);
+    QVERIFY(outcome.dialogStayedOpen);
 }
 
 FORMWREN_TEST_MAIN_WITH_APP(TestSetupDialog, TApplication)
