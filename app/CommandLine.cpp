@@ -4,7 +4,9 @@ namespace commandline {
 
 QString rebuild(const QString &program, const QStringList &arguments)
 {
-    QString line = QLatin1Char('"') + program + QLatin1Char('"');
+    QString name = program;
+    name.remove(QLatin1Char('"')).remove(QLatin1Char('\t'));
+    QString line = QLatin1Char('"') + name + QLatin1Char('"');
     for (const QString &argument : arguments)
         line += QLatin1Char(' ') + argument;
     return line;

@@ -9,6 +9,10 @@
 // quotes, then the arguments joined with single blanks) and the argument is
 // then cut from that string exactly as from a Windows command line. These are
 // pure functions; start-up stores the result in the program-wide values.
+//
+// A Linux path may hold double quotes and tabs, which would end the quoted
+// name early; the rebuilt line leaves them out of the name, which is only
+// ever skipped, so the argument is cut exactly whatever the path holds.
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +20,8 @@
 
 namespace commandline {
 
-// The command line as one string: `"program" arg1 arg2 ...`.
+// The command line as one string: `"program" arg1 arg2 ...`, the program's
+// name without its double quotes and tabs.
 QString rebuild(const QString &program, const QStringList &arguments);
 
 // The rest of `commandLine` after the program's name, unchanged: quotes,

@@ -54,21 +54,37 @@ void TestCommandLine::extractsTheArgument()
 
 void TestCommandLine::rebuildsASplitCommandLine_data()
 {
+    QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("argument");
-    QTest::newRow("a Qt option word reaches the program as a file name") << QStringList{QStringLiteral("-reverse")}
-                                                                          << QStringLiteral("-reverse");
-    QTest::newRow("a path with blanks") << QStringList{QStringLiteral("/tmp/my form/Postdata.att")}
+    const QString plain = QStringLiteral("/opt/form wren/bin/formwren");
+    QTest::newRow("a Qt option word reaches the program as a file name")
+        << plain << QStringList{QStringLiteral("-reverse")} << QStringLiteral("-reverse");
+    QTest::newRow("a path with blanks") << plain << QStringList{QStringLiteral("/tmp/my form/Postdata.att")}
                                         << QStringLiteral("/tmp/my form/Postdata.att");
     QTest::newRow("two words are joined by one blank")
-        << QStringList{QStringLiteral("a.att"), QStringLiteral("b.att")} << QStringLiteral("a.att b.att");
+        << plain << QStringList{QStringLiteral("a.att"), QStringLiteral("b.att")} << QStringLiteral("a.att b.att");
+    // Whatever the program's own path holds, the argument comes out whole.
+    const QString file = QStringLiteral("/tmp/\"q\" x.att");
+    const auto odd = [&file](const char *name, const char *program) {
+        QTest::newRow(name) << QString::fromUtf8(program) << QStringList{file} << file;
+    };
+    odd("double quotes in the program's folder", "/opt/my \"odd\" apps/formwren");
+    odd("a double quote right before a blank", "/opt/a\" b/formwren");
+    odd("a tab in the program's folder", "/opt/a\tb/formwren");
+    odd("dollar, backquotes and percent in the program's folder", "/opt/$HOME `x` 100%/formwren");
+    odd("a program path that ends in a quote", "/opt/formwren\"");
+    QTest::newRow("autoexit after an odd program path still ends the run")
+        << QStringLiteral("/opt/\"q\" b/formwren") << QStringList{QStringLiteral("autoexit")}
+        << QStringLiteral("autoexit");
 }
 
 void TestCommandLine::rebuildsASplitCommandLine()
 {
+    QFETCH(QString, program);
     QFETCH(QStringList, arguments);
     QFETCH(QString, argument);
-    const QString line = commandline::rebuild(QStringLiteral("/opt/form wren/bin/formwren"), arguments);
+    const QString line = commandline::rebuild(program, arguments);
     QCOMPARE(commandline::extractArgument(line), argument);
 }
 
