@@ -43,11 +43,14 @@ std::optional<IoError> InstanceServer::listen(const InstanceLock &lock)
     if (lock.role() != InstanceLock::Role::First)
         return IoError{path, QStringLiteral("only the first instance may serve")};
     close();
+    m_address = std::make_unique<instanceplatform::SocketAddress>(path);
+    if (m_address->error())
+        return m_address->error();
     // Holding the first instance's lock, this instance is the only one that
     // may serve, so a socket file here is a crashed instance's leftover.
-    QLocalServer::removeServer(path);
+    QLocalServer::removeServer(m_address->address());
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server.listen(path))
+    if (!m_server.listen(m_address->address()))
         return IoError{path, m_server.errorString()};
     return std::nullopt;
 }
@@ -84,9 +87,12 @@ void InstanceServer::acceptPending()
             const DecodedRequest decoded = decodeRequest(reader->takePayload());
             const AnswerStatus answer = decoded.request ? AnswerStatus::Accepted : AnswerStatus::Refused;
             socket->write(frame(encodeAnswer(answer)));
+            // Answered first, and the answer handed to the system now rather
+            // than when the event loop next runs: what the program does with
+            // the request may take a while or open a dialog of its own, and
+            // the later start must not wait for that.
+            socket->flush();
             socket->disconnectFromServer();
-            // Answered first: what the program does with the request may
-            // take a while or open a dialog of its own.
             if (decoded.request && self)
                 Q_EMIT activationRequested(*decoded.request);
         };
@@ -107,9 +113,12 @@ HandOverResult sendActivation(const QString &socketPath, const ActivationRequest
     if (!QFileInfo::exists(socketPath))
         return {Status::NoServer, QStringLiteral("no socket")};
 
+    const instanceplatform::SocketAddress address(socketPath);
+    if (address.error())
+        return {Status::Failed, address.error()->path + QStringLiteral(": ") + address.error()->reason};
     const QDeadlineTimer deadline(timeout);
     QLocalSocket socket;
-    socket.connectToServer(socketPath);
+    socket.connectToServer(address.address());
     if (!socket.waitForConnected(int(deadline.remainingTime()))) {
         const bool nobody = socket.error() == QLocalSocket::ServerNotFoundError
             || socket.error() == QLocalSocket::ConnectionRefusedError;

@@ -21,12 +21,14 @@
 
 #include "AtomicFile.h"
 #include "InstanceLock.h"
+#include "InstancePlatform.h"
 #include "InstanceProtocol.h"
 
 #include <QLocalServer>
 #include <QObject>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 class InstanceServer : public QObject
@@ -61,6 +63,9 @@ private:
     // server is destroyed.
     std::chrono::milliseconds m_patience = kDefaultPatience;
     int m_connections = 0;
+    // The address the server listens on; it outlives the server, which
+    // removes its socket file through it when it closes.
+    std::unique_ptr<instanceplatform::SocketAddress> m_address;
     QLocalServer m_server;
 };
 

@@ -2,7 +2,10 @@
 
 #include "UserFolders.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace instanceplatform {
@@ -18,16 +22,40 @@ namespace {
 
 QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
+// The longest path a socket address holds, without its closing zero.
+constexpr qsizetype kMaxSocketPath = sizeof(sockaddr_un::sun_path) - 1;
+
+// The host's name in characters that are safe in a file name.
+QString hostPart()
+{
+    QString host = QSysInfo::machineHostName();
+    for (QChar &c : host) {
+        const bool plain = c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('.');
+        if (!plain || c.unicode() > 0x7f)
+            c = QLatin1Char('_');
+    }
+    return host.isEmpty() ? QStringLiteral("localhost") : host.left(64);
+}
+
 } // namespace
 
 QString privateFolderPath()
 {
-    return userfolders::runtimeDir() + QStringLiteral("/formwren-") + QString::number(::getuid());
+    const QString runtime = userfolders::runtimeDir();
+    if (!runtime.isEmpty()) {
+        const QString folder = runtime + QStringLiteral("/formwren-") + QString::number(::getuid());
+        if (!ensurePrivateFolder(folder))
+            return folder;
+    }
+    return userfolders::cacheHome() + QStringLiteral("/formwren-instance-") + hostPart();
 }
 
 std::optional<IoError> ensurePrivateFolder(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
+    const QString parent = QFileInfo(path).absolutePath();
+    if (!QFileInfo::exists(parent) && !QDir().mkpath(parent))
+        return IoError{parent, QStringLiteral("the folder cannot be made")};
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return IoError{path, systemError(errno)};
     struct stat info = {};
@@ -40,6 +68,33 @@ std::optional<IoError> ensurePrivateFolder(const QString &path)
     if ((info.st_mode & 077) != 0)
         return IoError{path, QStringLiteral("other users may enter it")};
     return std::nullopt;
+}
+
+SocketAddress::SocketAddress(const QString &socketPath)
+{
+    if (QFile::encodeName(socketPath).size() <= kMaxSocketPath) {
+        m_address = socketPath;
+        return;
+    }
+    const QString folder = QFileInfo(socketPath).absolutePath();
+    m_folder = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0) {
+        m_error = IoError{folder, systemError(errno)};
+        return;
+    }
+    const QString shortened
+        = QStringLiteral("/proc/self/fd/%1/%2").arg(m_folder).arg(QFileInfo(socketPath).fileName());
+    if (QFile::encodeName(shortened).size() > kMaxSocketPath) {
+        m_error = IoError{socketPath, QStringLiteral("the socket's name is too long")};
+        return;
+    }
+    m_address = shortened;
+}
+
+SocketAddress::~SocketAddress()
+{
+    if (m_folder >= 0)
+        ::close(m_folder);
 }
 
 LockFile::~LockFile() { close(); }

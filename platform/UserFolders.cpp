@@ -24,6 +24,8 @@ QString dataHome()
     return absoluteFromEnvironment("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"));
 }
 
-QString runtimeDir() { return absoluteFromEnvironment("XDG_RUNTIME_DIR", QDir::tempPath()); }
+QString cacheHome() { return absoluteFromEnvironment("XDG_CACHE_HOME", QDir::homePath() + QStringLiteral("/.cache")); }
+
+QString runtimeDir() { return absoluteFromEnvironment("XDG_RUNTIME_DIR", QString()); }
 
 } // namespace userfolders

@@ -14,7 +14,11 @@ QString configHome();
 // $XDG_DATA_HOME, or ~/.local/share.
 QString dataHome();
 
-// $XDG_RUNTIME_DIR, or the system's temporary folder when it is unset.
+// $XDG_CACHE_HOME, or ~/.cache.
+QString cacheHome();
+
+// $XDG_RUNTIME_DIR; empty when it is unset, since no other folder is known to
+// be private to the user and to last exactly as long as the user's session.
 QString runtimeDir();
 
 } // namespace userfolders

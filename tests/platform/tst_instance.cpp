@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QScopeGuard>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -60,6 +61,21 @@ QString describe(const std::optional<IoError> &error)
     return error ? error->path + QStringLiteral(": ") + error->reason : QString();
 }
 
+// Takes both locks; the first becomes the first instance, the other a later
+// one, and the folder that holds them is the user's alone.
+void acquireFirstAndLater(InstanceLock &first, InstanceLock &later)
+{
+    QCOMPARE(describe(first.acquire()), QString());
+    QCOMPARE(describe(later.acquire()), QString());
+    QCOMPARE(first.role(), InstanceLock::Role::First);
+    QCOMPARE(later.role(), InstanceLock::Role::Later);
+    const QFileInfo folder(QFileInfo(first.socketPath()).path());
+    QCOMPARE(folder.ownerId(), ::getuid());
+    QCOMPARE(int(folder.permissions() & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                         | QFileDevice::ExeOther | QFileDevice::WriteGroup | QFileDevice::WriteOther)),
+             0);
+}
+
 bool canRunAsNobody()
 {
     return ::getuid() == 0 && QProcess::execute(QStringLiteral("setpriv"),
@@ -85,8 +101,9 @@ private Q_SLOTS:
 
     void theFirstLockHolderIsTheFirstInstance();
     void theMarkLastsWhileAnyInstanceRuns();
-    void aFolderOthersCouldUseIsRefused_data();
-    void aFolderOthersCouldUseIsRefused();
+    void aRuntimeFolderOthersCouldUseGivesWayToOneInTheHome_data();
+    void aRuntimeFolderOthersCouldUseGivesWayToOneInTheHome();
+    void aSocketPathTooLongForAnAddressIsServedAndReached();
 
     void aRequestReachesTheServer_data();
     void aRequestReachesTheServer();
@@ -117,18 +134,10 @@ void TestInstance::theFirstLockHolderIsTheFirstInstance()
 {
     InstanceLock first(kTitle);
     InstanceLock later(kTitle);
-    QCOMPARE(describe(first.acquire()), QString());
-    QCOMPARE(describe(later.acquire()), QString());
-    QCOMPARE(first.role(), InstanceLock::Role::First);
-    QCOMPARE(later.role(), InstanceLock::Role::Later);
+    acquireFirstAndLater(first, later);
+    QCOMPARE(QFileInfo(first.socketPath()).path(), m_folder);
     QVERIFY(!later.tryBecomeFirst());
     QVERIFY(InstanceLock::hasFirst(kTitle));
-
-    const QFileInfo folder(m_folder);
-    QCOMPARE(folder.ownerId(), ::getuid());
-    QCOMPARE(int(folder.permissions() & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                         | QFileDevice::ExeOther | QFileDevice::WriteGroup | QFileDevice::WriteOther)),
-             0);
 
     first.release();
     QVERIFY(later.tryBecomeFirst());
@@ -149,7 +158,7 @@ void TestInstance::theMarkLastsWhileAnyInstanceRuns()
     QVERIFY(!InstanceLock::isMarked(kTitle));
 }
 
-void TestInstance::aFolderOthersCouldUseIsRefused_data()
+void TestInstance::aRuntimeFolderOthersCouldUseGivesWayToOneInTheHome_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("reason");
@@ -159,7 +168,7 @@ void TestInstance::aFolderOthersCouldUseIsRefused_data()
                                               << QStringLiteral("owned by another user");
 }
 
-void TestInstance::aFolderOthersCouldUseIsRefused()
+void TestInstance::aRuntimeFolderOthersCouldUseGivesWayToOneInTheHome()
 {
     QFETCH(QString, setup);
     QFETCH(QString, reason);
@@ -178,15 +187,27 @@ void TestInstance::aFolderOthersCouldUseIsRefused()
         if (::chown(QFile::encodeName(m_folder).constData(), kNobody, kNobody) != 0)
             QSKIP("this user may not give a folder to another user");
     }
-    InstanceLock lock(kTitle);
-    const std::optional<IoError> error = lock.acquire();
+    const std::optional<IoError> error = instanceplatform::ensurePrivateFolder(m_folder);
     QVERIFY(error.has_value());
     QCOMPARE(error->path, m_folder);
     QCOMPARE(error->reason, reason);
-    QCOMPARE(lock.role(), InstanceLock::Role::None);
-    const HandOverResult sent = sendActivation(lock.socketPath(), {}, std::chrono::seconds(1));
+    // A socket there is never used.
+    const HandOverResult sent = sendActivation(m_folder + QStringLiteral("/Formwren.socket"), {}, std::chrono::seconds(1));
     QCOMPARE(sent.status, HandOverResult::Status::Failed);
+
+    // The instances go to a private folder of the user's own in the home
+    // instead, and find each other there.
+    const QString fallback = instanceplatform::privateFolderPath();
+    QVERIFY2(fallback.startsWith(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/formwren-instance-")),
+             qPrintable(fallback));
+    InstanceLock first(kTitle);
+    InstanceLock later(kTitle);
+    acquireFirstAndLater(first, later);
+    QCOMPARE(QFileInfo(first.socketPath()).path(), fallback);
+    first.release();
+    later.release();
     QFile::remove(m_folder);
+    QDir(m_folder).removeRecursively();
 }
 
 void TestInstance::aRequestReachesTheServer_data()
@@ -511,6 +532,40 @@ void TestInstance::aSocketOfAnotherUserSquattingTheNameIsNeverUsed()
     // The stranger never received a request.
     QCOMPARE(stranger.line(500), QString());
     stranger.killHard();
+}
+
+void TestInstance::aSocketPathTooLongForAnAddressIsServedAndReached()
+{
+    // A runtime folder so deep that its socket's path does not fit in a
+    // socket address (107 bytes).
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([&runtime] { qputenv("XDG_RUNTIME_DIR", runtime); });
+    const QString deep = QString::fromLocal8Bit(runtime) + QStringLiteral("/") + QString(120, QLatin1Char('d'));
+    QVERIFY(QDir().mkpath(deep));
+    QVERIFY(::chmod(QFile::encodeName(deep).constData(), 0700) == 0);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
+
+    InstanceLock first(kTitle);
+    QCOMPARE(describe(first.acquire()), QString());
+    QVERIFY(QFile::encodeName(first.socketPath()).size() > 107);
+    InstanceServer server;
+    QSignalSpy requests(&server, &InstanceServer::activationRequested);
+    QCOMPARE(describe(server.listen(first)), QString());
+    QVERIFY(QFileInfo::exists(first.socketPath()));
+
+    InstanceLock later(kTitle);
+    QCOMPARE(describe(later.acquire()), QString());
+    auto sent = sendInBackground(later.socketPath(), {QStringLiteral("/deep.att"), {}});
+    QTRY_VERIFY_WITH_TIMEOUT(isReady(sent), 15000);
+    QCOMPARE(sent.get().status, HandOverResult::Status::Accepted);
+    QTRY_COMPARE(requests.size(), 1);
+    QCOMPARE(requests.at(0).at(0).value<ActivationRequest>().file, QStringLiteral("/deep.att"));
+
+    // Closing removes the socket file where it is, not where a reused
+    // handle would lead.
+    server.close();
+    QVERIFY(!QFileInfo::exists(first.socketPath()));
+    QDir(deep).removeRecursively();
 }
 
 FORMWREN_TEST_MAIN(TestInstance)
