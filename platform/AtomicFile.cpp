@@ -4,16 +4,68 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// Opens `path` for reading without waiting for a writer, and hands it to
+// `file` only when it is a regular file. Returns why it cannot be read.
+std::optional<QString> openRegularFile(const QString &path, QFile &file)
+{
+    int fd = -1;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    struct stat info = {};
+    std::optional<QString> refusal;
+    if (::fstat(fd, &info) != 0)
+        refusal = QString::fromLocal8Bit(std::strerror(errno));
+    else if (S_ISDIR(info.st_mode))
+        refusal = QStringLiteral("Is a directory");
+    else if (!S_ISREG(info.st_mode))
+        refusal = QStringLiteral("not a regular file");
+    // A regular file never makes a read wait; blocking reads are simpler.
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        refusal = QString::fromLocal8Bit(std::strerror(errno));
+    if (refusal || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (!refusal)
+            refusal = file.errorString();
+        ::close(fd);
+    }
+    return refusal;
+}
+#else
+std::optional<QString> openRegularFile(const QString &path, QFile &file)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("Is a directory");
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("not a regular file");
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return std::nullopt;
+}
+#endif
+
+} // namespace
+
 ReadResult readWholeFile(const QString &path)
 {
     ReadResult result;
-    QFile file(path);
-    if (QFileInfo(path).isDir()) {
-        result.error = IoError{path, QStringLiteral("Is a directory")};
-        return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = IoError{path, file.errorString()};
+    QFile file;
+    if (const std::optional<QString> refusal = openRegularFile(path, file)) {
+        result.error = IoError{path, *refusal};
         return result;
     }
     result.data = file.readAll();

@@ -19,7 +19,10 @@ struct IoError
     QString reason;
 };
 
-// The whole content of `path`, or why it could not be read.
+// The whole content of `path`, or why it could not be read. Only a regular
+// file is read: a folder is refused with "Is a directory", anything else
+// (a FIFO, a device, a socket) with "not a regular file". The file is opened
+// without waiting, so naming a FIFO that nobody writes never blocks.
 struct ReadResult
 {
     QByteArray data;

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <csignal>
 
@@ -56,6 +59,22 @@ bool HelperProcess::finishedCleanly(int timeoutMs)
     }
     return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit
         && m_process.exitCode() == 0;
+}
+
+int killProgramsRunningFrom(const QString &executable)
+{
+    const QString wanted = QFileInfo(executable).canonicalFilePath();
+    int killed = 0;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool isNumber = false;
+        const qint64 pid = entry.toLongLong(&isNumber);
+        if (!isNumber || pid == QCoreApplication::applicationPid())
+            continue;
+        if (QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) == wanted && ::kill(pid_t(pid), SIGKILL) == 0)
+            ++killed;
+    }
+    return killed;
 }
 
 } // namespace testsupport

@@ -38,4 +38,9 @@ private:
     QProcess m_process;
 };
 
+// Kills, by process id, every process still running the program file at
+// `executable` (a copy made for one test), such as one that a desktop tool
+// started on the test's behalf; returns how many there were.
+int killProgramsRunningFrom(const QString &executable);
+
 } // namespace testsupport
