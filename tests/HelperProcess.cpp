@@ -61,6 +61,17 @@ bool HelperProcess::finishedCleanly(int timeoutMs)
         && m_process.exitCode() == 0;
 }
 
+QProcessEnvironment genericDesktopEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                             "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG", "DESKTOP",
+                             "DBUS_SESSION_BUS_ADDRESS", "BROWSER", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
+    return environment;
+}
+
 int killProgramsRunningFrom(const QString &executable)
 {
     const QString wanted = QFileInfo(executable).canonicalFilePath();

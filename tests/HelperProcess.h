@@ -38,6 +38,11 @@ private:
     QProcess m_process;
 };
 
+// This process's environment as on a desktop that xdg-open handles
+// generically (as with openbox or i3): no desktop named anywhere, no session
+// bus, and a display.
+QProcessEnvironment genericDesktopEnvironment();
+
 // Kills, by process id, every process still running the program file at
 // `executable` (a copy made for one test), such as one that a desktop tool
 // started on the test's behalf; returns how many there were.

@@ -36,19 +36,6 @@ QString toolOutput(const QString &tool, const QStringList &arguments,
     return QString::fromUtf8(process.process().readAllStandardOutput()).trimmed();
 }
 
-// The environment of a desktop that xdg-open handles generically (as with
-// openbox or i3): no desktop named anywhere, no session bus, a display.
-QProcessEnvironment genericDesktop()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                             "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG", "DESKTOP",
-                             "DBUS_SESSION_BUS_ADDRESS", "BROWSER", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
-    return environment;
-}
-
 } // namespace
 
 class TestDesktopLaunch : public QObject
@@ -135,7 +122,7 @@ void TestDesktopLaunch::theDesktopStartsTheProgramWithTheFile()
     testsupport::writeBytes(plain, "via=xdg-open");
     // xdg-open waits for the program it started, which ends once it has
     // handed the file over.
-    testsupport::HelperProcess xdgOpen(QStringLiteral("xdg-open"), {plain}, genericDesktop());
+    testsupport::HelperProcess xdgOpen(QStringLiteral("xdg-open"), {plain}, testsupport::genericDesktopEnvironment());
     QVERIFY(xdgOpen.finishedCleanly(60000));
     QTRY_COMPARE_WITH_TIMEOUT(Form1->RichEdit1->bytes(), QByteArray("via=xdg-open"), 30000);
 }

@@ -5,6 +5,7 @@
 
 #include "Error.h"
 #include "FreedesktopFiles.h"
+#include "HelperProcess.h"
 #include "MILAssociate.h"
 #include "RegistryStore.h"
 #include "TestFiles.h"
@@ -149,19 +150,6 @@ void writeRecordingStub(const QString &program, const QString &record)
                             + record.toUtf8() + ".part\" && mv \"" + record.toUtf8() + ".part\" \"" + record.toUtf8()
                             + "\"\n");
     QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
-}
-
-// The environment of a desktop that xdg-open handles generically (as with
-// openbox or i3): no desktop named anywhere, no session bus, a display.
-QProcessEnvironment genericDesktop()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                             "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG", "DESKTOP",
-                             "DBUS_SESSION_BUS_ADDRESS", "BROWSER", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert("DISPLAY", ":97");
-    return environment;
 }
 
 } // namespace
@@ -390,15 +378,8 @@ void TestAssociation::theDesktopOpensAttFilesWithTheProgram()
     if (!genericXdgOpen)
         return;
     QFile::remove(record);
-    QProcess xdgOpen;
-    xdgOpen.setProcessEnvironment(genericDesktop());
-    xdgOpen.start("xdg-open", {lower});
-    if (!xdgOpen.waitForFinished(60000)) {
-        xdgOpen.kill();
-        xdgOpen.waitForFinished();
-        QFAIL("xdg-open did not end");
-    }
-    QVERIFY2(xdgOpen.exitCode() == 0, xdgOpen.readAllStandardError().constData());
+    testsupport::HelperProcess xdgOpen("xdg-open", {lower}, testsupport::genericDesktopEnvironment());
+    QVERIFY2(xdgOpen.finishedCleanly(60000), xdgOpen.process().readAllStandardError().constData());
     QCOMPARE(QString::fromUtf8(fileBytes(record)), program + "\n[" + lower + "]\n");
 }
 
