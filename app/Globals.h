@@ -22,7 +22,7 @@ extern int AutoExit;
 // The editor's whole text, copied just before each decoding.
 extern QByteArray RawText;
 // The install folder read from the registry; the message dialogs start in its
-// "messages" folder.
+// "messages" folder when the user may save there (see MessageFolder.h).
 extern QString InstallPath;
 
 // The program's windows, created at start-up in this order and kept until exit.

@@ -12,6 +12,7 @@
 #include "JustOne.h"
 #include "MILAssociate.h"
 #include "MRegistry.h"
+#include "MessageFolder.h"
 #include "MessageLayout.h"
 #include "MessagePrinting.h"
 #include "Unit2.h"
@@ -44,8 +45,6 @@ namespace {
 // The load's progress is shown in this many steps, once it has lasted this long.
 constexpr int kProgressSteps = 1000;
 constexpr int kProgressDelayMs = 500;
-
-QString messagesBelow(const QString &folder) { return folder + QStringLiteral("/messages"); }
 
 // The platform's shortcut for `key`, or `fallback` where the platform defines
 // none (some desktops, and Qt's offscreen platform, leave Quit empty).
@@ -234,7 +233,7 @@ void TForm1::setAccessibleNames()
     PopupMenu1->setAccessibleName(QStringLiteral("Editor menu"));
 }
 
-QString TForm1::messagesFolder() const { return messagesBelow(InstallPath); }
+QString TForm1::messagesFolder() const { return messageStartFolder(InstallPath); }
 
 void TForm1::scheduleStartupWork()
 {

@@ -85,6 +85,20 @@ void typeAndAccept(QWidget *fileDialog, const QString &path)
     static_cast<QDialog *>(dialog)->accept();
 }
 
+QString answerInStartFolder(const std::function<void()> &command, const QString &name)
+{
+    QString startFolder;
+    ModalAnswer answer(
+        [&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            startFolder = dialog->directory().absolutePath();
+            typeAndAccept(dialog, startFolder + QLatin1Char('/') + name);
+        },
+        "QFileDialog");
+    command();
+    return answer.answered() ? startFolder : QStringLiteral("<no dialog>");
+}
+
 int runProgram(const QString &program, const QStringList &arguments)
 {
     QProcess process;

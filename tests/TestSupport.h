@@ -50,6 +50,11 @@ private:
 // would see no file.)
 void typeAndAccept(QWidget *fileDialog, const QString &path);
 
+// Runs `command`, which opens a file dialog, and answers that dialog with the
+// file `name` in the folder the dialog starts in. Gives back that folder, or
+// "<no dialog>" when none was shown.
+QString answerInStartFolder(const std::function<void()> &command, const QString &name);
+
 // Makes a folder immutable (chattr +i) for its lifetime, so that even root
 // cannot create, replace or remove files in it. `ok()` is false where the
 // file system or the user's rights do not allow it; the test then skips.

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void opensAFormFileAndShowsItDecoded();
     void cancellingTheOpenDialogDecodesTheEditorInPlace();
     void openTxtNeverDecodes();
+    void withoutAnInstalledMessagesFolderTheDialogsUseTheUsersOwn();
     void saveAddsTheTxtExtensionAndAsksBeforeOverwriting();
     void clearAsksFirst_data();
     void clearAsksFirst();
@@ -152,6 +153,20 @@ void TestMainWindow::openTxtNeverDecodes()
     Form1->Button1Click();
     QCOMPARE(startFolder, QDir(m_dir.filePath(QStringLiteral("messages"))).absolutePath());
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("a=1%26b+c&d\r\nnext\r\nline"));
+}
+
+void TestMainWindow::withoutAnInstalledMessagesFolderTheDialogsUseTheUsersOwn()
+{
+    // As for every user but the administrator of a system-wide installation.
+    InstallPath = m_dir.filePath(QStringLiteral("installation-without-messages"));
+    const QString own = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/formwren/messages");
+    Form1->RichEdit1->setBytes("name=Ann");
+    QCOMPARE(testsupport::answerInStartFolder([] { Form1->Button2Click(); }, QStringLiteral("mine")), own);
+    QCOMPARE(readFile(own + QStringLiteral("/mine.txt")), QByteArray("name=Ann"));
+
+    Form1->RichEdit1->clear();
+    QCOMPARE(testsupport::answerInStartFolder([] { Form1->Button1Click(); }, QStringLiteral("mine.txt")), own);
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("name=Ann"));
 }
 
 void TestMainWindow::saveAddsTheTxtExtensionAndAsksBeforeOverwriting()
