@@ -5,7 +5,9 @@
 #   scripts/setup.sh run    install packages, build, install into ~/.local, start Formwren
 #   scripts/setup.sh test   install packages, build, run every test through ctest, then
 #                           build the tests again with AddressSanitizer and
-#                           UndefinedBehaviorSanitizer (build-asan) and run them there too
+#                           UndefinedBehaviorSanitizer (build-asan) and run them there too,
+#                           and last make the Debian package in a Release build (build-deb),
+#                           check it and, as root, install, use and purge it on this machine
 set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +17,7 @@ packages="build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
   fonts-liberation poppler-utils
   xdg-utils libglib2.0-bin libfile-mimeinfo-perl desktop-file-utils shared-mime-info
-  appstream libxml2-utils
+  appstream libxml2-utils lintian file
   cups cups-client cups-daemon cups-bsd libcups2-dev
   libbenchmark-dev libcurl4-openssl-dev
   clang libclang-rt-14-dev
@@ -63,6 +65,12 @@ test)
     cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMWREN_SANITIZE=address,undefined
     cmake --build "$asan" -j "$jobs"
     (cd "$asan" && ctest --output-on-failure -j "$jobs")
+    # The Debian package: made with cpack, checked with lintian and, as root,
+    # installed with apt-get, used by an unprivileged user and purged again.
+    deb="$here/build-deb"
+    cmake -S "$here" -B "$deb" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFORMWREN_BUILD_TESTS=OFF -DFORMWREN_PACKAGE_TESTS=ON
+    cmake --build "$deb" -j "$jobs"
+    (cd "$deb" && ctest -L package --output-on-failure)
     ;;
 *)
     echo "usage: $0 run|test" >&2

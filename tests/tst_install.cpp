@@ -45,7 +45,8 @@ void TestInstall::theInstalledTreeHasEveryFile_data()
                              "share/icons/hicolor/scalable/apps/org.formwren.Formwren.svg",
                              "share/icons/hicolor/48x48/apps/org.formwren.Formwren.png",
                              "share/icons/hicolor/256x256/apps/org.formwren.Formwren.png",
-                             "share/man/man1/formwren.1", "share/man/man1/formwren-decode.1",
+                             "share/man/man1/formwren.1.gz", "share/man/man1/formwren-decode.1.gz",
+                             "share/doc/formwren/copyright", "share/doc/formwren/changelog.gz",
                              "share/formwren/registry/HKEY_LOCAL_MACHINE.reg", "share/formwren/messages"})
         QTest::newRow(file) << QString::fromLatin1(file);
 }
@@ -70,7 +71,7 @@ void TestInstall::theValidatorsAcceptTheDesktopFiles_data()
         << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
                        QStringLiteral("share/metainfo/org.formwren.Formwren.metainfo.xml")};
     QTest::newRow("man accepts the manual pages")
-        << QStringLiteral("man") << QStringList{QStringLiteral("--warnings"), QStringLiteral("-l"), QStringLiteral("share/man/man1/formwren.1")};
+        << QStringLiteral("man") << QStringList{QStringLiteral("--warnings"), QStringLiteral("-l"), QStringLiteral("share/man/man1/formwren.1.gz")};
 }
 
 void TestInstall::theValidatorsAcceptTheDesktopFiles()

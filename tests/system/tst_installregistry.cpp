@@ -14,22 +14,25 @@
 
 namespace {
 
-// Runs the registry part of the installation into `prefix`, under `destdir`
-// when one is given.
+// Runs the registry part of the installation, and the making of the shared
+// messages folder that an installation into a prefix of one's own adds, into
+// `prefix`, under `destdir` when one is given.
 QString install(const QString &prefix, const QString &destdir = {})
 {
-    QProcess cmake;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("FORMWREN_REGISTRY_DIR"));
     if (!destdir.isEmpty())
         environment.insert(QStringLiteral("DESTDIR"), destdir);
-    cmake.setProcessEnvironment(environment);
-    cmake.setProcessChannelMode(QProcess::MergedChannels);
-    cmake.start(QStringLiteral(CMAKE_COMMAND),
-                {QStringLiteral("--install"), QStringLiteral(FORMWREN_BUILD_DIR), QStringLiteral("--prefix"), prefix,
-                 QStringLiteral("--component"), QStringLiteral("machine_registry")});
-    if (!cmake.waitForFinished(120000) || cmake.exitStatus() != QProcess::NormalExit || cmake.exitCode() != 0)
-        return QString::fromLocal8Bit(cmake.readAll()) + cmake.errorString();
+    for (const char *component : {"machine_registry", "shared_messages"}) {
+        QProcess cmake;
+        cmake.setProcessEnvironment(environment);
+        cmake.setProcessChannelMode(QProcess::MergedChannels);
+        cmake.start(QStringLiteral(CMAKE_COMMAND),
+                    {QStringLiteral("--install"), QStringLiteral(FORMWREN_BUILD_DIR), QStringLiteral("--prefix"),
+                     prefix, QStringLiteral("--component"), QString::fromLatin1(component)});
+        if (!cmake.waitForFinished(120000) || cmake.exitStatus() != QProcess::NormalExit || cmake.exitCode() != 0)
+            return QString::fromLocal8Bit(cmake.readAll()) + cmake.errorString();
+    }
     return {};
 }
 
