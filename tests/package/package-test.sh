@@ -128,6 +128,19 @@ contents() {
     for page in formwren formwren-decode; do
         gzip -t "$work/root/usr/share/man/man1/$page.1.gz" || fail "$page.1.gz is not gzip"
     done
+
+    # The launcher starts a program of the package and shows an icon of it,
+    # and the metainfo names that launcher; the validators accept both.
+    launcher=$work/root/usr/share/applications/org.formwren.Formwren.desktop
+    exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$launcher")
+    [ -x "$work/root/usr/bin/${exec_program##*/}" ] || fail "the launcher runs '$exec_program', which the package lacks"
+    icon=$(sed -n 's/^Icon=//p' "$launcher")
+    [ -f "$work/root/usr/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "the launcher's icon '$icon' is not in the package"
+    grep -q -F '<launchable type="desktop-id">org.formwren.Formwren.desktop</launchable>' \
+        "$work/root/usr/share/metainfo/org.formwren.Formwren.metainfo.xml" || fail "the metainfo does not name the launcher"
+    desktop-file-validate "$launcher" || fail "desktop-file-validate refuses the launcher"
+    appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.formwren.Formwren.metainfo.xml" >/dev/null \
+        || fail "appstreamcli refuses the metainfo"
     echo "the package holds the expected $(wc -l <"$work/actual") files"
 }
 
