@@ -229,9 +229,9 @@ install() {
         || fail "no first-run flag in the user's formwren.ini: $(cat "$home/.config/formwren.ini" 2>&1)"
     grep -q -F '/usr/bin/formwren' "$home/.local/share/applications/formwren-filetype-att.desktop" \
         || fail "the user's association does not run /usr/bin/formwren"
-    filetype=$(as_user 30 xdg-mime query filetype "$work/Postdata.att")
+    filetype=$(as_user 30 xdg-mime query filetype "$work/Postdata.att") || true
     [ "$filetype" = application/x-formwren-att ] || fail "xdg-mime types Postdata.att as '$filetype'"
-    default=$(as_user 30 xdg-mime query default application/x-formwren-att)
+    default=$(as_user 30 xdg-mime query default application/x-formwren-att) || true
     [ "$default" = formwren-filetype-att.desktop ] || fail "xdg-mime names '$default' as the default application"
 
     # The message dialogs, run as the installed program runs them: the
