@@ -1,67 +1,19 @@
 #include "TextCodec.h"
 
-#include <array>
+#include "CodePage.h"
+
 #include <cstdint>
 #include <cstring>
 
 namespace textcodec {
 namespace {
 
-constexpr std::array<char16_t, 32> kHigh1252 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-// Length of the well-formed UTF-8 sequence at `p`, or 0 when there is none.
-inline int sequenceLength(const unsigned char *p, const unsigned char *end)
-{
-    const unsigned char b0 = p[0];
-    if (b0 < 0x80)
-        return 1;
-    const auto avail = end - p;
-    auto cont = [](unsigned char b) { return (b & 0xC0) == 0x80; };
-    if (b0 >= 0xC2 && b0 <= 0xDF)
-        return avail >= 2 && cont(p[1]) ? 2 : 0;
-    if (b0 >= 0xE0 && b0 <= 0xEF) {
-        if (avail < 3 || !cont(p[1]) || !cont(p[2]))
-            return 0;
-        if (b0 == 0xE0 && p[1] < 0xA0)
-            return 0; // overlong
-        if (b0 == 0xED && p[1] >= 0xA0)
-            return 0; // surrogate
-        return 3;
-    }
-    if (b0 >= 0xF0 && b0 <= 0xF4) {
-        if (avail < 4 || !cont(p[1]) || !cont(p[2]) || !cont(p[3]))
-            return 0;
-        if (b0 == 0xF0 && p[1] < 0x90)
-            return 0; // overlong
-        if (b0 == 0xF4 && p[1] >= 0x90)
-            return 0; // above U+10FFFF
-        return 4;
-    }
-    return 0;
-}
+using codepage::appendUtf8;
+using codepage::kHigh1252;
 
 inline bool isMark(char32_t cp)
 {
     return cp == kLineSeparator || cp == kParagraphSeparator || cp == kCarriageReturnMark || cp == kNullMark;
-}
-
-inline char32_t decodeSequence(const unsigned char *p, int len)
-{
-    switch (len) {
-    case 1:
-        return p[0];
-    case 2:
-        return (char32_t(p[0] & 0x1F) << 6) | (p[1] & 0x3F);
-    case 3:
-        return (char32_t(p[0] & 0x0F) << 12) | (char32_t(p[1] & 0x3F) << 6) | (p[2] & 0x3F);
-    default:
-        return (char32_t(p[0] & 0x07) << 18) | (char32_t(p[1] & 0x3F) << 12) | (char32_t(p[2] & 0x3F) << 6)
-            | (p[3] & 0x3F);
-    }
 }
 
 inline void appendCodePoint(QString &out, char32_t cp)
@@ -71,25 +23,6 @@ inline void appendCodePoint(QString &out, char32_t cp)
     } else {
         out.append(QChar(QChar::highSurrogate(cp)));
         out.append(QChar(QChar::lowSurrogate(cp)));
-    }
-}
-
-inline void appendUtf8(QByteArray &out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out.append(char(cp));
-    } else if (cp < 0x800) {
-        out.append(char(0xC0 | (cp >> 6)));
-        out.append(char(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.append(char(0xE0 | (cp >> 12)));
-        out.append(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.append(char(0x80 | (cp & 0x3F)));
-    } else {
-        out.append(char(0xF0 | (cp >> 18)));
-        out.append(char(0x80 | ((cp >> 12) & 0x3F)));
-        out.append(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.append(char(0x80 | (cp & 0x3F)));
     }
 }
 
@@ -107,10 +40,7 @@ inline int unicodeToWindows1252(char16_t c)
 
 } // namespace
 
-char16_t windows1252ToUnicode(unsigned char byte)
-{
-    return byte >= 0x80 && byte < 0xA0 ? kHigh1252[byte - 0x80] : char16_t(byte);
-}
+char16_t windows1252ToUnicode(unsigned char byte) { return codepage::windows1252ToUnicode(byte); }
 
 namespace {
 
@@ -133,8 +63,8 @@ bool scanUtf8(QByteArrayView bytes, Marks marks)
             ++p;
             continue;
         }
-        const int len = sequenceLength(p, end);
-        if (len == 0 || (marks == Marks::Refused && isMark(decodeSequence(p, len))))
+        const int len = codepage::utf8SequenceLength(p, end);
+        if (len == 0 || (marks == Marks::Refused && isMark(codepage::decodeUtf8Sequence(p, len))))
             return false;
         p += len;
     }
@@ -176,13 +106,13 @@ QString toDisplay(QByteArrayView bytes, Encoding encoding)
             out.append(QLatin1Char(char(b)));
             ++p;
         } else if (encoding == Encoding::Utf8) {
-            const int len = sequenceLength(p, end);
+            const int len = codepage::utf8SequenceLength(p, end);
             if (len == 0) {
                 // Not expected under Utf8, but never lose the byte.
                 out.append(QChar(windows1252ToUnicode(b)));
                 ++p;
             } else {
-                appendCodePoint(out, decodeSequence(p, len));
+                appendCodePoint(out, codepage::decodeUtf8Sequence(p, len));
                 p += len;
             }
         } else {
