@@ -2,6 +2,7 @@
 // to standard output, byte for byte as the Formwren viewer shows it.
 
 #include "DecodeFormData.h"
+#include "Submissions.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -18,6 +20,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: formwren-decode [FILE...]\n"
+    "  or:  formwren-decode --csv|--json FILE...\n"
     "Decode mailed web-form data (such as Postdata.att) to readable text,\n"
     "one field per line, and write it to standard output.\n"
     "\n"
@@ -26,6 +29,13 @@ constexpr std::string_view kUsage =
     "  \"&\" becomes a line break (CR LF), \"+\" a blank, and \"%\" with two\n"
     "  hexadecimal digits the byte they name; everything else is copied.\n"
     "\n"
+    "With --csv or --json, turn every submission in the FILEs (form\n"
+    "attachments, mail messages and mbox files alike) into one table: CSV\n"
+    "with the columns file, message, date, from, attachment and one per\n"
+    "field name, or JSON Lines with one object per submission.\n"
+    "\n"
+    "  --csv          write the submissions as one CSV table\n"
+    "  --json         write the submissions as JSON Lines\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
     "\n"
@@ -50,6 +60,7 @@ bool writeAll(const std::string &bytes)
 int main(int argc, char **argv)
 {
     std::vector<std::string> files;
+    std::optional<submissions::Format> table;
     bool endOfOptions = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -60,6 +71,10 @@ int main(int argc, char **argv)
         if (!endOfOptions && (arg == "-V" || arg == "--version")) {
             std::printf("formwren-decode %s\n", FORMWREN_VERSION);
             return 0;
+        }
+        if (!endOfOptions && (arg == "--csv" || arg == "--json")) {
+            table = arg == "--csv" ? submissions::Format::Csv : submissions::Format::JsonLines;
+            continue;
         }
         if (!endOfOptions && arg == "--") {
             endOfOptions = true;
@@ -73,6 +88,8 @@ int main(int argc, char **argv)
     }
     if (files.empty())
         files.emplace_back("-");
+    if (table)
+        return submissions::convertFiles(files, *table, stdout, stderr, "formwren-decode");
 
     int status = 0;
     for (const std::string &name : files) {

@@ -1,3 +1,5 @@
+#include "MailFixtures.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include <QProcess>
@@ -11,6 +13,8 @@ private Q_SLOTS:
     void decodesFilesAndStandardInput();
     void reportsAnUnreadableFileAndGoesOn();
     void answersHelpAndVersion();
+    void tablesEverySubmissionInCommandLineOrder();
+    void tablesWhatItCanAndReportsEachBadFile();
 
 private:
     struct Run
@@ -71,6 +75,64 @@ void TestDecodeTool::answersHelpAndVersion()
     QCOMPARE(version.exitCode, 0);
     QVERIFY(version.out.startsWith("formwren-decode 1.0"));
     QCOMPARE(run({QStringLiteral("--bogus")}).exitCode, 2);
+}
+
+void TestDecodeTool::tablesEverySubmissionInCommandLineOrder()
+{
+    using namespace mailfixtures;
+    QTemporaryDir dir;
+    const QString bare = dir.filePath(QStringLiteral("Postdata.att"));
+    testsupport::writeBytes(bare, "name=Ana+Lima&colour=%E9t%E9\r\n");
+    const QString eml = dir.filePath(QStringLiteral("two forms.eml"));
+    testsupport::writeBytes(eml, multipartMail(kFromAndDate, {attachment("Postdata.att", "name=Bo&pet=cat&pet=dog"),
+                                                              attachment("extra.ATT", "size=10%2C5")}));
+    const QString mbox = dir.filePath(QStringLiteral("inbox"));
+    testsupport::writeBytes(mbox, "From x Tue Dec 15 10:00:00 2026\n"
+                                      + QByteArray("From: c@x\nDate: Wed, 16 Dec 2026 01:02:03 +0000\n\nhello\n\n")
+                                      + "From x Tue Dec 15 10:00:00 2026\n"
+                                      + formMail("name=Cy").replace("\r\n", "\n"));
+
+    const Run csv = run({QStringLiteral("--csv"), mbox, bare, eml});
+    QCOMPARE(csv.exitCode, 0);
+    const QByteArray m = mbox.toUtf8(), b = bare.toUtf8(), e = eml.toUtf8();
+    QCOMPARE(csv.out, "file,message,date,from,attachment,name,colour,pet,size\r\n"
+                          + m + ",2,2026-12-15T09:11:12Z,ana@example.org,Postdata.att,Cy,,,\r\n"
+                          + b + ",,,,,Ana Lima,\xC3\xA9t\xC3\xA9,,\r\n"
+                          + e + ",1,2026-12-15T09:11:12Z,ana@example.org,Postdata.att,Bo,,\"cat\ndog\",\r\n"
+                          + e + ",1,2026-12-15T09:11:12Z,ana@example.org,extra.ATT,,,,\"10,5\"\r\n");
+    QCOMPARE(csv.err, "formwren-decode: " + m + ": message 1 has no form attachment\n");
+
+    const Run json = run({QStringLiteral("--json"), eml, bare});
+    QCOMPARE(json.exitCode, 0);
+    QCOMPARE(json.out, "{\"file\":\"" + e + "\",\"message\":1,\"date\":\"2026-12-15T09:11:12Z\",\"from\":\"ana@example.org\","
+                           "\"attachment\":\"Postdata.att\",\"fields\":[[\"name\",\"Bo\"],[\"pet\",\"cat\"],[\"pet\",\"dog\"]]}\n"
+                           "{\"file\":\"" + e + "\",\"message\":1,\"date\":\"2026-12-15T09:11:12Z\",\"from\":\"ana@example.org\","
+                           "\"attachment\":\"extra.ATT\",\"fields\":[[\"size\",\"10,5\"]]}\n"
+                           "{\"file\":\"" + b + "\",\"message\":null,\"date\":\"\",\"from\":\"\",\"attachment\":\"\","
+                           "\"fields\":[[\"name\",\"Ana Lima\"],[\"colour\",\"\xC3\xA9t\xC3\xA9\"]]}\n");
+}
+
+void TestDecodeTool::tablesWhatItCanAndReportsEachBadFile()
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.att"));
+    testsupport::writeBytes(good, "a=1");
+    const QString damaged = dir.filePath(QStringLiteral("cut.eml"));
+    const QByteArray whole = mailfixtures::formMail("a=" + QByteArray(300, 'x'));
+    testsupport::writeBytes(damaged, whole.left(whole.indexOf("Postdata.att") + 60));
+    const QString missing = dir.filePath(QStringLiteral("missing.att"));
+
+    for (const QString &format : {QStringLiteral("--csv"), QStringLiteral("--json")}) {
+        const Run result = run({format, missing, damaged, dir.path(), good});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.out.contains(good.toUtf8()), result.out.constData());
+        QCOMPARE(result.out.count(damaged.toUtf8()), 0);
+        const QByteArrayList errors = result.err.split('\n');
+        QCOMPARE(errors.size(), 4); // three lines and the empty rest after the last
+        QCOMPARE(errors[0], "formwren-decode: " + missing.toUtf8() + ": No such file or directory");
+        QCOMPARE(errors[1], "formwren-decode: " + damaged.toUtf8() + ": the mail is damaged: it ends before its last part does");
+        QCOMPARE(errors[2], "formwren-decode: " + dir.path().toUtf8() + ": Is a directory");
+    }
 }
 
 FORMWREN_TEST_MAIN(TestDecodeTool)

@@ -1,0 +1,105 @@
+#pragma once
+
+// Turns form submissions into one table: the fields of each submission, and
+// the writers of that table as CSV (RFC 4180) and as JSON Lines.
+//
+// A submission is split at each raw "&" into fields and each field at its
+// first raw "=" into name and value; name and value are then decoded as
+// DecodeFormData decodes ("+" a blank, "%" and two hexadecimal digits a
+// byte). A field without "=" has an empty value; empty fields are skipped.
+// Line breaks at the very end of a submission are the file's or the mail's,
+// never the form's (a form writes its line breaks as %0D%0A), so they are
+// dropped. A submission whose decoded bytes are valid UTF-8 is read as UTF-8,
+// any other as Windows-1252, as the viewer does; everything written is UTF-8.
+//
+// Finding the submissions in files and mails, and writing the output
+// somewhere, is left to submissions::convertFiles.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace table {
+
+// One submission and where it came from.
+struct Submission
+{
+    std::string file;       // the path as given, as bytes
+    int message = 0;        // the mail's 1-based position in its file; 0 for a bare attachment
+    std::string date;       // YYYY-MM-DDTHH:MM:SSZ or empty
+    std::string from;       // local@domain or empty
+    std::string attachment; // the attachment's file name; empty for a bare attachment
+    std::string formData;   // the raw form data
+};
+
+struct Field
+{
+    std::string name;
+    std::string value;
+};
+
+// The decoded fields of `formData`, in order, repeats kept, as UTF-8.
+std::vector<Field> splitFields(std::string_view formData);
+
+// `cell` as one CSV field: quoted, with its quotes doubled, when it holds a
+// comma, a quote, a CR or an LF; unchanged otherwise.
+void appendCsvField(std::string &out, std::string_view cell);
+
+// `text` as a JSON string, quotes included.
+void appendJsonString(std::string &out, std::string_view text);
+
+// The interface both tables share: submissions go in one at a time, and the
+// table text comes out in pieces that the caller writes in order.
+class TableWriter
+{
+public:
+    virtual ~TableWriter() = default;
+    virtual void add(const Submission &submission) = 0;
+    // Called once after the last submission.
+    virtual void finish() = 0;
+    // The text made since the last call, handed over.
+    std::string takeOutput() { return std::exchange(m_output, {}); }
+
+protected:
+    std::string m_output;
+};
+
+// One CSV table: the columns file, message, date, from and attachment, then
+// one column per field name in the order names first appear over all
+// submissions; values of a name repeated within one submission are joined
+// by a line feed. Records end with CR LF. The columns are known only at the
+// end, so the table is written by finish().
+class CsvTableWriter : public TableWriter
+{
+public:
+    void add(const Submission &submission) override;
+    void finish() override;
+
+private:
+    struct Row
+    {
+        std::string fixed; // the first five cells, already written as CSV
+        std::vector<std::pair<std::size_t, std::string>> cells; // column, value
+    };
+    std::vector<std::string> m_names;
+    std::unordered_map<std::string, std::size_t> m_columns;
+    std::vector<Row> m_rows;
+    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+    // For each column: the row that last had a cell in it, and that cell's place.
+    std::vector<std::pair<std::size_t, std::size_t>> m_cellOfColumn;
+};
+
+// JSON Lines: one object per submission with the keys file, message (a
+// number, or null for a bare attachment), date, from, attachment and fields,
+// a list of [name, value] pairs in order, repeats kept.
+class JsonLinesWriter : public TableWriter
+{
+public:
+    void add(const Submission &submission) override;
+    void finish() override {}
+};
+
+} // namespace table

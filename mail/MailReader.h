@@ -1,0 +1,84 @@
+#pragma once
+
+// Reads the form attachments out of mail files: a single mail message
+// (RFC 5322, as mail programs save it, usually ".eml") or an mbox file of
+// many. The MIME work (multiparts, transfer encodings, RFC 2047 and RFC 2231
+// names, dates and addresses) is GMime's; this reader only walks the parts,
+// picks the form attachments and reports damage.
+//
+// A form attachment is every MIME part, at any depth (forwarded mails
+// included), whose file name ends in ".att" in any case or whose type is
+// application/x-www-form-urlencoded. Its bytes are the part's content after
+// the transfer decoding, otherwise untouched.
+//
+// Which kind a file is comes from its content, never its name (see
+// recognise). Decoding the form data, choosing a code page and showing or
+// tabulating the result are left to the callers. GMime is set up once per
+// process on first use and shut down when the process ends; its types never
+// appear here.
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mail {
+
+enum class Content {
+    FormData, // anything that is not a mail: taken as the form data itself
+    Message,  // one mail message
+    Mbox,     // mail messages, each after a "From " line
+};
+
+// What `bytes`, the start of a file or all of it, hold. An mbox starts with
+// "From " followed by a header block; a message starts with a header block
+// (field lines and folded continuations up to an empty line) that has at
+// least one of the fields every mail program writes (From, Date, Subject,
+// To, Message-ID, MIME-Version, Content-Type, Received, Return-Path, ...).
+// Form data never looks like that: its blanks are written as "+".
+Content recognise(std::string_view bytes);
+
+struct FormAttachment
+{
+    // The part's file name, decoded to UTF-8; empty when the part has none.
+    std::string fileName;
+    // The part's content after the transfer decoding.
+    std::string data;
+};
+
+struct Message
+{
+    // The message's 1-based position in its file.
+    int number = 0;
+    // The Date field in UTC as YYYY-MM-DDTHH:MM:SSZ; empty when missing or
+    // unreadable.
+    std::string date;
+    // The first address of From as local@domain; empty when missing.
+    std::string from;
+    // The form attachments, in the order of the parts in the message.
+    std::vector<FormAttachment> attachments;
+    // Why the message is damaged, for a message that could be read only in
+    // part (its attachments may then be incomplete); empty for a sound one.
+    std::string damage;
+};
+
+// A mail file that cannot be read at all. The message is the reason only;
+// the caller adds the file's name.
+class MailError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads every message of `bytes` (a file recognised as Content::Message or
+// Content::Mbox) in file order and hands each to `visit`. Throws MailError
+// when no message can be read where one is expected; a damaged message
+// later in an mbox comes with its `damage` set instead, so the sound ones
+// around it are still read.
+void readMessages(std::string_view bytes, Content content, const std::function<void(Message &&)> &visit);
+
+// The same, gathered into a list.
+std::vector<Message> readMessages(std::string_view bytes, Content content);
+
+} // namespace mail

@@ -1,0 +1,190 @@
+#include "MailFixtures.h"
+#include "MailReader.h"
+#include "TestSupport.h"
+
+using mailfixtures::attachment;
+using mailfixtures::formMail;
+using mailfixtures::kFromAndDate;
+using mailfixtures::multipartMail;
+
+Q_DECLARE_METATYPE(mail::Content)
+
+namespace {
+
+std::string_view viewOf(const QByteArray &bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
+
+std::vector<mail::Message> read(const QByteArray &bytes)
+{
+    return mail::readMessages(viewOf(bytes), mail::recognise(viewOf(bytes)));
+}
+
+QByteArray bytesOf(const std::string &text) { return QByteArray(text.data(), qsizetype(text.size())); }
+
+} // namespace
+
+// Reads mails as mail programs save them and checks what the reader finds.
+class TestMailReader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void recognisesMailsByTheirContent_data();
+    void recognisesMailsByTheirContent();
+    void findsFormAttachmentsAfterTheTransferDecoding_data();
+    void findsFormAttachmentsAfterTheTransferDecoding();
+    void findsAttachmentsInForwardedMailsInPartOrder();
+    void readsTheDateInUtcAndTheFirstSender_data();
+    void readsTheDateInUtcAndTheFirstSender();
+    void readsEveryMessageOfAnMboxInFileOrder();
+    void reportsDamageInsteadOfGuessing();
+};
+
+void TestMailReader::recognisesMailsByTheirContent_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<mail::Content>("content");
+    QTest::newRow("a saved mail with CR LF is a message") << formMail("a=1") << mail::Content::Message;
+    QTest::newRow("a mail with bare LF and a folded field is a message")
+        << QByteArray("Received: from x\n\tby y\nSubject: hi\n\nbody\n") << mail::Content::Message;
+    QTest::newRow("a mail of headers only is a message") << QByteArray("From: a@b") << mail::Content::Message;
+    QTest::newRow("an mbox starts with a From line")
+        << QByteArray("From a@b Tue Dec 15 10:00:00 2026\nFrom: a@b\n\nhi\n") << mail::Content::Mbox;
+    QTest::newRow("form data is form data") << QByteArray("name=Ana+Lima&x=1") << mail::Content::FormData;
+    QTest::newRow("form data with a colon in a name is form data")
+        << QByteArray("Subject%3A=1&From:x=2") << mail::Content::FormData;
+    QTest::newRow("header-like lines without a mail field are not a mail")
+        << QByteArray("Colour: red\nSize: 10\n\n") << mail::Content::FormData;
+    QTest::newRow("a line that is no field ends the guess")
+        << QByteArray("From: a@b\nthis is not a field\n\n") << mail::Content::FormData;
+    QTest::newRow("a From line without headers after it is not an mbox")
+        << QByteArray("From here to there\n") << mail::Content::FormData;
+    QTest::newRow("an empty file is form data") << QByteArray() << mail::Content::FormData;
+}
+
+void TestMailReader::recognisesMailsByTheirContent()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(mail::Content, content);
+    QCOMPARE(mail::recognise(viewOf(bytes)), content);
+}
+
+void TestMailReader::findsFormAttachmentsAfterTheTransferDecoding_data()
+{
+    QTest::addColumn<QByteArray>("partHeaders");
+    QTest::addColumn<QByteArray>("partBody");
+    QTest::addColumn<QByteArray>("fileName");
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("a base64 Postdata.att") << attachment("Postdata.att", "a=1&b=%C3%A9").headers
+                                           << QByteArray("YT0xJmI9JUMzJUE5") << QByteArray("Postdata.att")
+                                           << QByteArray("a=1&b=%C3%A9");
+    QTest::newRow("a quoted-printable part of the form type without a name")
+        << QByteArray("Content-Type: application/x-www-form-urlencoded\r\n"
+                      "Content-Transfer-Encoding: quoted-printable\r\n")
+        << QByteArray("c=3D3&d=3D=\r\n4") << QByteArray() << QByteArray("c=3&d=4");
+    QTest::newRow("an upper-case name in RFC 2231 form")
+        << QByteArray("Content-Type: text/plain\r\nContent-Transfer-Encoding: 7bit\r\n"
+                      "Content-Disposition: attachment; filename*=utf-8''Form%20%C3%A9.ATT\r\n")
+        << QByteArray("x=1") << QByteArray("Form \xC3\xA9.ATT") << QByteArray("x=1");
+    QTest::newRow("a name in RFC 2047 form in the type's name")
+        << QByteArray("Content-Type: application/octet-stream; name=\"=?iso-8859-1?q?P=F6st.att?=\"\r\n"
+                      "Content-Transfer-Encoding: 8bit\r\n")
+        << QByteArray("y=\xE9") << QByteArray("P\xC3\xB6st.att") << QByteArray("y=\xE9");
+}
+
+void TestMailReader::findsFormAttachmentsAfterTheTransferDecoding()
+{
+    QFETCH(QByteArray, partHeaders);
+    QFETCH(QByteArray, partBody);
+    QFETCH(QByteArray, fileName);
+    QFETCH(QByteArray, data);
+    const QByteArray mail = multipartMail(kFromAndDate, {{"Content-Type: text/plain\r\n", "not a form"},
+                                                         {partHeaders, partBody},
+                                                         attachment("notes.txt", "not a form either")});
+    const auto messages = read(mail);
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].damage, std::string());
+    QCOMPARE(messages[0].attachments.size(), std::size_t(1));
+    QCOMPARE(bytesOf(messages[0].attachments[0].fileName), fileName);
+    QCOMPARE(bytesOf(messages[0].attachments[0].data), data);
+}
+
+void TestMailReader::findsAttachmentsInForwardedMailsInPartOrder()
+{
+    const QByteArray inner = formMail("inner=1");
+    const QByteArray mail = multipartMail(kFromAndDate, {attachment("first.att", "first=1"),
+                                                         {"Content-Type: message/rfc822\r\n", inner},
+                                                         attachment("last.att", "last=1")});
+    const auto messages = read(mail);
+    QCOMPARE(messages.size(), std::size_t(1));
+    QStringList found;
+    for (const mail::FormAttachment &form : messages[0].attachments)
+        found << QString::fromStdString(form.fileName + " " + form.data);
+    QCOMPARE(found, QStringList({"first.att first=1", "Postdata.att inner=1", "last.att last=1"}));
+}
+
+void TestMailReader::readsTheDateInUtcAndTheFirstSender_data()
+{
+    QTest::addColumn<QByteArray>("headers");
+    QTest::addColumn<QByteArray>("date");
+    QTest::addColumn<QByteArray>("from");
+    QTest::newRow("a zone east of UTC moves the time back")
+        << kFromAndDate << QByteArray("2026-12-15T09:11:12Z") << QByteArray("ana@example.org");
+    QTest::newRow("a zone west of UTC can move the day on")
+        << QByteArray("Date: Thu, 31 Dec 2026 22:30:00 -0500\r\nFrom: x@y.example, z@w.example\r\n")
+        << QByteArray("2027-01-01T03:30:00Z") << QByteArray("x@y.example");
+    QTest::newRow("a group's first member is the sender")
+        << QByteArray("Date: nonsense\r\nFrom: Team: lead@t.example, b@t.example;\r\n") << QByteArray()
+        << QByteArray("lead@t.example");
+    QTest::newRow("missing fields are empty") << QByteArray("Subject: only\r\n") << QByteArray() << QByteArray();
+}
+
+void TestMailReader::readsTheDateInUtcAndTheFirstSender()
+{
+    QFETCH(QByteArray, headers);
+    QFETCH(QByteArray, date);
+    QFETCH(QByteArray, from);
+    const auto messages = read(multipartMail(headers, {attachment("Postdata.att", "a=1")}));
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(bytesOf(messages[0].date), date);
+    QCOMPARE(bytesOf(messages[0].from), from);
+}
+
+void TestMailReader::readsEveryMessageOfAnMboxInFileOrder()
+{
+    QByteArray mbox;
+    for (const QByteArray &body : {formMail("n=1"), QByteArray("From: b@x\r\nSubject: none\r\n\r\n>From the text\r\n"),
+                                   formMail("n=3")}) {
+        mbox += "From sender@example.org Tue Dec 15 10:00:00 2026\n";
+        mbox += QByteArray(body).replace("\r\n", "\n") + "\n";
+    }
+    const auto messages = read(mbox);
+    QCOMPARE(messages.size(), std::size_t(3));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(messages[std::size_t(i)].number, i + 1);
+        QCOMPARE(messages[std::size_t(i)].damage, std::string());
+    }
+    QCOMPARE(messages[0].attachments.at(0).data, std::string("n=1"));
+    QVERIFY(messages[1].attachments.empty());
+    QCOMPARE(messages[1].from, std::string("b@x"));
+    QCOMPARE(messages[2].attachments.at(0).data, std::string("n=3"));
+}
+
+void TestMailReader::reportsDamageInsteadOfGuessing()
+{
+    // Cut inside the attachment: the part would be incomplete.
+    const QByteArray whole = formMail("name=Ana&comment=" + QByteArray(300, 'x'));
+    const auto cut = read(whole.left(whole.indexOf("Postdata.att") + 80));
+    QCOMPARE(cut.size(), std::size_t(1));
+    QVERIFY(!cut[0].damage.empty());
+
+    const QByteArray noBoundary = "From: a@b\r\nContent-Type: multipart/mixed\r\n\r\n--x\r\n\r\na=1\r\n--x--\r\n";
+    QCOMPARE(read(noBoundary).at(0).damage, std::string("a multipart has no boundary"));
+
+    // A first line that makes an mbox, followed by no mail at all.
+    const QByteArray notAnMbox = "From x\nFrom: a@b\n";
+    QVERIFY_THROWS_EXCEPTION(mail::MailError,
+                             mail::readMessages(viewOf(notAnMbox.mid(7)), mail::Content::Mbox));
+}
+
+FORMWREN_TEST_MAIN(TestMailReader)
+#include "tst_mailreader.moc"

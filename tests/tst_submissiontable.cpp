@@ -1,0 +1,173 @@
+#include "MailFixtures.h"
+#include "Submissions.h"
+#include "SubmissionTable.h"
+#include "TestSupport.h"
+
+using mailfixtures::attachment;
+using mailfixtures::formMail;
+using mailfixtures::kFromAndDate;
+using mailfixtures::multipartMail;
+
+namespace {
+
+QByteArray bytesOf(const std::string &text) { return QByteArray(text.data(), qsizetype(text.size())); }
+
+// The fields as "name=value" lines, for comparing in one go.
+QByteArrayList fieldLines(std::string_view formData)
+{
+    QByteArrayList lines;
+    for (const table::Field &field : table::splitFields(formData))
+        lines << bytesOf(field.name) + "=" + bytesOf(field.value);
+    return lines;
+}
+
+table::Submission bare(const std::string &file, const std::string &formData)
+{
+    table::Submission submission;
+    submission.file = file;
+    submission.formData = formData;
+    return submission;
+}
+
+QByteArray written(table::TableWriter &writer, const std::vector<table::Submission> &submissions)
+{
+    for (const table::Submission &submission : submissions)
+        writer.add(submission);
+    writer.finish();
+    return bytesOf(writer.takeOutput());
+}
+
+} // namespace
+
+// The submissions-to-table rules: splitting, code pages, CSV and JSON Lines,
+// and what a file of each kind adds.
+class TestSubmissionTable : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void splitsAtRawSeparatorsBeforeDecoding_data();
+    void splitsAtRawSeparatorsBeforeDecoding();
+    void writesOneCsvTableWithColumnsInFirstAppearanceOrder();
+    void quotesCsvCellsOnlyWhenNeeded_data();
+    void quotesCsvCellsOnlyWhenNeeded();
+    void writesJsonLinesWithRepeatsKept();
+    void collectsMailsAttachmentsAndReportsProblems();
+};
+
+void TestSubmissionTable::splitsAtRawSeparatorsBeforeDecoding_data()
+{
+    QTest::addColumn<QByteArray>("formData");
+    QTest::addColumn<QByteArrayList>("fields");
+    QTest::newRow("names and values are decoded after the split")
+        << QByteArray("a%3Db=c%26d&e+f=g%2Bh") << QByteArrayList{"a=b=c&d", "e f=g+h"};
+    QTest::newRow("only the first raw = splits") << QByteArray("x=1=2") << QByteArrayList{"x=1=2"};
+    QTest::newRow("a field without = has an empty value") << QByteArray("flag&y=") << QByteArrayList{"flag=", "y="};
+    QTest::newRow("empty fields are skipped") << QByteArray("&a=1&&b=2&") << QByteArrayList{"a=1", "b=2"};
+    QTest::newRow("the mended rule keeps a lone % and reads lower-case digits")
+        << QByteArray("p=100%&q=%e9t%C3") << QByteArrayList{"p=100%", "q=\xC3\xA9t\xC3\x83"};
+    QTest::newRow("UTF-8 stays UTF-8") << QByteArray("n=J%C3%BCrg") << QByteArrayList{"n=J\xC3\xBCrg"};
+    QTest::newRow("one byte outside UTF-8 makes the whole submission Windows-1252")
+        << QByteArray("a=%C3%BC&b=%80%E9") << QByteArrayList{"a=\xC3\x83\xC2\xBC", "b=\xE2\x82\xAC\xC3\xA9"};
+    QTest::newRow("line breaks at the end are the file's, encoded ones the form's")
+        << QByteArray("a=1%0D%0A&b=2\r\n\n") << QByteArrayList{"a=1\r\n", "b=2"};
+    QTest::newRow("an empty submission has no fields") << QByteArray("\r\n") << QByteArrayList{};
+}
+
+void TestSubmissionTable::splitsAtRawSeparatorsBeforeDecoding()
+{
+    QFETCH(QByteArray, formData);
+    QFETCH(QByteArrayList, fields);
+    QCOMPARE(fieldLines(std::string_view(formData.constData(), std::size_t(formData.size()))), fields);
+}
+
+void TestSubmissionTable::writesOneCsvTableWithColumnsInFirstAppearanceOrder()
+{
+    table::Submission fromMail = bare("box.mbox", "b=2&c=x&c=y");
+    fromMail.message = 2;
+    fromMail.date = "2026-12-15T09:11:12Z";
+    fromMail.from = "ana@example.org";
+    fromMail.attachment = "Postdata.att";
+    table::CsvTableWriter writer;
+    const QByteArray csv = written(writer, {bare("one.att", "a=1&b=1"), fromMail, bare("caf\xE9.att", "")});
+    QCOMPARE(csv, QByteArray("file,message,date,from,attachment,a,b,c\r\n"
+                             "one.att,,,,,1,1,\r\n"
+                             "box.mbox,2,2026-12-15T09:11:12Z,ana@example.org,Postdata.att,,2,\"x\ny\"\r\n"
+                             "caf\xC3\xA9.att,,,,,,,\r\n"));
+}
+
+void TestSubmissionTable::quotesCsvCellsOnlyWhenNeeded_data()
+{
+    QTest::addColumn<QByteArray>("cell");
+    QTest::addColumn<QByteArray>("csv");
+    QTest::newRow("plain text with blanks stays") << QByteArray(" a b ") << QByteArray(" a b ");
+    QTest::newRow("a comma is quoted") << QByteArray("a,b") << QByteArray("\"a,b\"");
+    QTest::newRow("quotes are doubled") << QByteArray("say \"hi\"") << QByteArray("\"say \"\"hi\"\"\"");
+    QTest::newRow("CR and LF are quoted") << QByteArray("a\r\nb") << QByteArray("\"a\r\nb\"");
+    QTest::newRow("an empty cell stays empty") << QByteArray() << QByteArray();
+}
+
+void TestSubmissionTable::quotesCsvCellsOnlyWhenNeeded()
+{
+    QFETCH(QByteArray, cell);
+    QFETCH(QByteArray, csv);
+    std::string out;
+    table::appendCsvField(out, std::string_view(cell.constData(), std::size_t(cell.size())));
+    QCOMPARE(bytesOf(out), csv);
+}
+
+void TestSubmissionTable::writesJsonLinesWithRepeatsKept()
+{
+    table::Submission fromMail = bare("a \"b\".eml", "c=x&c=%0Ay%5C&t=%09%01");
+    fromMail.message = 1;
+    fromMail.attachment = "Postdata.att";
+    table::JsonLinesWriter writer;
+    const QByteArray json = written(writer, {bare("one.att", "a=1"), fromMail});
+    QCOMPARE(json, QByteArray("{\"file\":\"one.att\",\"message\":null,\"date\":\"\",\"from\":\"\",\"attachment\":\"\","
+                              "\"fields\":[[\"a\",\"1\"]]}\n"
+                              "{\"file\":\"a \\\"b\\\".eml\",\"message\":1,\"date\":\"\",\"from\":\"\","
+                              "\"attachment\":\"Postdata.att\",\"fields\":[[\"c\",\"x\"],[\"c\",\"\\ny\\\\\"],"
+                              "[\"t\",\"\\t\\u0001\"]]}\n"));
+}
+
+void TestSubmissionTable::collectsMailsAttachmentsAndReportsProblems()
+{
+    const QByteArray mail = multipartMail(kFromAndDate, {attachment("Postdata.att", "a=1"), attachment("second.ATT", "a=2")});
+    QByteArray mbox = "From x Tue Dec 15 10:00:00 2026\n" + QByteArray(mail).replace("\r\n", "\n")
+        + "\nFrom x Tue Dec 15 10:00:00 2026\nFrom: b@x\nSubject: nothing\n\nhello\n";
+    const QByteArray cut = formMail("name=" + QByteArray(200, 'x'));
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        QStringList submissions; // "message attachment formData"
+        QStringList problems;    // "error: text" or "note: text"
+    };
+    const QList<Case> cases = {
+        {"a bare attachment is one submission", "a=1", {"0  a=1"}, {}},
+        {"a mail gives its attachments in order", mail, {"1 Postdata.att a=1", "1 second.ATT a=2"}, {}},
+        {"an mbox numbers its mails and notes one without a form", mbox,
+         {"1 Postdata.att a=1", "1 second.ATT a=2"}, {"note: message 2 has no form attachment"}},
+        {"a damaged mail adds nothing and is an error", cut.left(cut.indexOf("Postdata.att") + 60), {},
+         {"error: the mail is damaged: it ends before its last part does"}},
+    };
+    for (const Case &c : cases) {
+        QStringList submissions;
+        std::vector<submissions::Problem> problems;
+        submissions::collect(
+            "f", std::string_view(c.bytes.constData(), std::size_t(c.bytes.size())),
+            [&](table::Submission &&s) {
+                QCOMPARE(s.file, std::string("f"));
+                submissions << QString::fromStdString(std::to_string(s.message) + " " + s.attachment + " " + s.formData);
+            },
+            problems);
+        QStringList seen;
+        for (const submissions::Problem &problem : problems)
+            seen << QString::fromStdString((problem.isError ? "error: " : "note: ") + problem.text);
+        QVERIFY2(submissions == c.submissions, c.name);
+        QVERIFY2(seen == c.problems, qPrintable(QString::fromLatin1(c.name) + ": " + seen.join(u'|')));
+    }
+}
+
+FORMWREN_TEST_MAIN(TestSubmissionTable)
+#include "tst_submissiontable.moc"
