@@ -10,6 +10,7 @@
 #include "Globals.h"
 #include "IniFile.h"
 #include "JustOne.h"
+#include "MailOpening.h"
 #include "MILAssociate.h"
 #include "MRegistry.h"
 #include "MessageFolder.h"
@@ -208,7 +209,7 @@ void TForm1::createDialogs()
     };
     OpenDialog1 = makeDialog("OpenDialog1", QFileDialog::AcceptOpen,
                              QStringLiteral("Form files (Postdata.att)|Postdata.att|ATT files (*.att)|*.att|"
-                                            "all files (*.*)|*.*"));
+                                            "all files (*.*)|*.*|mail messages (*.eml)|*.eml"));
     OpenDialog2 = makeDialog("OpenDialog2", QFileDialog::AcceptOpen,
                              QStringLiteral("message (*.txt)|*.txt|all files (*.*)|*.*"));
     SaveDialog1 = makeDialog("SaveDialog1", QFileDialog::AcceptSave, QStringLiteral("message.txt|*.txt"));
@@ -363,7 +364,16 @@ void TForm1::openAndDecode(const QString &path)
     // The loaded text would be read back from the editor byte for byte, so it
     // goes to RawText directly: showing a megabyte-long undecoded line only to
     // replace it at once would cost the user seconds.
-    showDecoded(ByteTextEdit::readTextFile(path));
+    QByteArray text = ByteTextEdit::readTextFile(path);
+    // A mail stands for the form attachment it carries, shown exactly as if
+    // that attachment had been opened; a cancelled choice changes nothing.
+    if (mailopening::isMail(text)) {
+        std::optional<QByteArray> form = mailopening::chooseFormAttachment(this, path, text);
+        if (!form)
+            return;
+        text = textcodec::normalizeLineBreaks(*form);
+    }
+    showDecoded(std::move(text));
 }
 
 void TForm1::decodeEditorText() { showDecoded(RichEdit1->bytes()); }

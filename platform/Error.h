@@ -38,6 +38,13 @@ class FileCreateError : public Error
     using Error::Error;
 };
 
+// A mail that was opened for its form attachment but has none, or cannot be
+// read: "The mail %s has no form attachment", "Cannot read the mail %s (%s)".
+class MailFileError : public Error
+{
+    using Error::Error;
+};
+
 // A settings (INI) file that could not be written: "Unable to write to %s".
 class IniFileError : public Error
 {

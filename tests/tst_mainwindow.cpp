@@ -389,7 +389,7 @@ void TestMainWindow::theWindowAndItsControlsAreLaidOutAsDesigned()
                                  QStringLiteral("Clear all")}));
     QCOMPARE(Form1->OpenDialog1->nameFilters(),
              (QStringList{QStringLiteral("Form files (Postdata.att)"), QStringLiteral("ATT files (*.att)"),
-                          QStringLiteral("all files (*)")}));
+                          QStringLiteral("all files (*)"), QStringLiteral("mail messages (*.eml)")}));
 }
 
 void TestMainWindow::infoShowsTheAboutBoxWithFocusOnOk()

@@ -1,0 +1,239 @@
+#include "Application.h"
+#include "ByteTextEdit.h"
+#include "Globals.h"
+#include "MailFixtures.h"
+#include "Startup.h"
+#include "TestFiles.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+using mailfixtures::attachment;
+using mailfixtures::formMail;
+using mailfixtures::kFromAndDate;
+using mailfixtures::multipartMail;
+
+namespace {
+
+enum class Route { CommandLine, OpenDialog, Drop };
+
+QString settingsPath() { return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/formwren.ini"); }
+
+// Opens `path` in the main window the way `route` says a user would.
+void openThrough(Route route, const QString &path)
+{
+    switch (route) {
+    case Route::CommandLine:
+        testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+        StartupArgument = path;
+        Form1->FormActivate();
+        return;
+    case Route::OpenDialog: {
+        testsupport::ModalAnswer answer(
+            [path](QWidget *w) {
+                auto *dialog = qobject_cast<QFileDialog *>(w);
+                // The mail filter is offered; choose it as a user would.
+                dialog->selectNameFilter(QStringLiteral("mail messages (*.eml)"));
+                testsupport::typeAndAccept(dialog, path);
+            },
+            "QFileDialog");
+        Form1->BitBtn1Click();
+        QVERIFY(answer.answered());
+        return;
+    }
+    case Route::Drop: {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        Form1->show();
+        QWidget *target = Form1->RichEdit1->viewport();
+        const QPoint at(10, 10);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        return;
+    }
+    }
+}
+
+// Answers the next attachment list: checks what it offers, then picks row
+// `choose`, or cancels when `choose` is negative.
+testsupport::ModalAnswer answerPicker(int choose, QStringList *offered, int *preselected)
+{
+    return testsupport::ModalAnswer(
+        [=](QWidget *w) {
+            auto *list = w->findChild<QListWidget *>(QStringLiteral("AttachmentList"));
+            auto *buttons = w->findChild<QDialogButtonBox *>();
+            for (int i = 0; i < list->count(); ++i)
+                offered->append(list->item(i)->text());
+            *preselected = list->currentRow();
+            if (choose < 0) {
+                buttons->button(QDialogButtonBox::Cancel)->click();
+                return;
+            }
+            list->setCurrentRow(choose);
+            buttons->button(QDialogButtonBox::Ok)->click();
+        },
+        "QDialog");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Route)
+
+// Opening a mail in the main window: by every route, with one, several or no
+// form attachments, and damaged.
+class TestMailWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void aMailShowsItsAttachmentAsIfTheAttachmentWereOpened_data();
+    void aMailShowsItsAttachmentAsIfTheAttachmentWereOpened();
+    void severalAttachmentsAreOfferedWithTheFirstPreselected();
+    void cancellingTheChoiceKeepsTheEditor();
+    void aMailWithoutAFormOrDamagedSaysSoAndChangesNothing_data();
+    void aMailWithoutAFormOrDamagedSaysSoAndChangesNothing();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestMailWindow::init()
+{
+    StartupArgument = QStringLiteral("0");
+    AutoExit = 0;
+    RawText.clear();
+    InstallPath = m_dir.path();
+    CreateForms();
+}
+
+void TestMailWindow::cleanup() { DestroyForms(); }
+
+void TestMailWindow::aMailShowsItsAttachmentAsIfTheAttachmentWereOpened_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QByteArray>("mail");
+    QTest::addColumn<QByteArray>("attachmentBytes");
+    const QByteArray form = "name=J%C3%BCrgen&note=a%0D%0Ab&x=%E9";
+    QTest::newRow("from the command line") << Route::CommandLine << formMail(form) << form;
+    QTest::newRow("chosen in the open dialog") << Route::OpenDialog << formMail(form) << form;
+    QTest::newRow("dropped on the window") << Route::Drop << formMail(form) << form;
+    const QByteArray lineBreaks = "a=1\nb=2\rc=3";
+    QTest::newRow("line breaks of an 8-bit part are made CR LF as in a loaded file")
+        << Route::Drop
+        << multipartMail(kFromAndDate, {{"Content-Type: application/x-www-form-urlencoded\r\n"
+                                         "Content-Transfer-Encoding: 8bit\r\n",
+                                         lineBreaks}})
+        << lineBreaks;
+}
+
+void TestMailWindow::aMailShowsItsAttachmentAsIfTheAttachmentWereOpened()
+{
+    QFETCH(Route, route);
+    QFETCH(QByteArray, mail);
+    QFETCH(QByteArray, attachmentBytes);
+    // What opening the attachment itself shows.
+    const QString attachmentPath = m_dir.filePath(QStringLiteral("Postdata.att"));
+    testsupport::writeBytes(attachmentPath, attachmentBytes);
+    Form1->openAndDecode(attachmentPath);
+    const QByteArray expectedShown = Form1->RichEdit1->bytes();
+    const QByteArray expectedRaw = RawText;
+
+    Form1->RichEdit1->setBytes("before");
+    RawText.clear();
+    const QString mailPath = m_dir.filePath(QStringLiteral("form.eml"));
+    testsupport::writeBytes(mailPath, mail);
+    openThrough(route, mailPath);
+    QCOMPARE(Form1->RichEdit1->bytes(), expectedShown);
+    QCOMPARE(RawText, expectedRaw);
+}
+
+void TestMailWindow::severalAttachmentsAreOfferedWithTheFirstPreselected()
+{
+    // Named .txt on purpose: a mail is known by its content, not its name.
+    const QString path = m_dir.filePath(QStringLiteral("saved mail.txt"));
+    testsupport::writeBytes(path, multipartMail(kFromAndDate, {attachment("Postdata.att", "first=1"),
+                                                               attachment("second.att", "second=2+2")}));
+    QStringList offered;
+    int preselected = -1;
+    auto answer = answerPicker(1, &offered, &preselected);
+    Form1->openAndDecode(path);
+    QVERIFY(answer.answered());
+    QCOMPARE(offered, QStringList({"Postdata.att", "second.att"}));
+    QCOMPARE(preselected, 0);
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("second=2 2"));
+    QCOMPARE(RawText, QByteArray("second=2+2"));
+
+    // In an mbox each entry says which mail it comes from.
+    const QString mbox = m_dir.filePath(QStringLiteral("inbox"));
+    testsupport::writeBytes(mbox, "From x Tue Dec 15 10:00:00 2026\n" + formMail("one=1").replace("\r\n", "\n")
+                                      + "\nFrom x Tue Dec 15 10:00:00 2026\n" + formMail("two=2").replace("\r\n", "\n"));
+    offered.clear();
+    auto second = answerPicker(0, &offered, &preselected);
+    Form1->openAndDecode(mbox);
+    QCOMPARE(offered, QStringList({"message 1: Postdata.att (ana@example.org, 2026-12-15T09:11:12Z)",
+                                   "message 2: Postdata.att (ana@example.org, 2026-12-15T09:11:12Z)"}));
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("one=1"));
+}
+
+void TestMailWindow::cancellingTheChoiceKeepsTheEditor()
+{
+    const QString path = m_dir.filePath(QStringLiteral("two.eml"));
+    testsupport::writeBytes(path, multipartMail(kFromAndDate, {attachment("a.att", "a=1"), attachment("b.att", "b=2")}));
+    Form1->RichEdit1->setBytes("keep+me");
+    RawText = "earlier";
+    QStringList offered;
+    int preselected = -1;
+    auto answer = answerPicker(-1, &offered, &preselected);
+    openThrough(Route::Drop, path);
+    QVERIFY(answer.answered());
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("keep+me"));
+    QCOMPARE(RawText, QByteArray("earlier"));
+}
+
+void TestMailWindow::aMailWithoutAFormOrDamagedSaysSoAndChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("mail");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a mail without a form attachment")
+        << multipartMail(kFromAndDate, {attachment("notes.txt", "a=1")}) << QStringLiteral("The mail %1 has no form attachment.");
+    const QByteArray whole = formMail("a=" + QByteArray(300, 'x'));
+    QTest::newRow("a mail cut inside its attachment") << whole.left(whole.indexOf("Postdata.att") + 60)
+                                                      << QStringLiteral("Cannot read the mail %1 (it ends before its last part does)");
+    QTest::newRow("an mbox with damage after its first mail")
+        << QByteArray("From x Tue Dec 15 10:00:00 2026\nFrom: a@b\n\nbody\n\nFrom \n\x01garbage")
+        << QStringLiteral("Cannot read the mail %1 (message 2: what follows message 1 cannot be read as a mail message)");
+}
+
+void TestMailWindow::aMailWithoutAFormOrDamagedSaysSoAndChangesNothing()
+{
+    QFETCH(QByteArray, mail);
+    QFETCH(QString, message);
+    const QString path = m_dir.filePath(QStringLiteral("bad.eml"));
+    testsupport::writeBytes(path, mail);
+    Form1->RichEdit1->setBytes("keep+me");
+    RawText = "earlier";
+    auto errorBox = testsupport::ModalAnswer([](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); }, "QMessageBox");
+    openThrough(Route::Drop, path);
+    QVERIFY(errorBox.answered());
+    QCOMPARE(errorBox.seenTitle(), QStringLiteral("Formwren"));
+    QCOMPARE(errorBox.seenText(), message.arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("keep+me"));
+    QCOMPARE(RawText, QByteArray("earlier"));
+}
+
+FORMWREN_TEST_MAIN_WITH_APP(TestMailWindow, TApplication)
+#include "tst_mailwindow.moc"
