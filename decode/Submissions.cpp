@@ -2,6 +2,7 @@
 
 #include "MailReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -12,46 +13,72 @@
 namespace submissions {
 namespace {
 
-// Reads the whole of `fd` into `data`; false with errno set on failure.
-bool readAll(int fd, std::string &data)
+// One buffer for every file of a run: it only grows, and is never cleared,
+// since clearing it for each of thousands of small files would cost more
+// than reading them.
+class FileBuffer
 {
-    data.clear();
-    struct stat status {};
-    std::size_t room = 64 * 1024;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
-        room = static_cast<std::size_t>(status.st_size) + 1; // one more to see the end at once
-    std::size_t size = 0;
-    for (;;) {
-        if (data.size() < size + room)
-            data.resize(size + room);
-        const ssize_t got = ::read(fd, data.data() + size, data.size() - size);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (got == 0)
-            break;
-        size += static_cast<std::size_t>(got);
-        room = std::max<std::size_t>(room, size);
-    }
-    data.resize(size);
-    return true;
-}
+public:
+    std::string_view data() const { return {m_bytes.get(), m_size}; }
 
-// Reads the file `name` ("-" for standard input); an empty reason on success.
-std::string readFile(const std::string &name, std::string &data)
-{
-    if (name == "-")
-        return readAll(STDIN_FILENO, data) ? std::string() : std::strerror(errno);
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::strerror(errno);
-    const bool ok = readAll(fd, data);
-    const int readError = errno;
-    ::close(fd);
-    return ok ? std::string() : std::strerror(readError);
-}
+    // Reads the whole of `fd`; false with errno set on failure.
+    bool readAll(int fd)
+    {
+        m_size = 0;
+        struct stat status {};
+        // A regular file whose size is known is read in one call: once that
+        // many bytes are in and the read came short, the end is reached.
+        // (Files such as those in /proc say 0 and are read to the end.)
+        std::size_t expected = 0;
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+            expected = static_cast<std::size_t>(status.st_size);
+            reserve(expected + 1);
+        }
+        for (;;) {
+            if (m_size == m_capacity)
+                reserve(std::max<std::size_t>(64 * 1024, 2 * m_capacity));
+            const ssize_t got = ::read(fd, m_bytes.get() + m_size, m_capacity - m_size);
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            m_size += static_cast<std::size_t>(got);
+            if (got == 0 || (expected > 0 && m_size >= expected && m_size < m_capacity))
+                return true;
+        }
+    }
+
+    // Reads the file `name` ("-" for standard input); an empty reason on
+    // success.
+    std::string read(const std::string &name)
+    {
+        if (name == "-")
+            return readAll(STDIN_FILENO) ? std::string() : std::strerror(errno);
+        const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return std::strerror(errno);
+        const bool ok = readAll(fd);
+        const int readError = errno;
+        ::close(fd);
+        return ok ? std::string() : std::strerror(readError);
+    }
+
+private:
+    void reserve(std::size_t capacity)
+    {
+        if (capacity <= m_capacity)
+            return;
+        auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+        std::copy_n(m_bytes.get(), m_size, bigger.get());
+        m_bytes = std::move(bigger);
+        m_capacity = capacity;
+    }
+
+    std::unique_ptr<char[]> m_bytes;
+    std::size_t m_capacity = 0;
+    std::size_t m_size = 0;
+};
 
 bool writeAll(std::FILE *out, const std::string &text)
 {
@@ -115,16 +142,16 @@ int convertFiles(const std::vector<std::string> &files, Format format, std::FILE
     };
 
     int status = 0;
-    std::string data;
+    FileBuffer file;
     std::vector<Problem> problems;
     for (const std::string &name : files) {
-        if (const std::string reason = readFile(name, data); !reason.empty()) {
+        if (const std::string reason = file.read(name); !reason.empty()) {
             report(name, reason);
             status = 1;
             continue;
         }
         problems.clear();
-        collect(name, data, [&writer](table::Submission &&submission) { writer->add(submission); }, problems);
+        collect(name, file.data(), [&writer](table::Submission &&submission) { writer->add(submission); }, problems);
         for (const Problem &problem : problems) {
             report(name, problem.text);
             if (problem.isError)
