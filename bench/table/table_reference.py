@@ -1,0 +1,120 @@
+#!/usr/bin/python3
+"""The companion tool's table conversion written on Python's standard library
+alone (mailbox, email, urllib.parse, csv), as the yardstick of the table
+benchmark. It reads the same kinds of files and writes the same CSV:
+
+    table_reference.py FILE...
+
+A file starting with "From " is an mbox, one starting with a header block a
+mail message, anything else a bare attachment. Problems go to standard error.
+"""
+import csv
+import email
+import email.header
+import email.utils
+import mailbox
+import re
+import sys
+import urllib.parse
+from datetime import timezone
+
+HEADER_LINE = re.compile(rb"[\x21-\x39\x3b-\x7e]+[ \t]*:")
+
+
+def recognise(data):
+    if data.startswith(b"From "):
+        return "mbox"
+    first = data.split(b"\n", 1)[0]
+    return "message" if HEADER_LINE.match(first) else "form"
+
+
+def windows_1252(raw):
+    # Python's cp1252 leaves five bytes undefined; they stand for the C1
+    # controls of the same value, as in the viewer.
+    return "".join(chr(b) if 0x80 <= b < 0xA0 and b in (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+                   else bytes([b]).decode("cp1252") for b in raw)
+
+
+def fields_of(form):
+    form = form.rstrip(b"\r\n")
+    pairs = []
+    for raw in form.split(b"&"):
+        if not raw:
+            continue
+        name, _, value = raw.partition(b"=")
+        pairs.append((urllib.parse.unquote_to_bytes(name.replace(b"+", b" ")),
+                      urllib.parse.unquote_to_bytes(value.replace(b"+", b" "))))
+    try:
+        return [(n.decode("utf-8"), v.decode("utf-8")) for n, v in pairs]
+    except UnicodeDecodeError:
+        return [(windows_1252(n), windows_1252(v)) for n, v in pairs]
+
+
+def decoded_name(part):
+    name = part.get_filename()
+    if name is None:
+        return ""
+    return str(email.header.make_header(email.header.decode_header(name)))
+
+
+def forms_of(path, number, message):
+    date = ""
+    if message["Date"]:
+        try:
+            when = email.utils.parsedate_to_datetime(message["Date"])
+            date = when.astimezone(timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")
+        except (TypeError, ValueError):
+            pass
+    addresses = email.utils.getaddresses([message["From"] or ""])
+    sender = addresses[0][1] if addresses else ""
+    found = False
+    for part in message.walk():
+        if part.is_multipart():
+            continue
+        name = decoded_name(part)
+        if name.lower().endswith(".att") or part.get_content_type() == "application/x-www-form-urlencoded":
+            found = True
+            yield (path, str(number), date, sender, name, part.get_payload(decode=True) or b"")
+    if not found:
+        print(f"{path}: message {number} has no form attachment", file=sys.stderr)
+
+
+def submissions_of(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    kind = recognise(data)
+    if kind == "form":
+        yield (path, "", "", "", "", data)
+    elif kind == "mbox":
+        for number, message in enumerate(mailbox.mbox(path, create=False), 1):
+            yield from forms_of(path, number, message)
+    else:
+        yield from forms_of(path, 1, email.message_from_bytes(data))
+
+
+def main(paths):
+    names, columns, rows, status = [], {}, [], 0
+    for path in paths:
+        try:
+            for file, number, date, sender, name, form in submissions_of(path):
+                cells = {}
+                for field, value in fields_of(form):
+                    if field not in columns:
+                        columns[field] = len(names)
+                        names.append(field)
+                    column = columns[field]
+                    cells[column] = cells[column] + "\n" + value if column in cells else value
+                rows.append(([file, number, date, sender, name], cells))
+        except OSError as error:
+            print(f"{path}: {error.strerror}", file=sys.stderr)
+            status = 1
+    out = csv.writer(open(sys.stdout.fileno(), "w", encoding="utf-8", newline="", closefd=False),
+                     lineterminator="\r\n")
+    out.writerow(["file", "message", "date", "from", "attachment"] + names)
+    for fixed, cells in rows:
+        out.writerow(fixed + [cells.get(i, "") for i in range(len(names))])
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
