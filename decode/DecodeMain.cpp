@@ -73,7 +73,12 @@ int main(int argc, char **argv)
             return 0;
         }
         if (!endOfOptions && (arg == "--csv" || arg == "--json")) {
-            table = arg == "--csv" ? submissions::Format::Csv : submissions::Format::JsonLines;
+            const auto format = arg == "--csv" ? submissions::Format::Csv : submissions::Format::JsonLines;
+            if (table && *table != format) {
+                std::fprintf(stderr, "formwren-decode: --csv and --json cannot be combined\nTry 'formwren-decode --help'.\n");
+                return 2;
+            }
+            table = format;
             continue;
         }
         if (!endOfOptions && arg == "--") {

@@ -75,6 +75,9 @@ void TestDecodeTool::answersHelpAndVersion()
     QCOMPARE(version.exitCode, 0);
     QVERIFY(version.out.startsWith("formwren-decode 1.0"));
     QCOMPARE(run({QStringLiteral("--bogus")}).exitCode, 2);
+    const Run both = run({QStringLiteral("--csv"), QStringLiteral("--json")});
+    QCOMPARE(both.exitCode, 2);
+    QVERIFY(both.err.contains("cannot be combined"));
 }
 
 void TestDecodeTool::tablesEverySubmissionInCommandLineOrder()
