@@ -1,17 +1,14 @@
 // formwren-decode: decodes mailed web-form data from files or standard input
-// to standard output, byte for byte as the Formwren viewer shows it.
+// to standard output, byte for byte as the Formwren viewer shows it: line
+// breaks made CR LF as the viewer loads a file, then decoded.
 
-#include "DecodeFormData.h"
+#include "DecodeStream.h"
 #include "Submissions.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +23,7 @@ constexpr std::string_view kUsage =
     "\n"
     "With no FILE, or when FILE is -, read standard input.\n"
     "\n"
+    "  Line breaks of the input become CR LF, as the viewer loads a file; then\n"
     "  \"&\" becomes a line break (CR LF), \"+\" a blank, and \"%\" with two\n"
     "  hexadecimal digits the byte they name; everything else is copied.\n"
     "\n"
@@ -40,19 +38,74 @@ constexpr std::string_view kUsage =
     "  -V, --version  show the version and exit\n"
     "\n"
     "Exit status: 0 when every input was decoded, 1 when an input could not\n"
-    "be read (the others are still decoded), 2 for a usage error.\n";
+    "be read, such as a directory (the others are still decoded), 2 for a\n"
+    "usage error.\n";
 
-bool readAll(std::istream &in, std::string &data)
+// Input is read and written in blocks of this size, so memory stays the same
+// whatever the input's size.
+constexpr std::size_t kBlockSize = 256 * 1024;
+
+enum class Outcome { Decoded, InputFailed, OutputFailed };
+
+void reportInputError(const std::string &name, int error)
 {
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    data = std::move(buffer).str();
-    return !in.bad();
+    const char *shown = name == "-" ? "standard input" : name.c_str();
+    std::fprintf(stderr, "formwren-decode: %s: %s\n", shown, error ? std::strerror(error) : "read error");
 }
 
-bool writeAll(const std::string &bytes)
+// Writes to standard output; a failure is reported at once, while errno
+// still holds its reason.
+bool writeAll(const char *bytes, std::size_t size)
 {
-    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+    if (std::fwrite(bytes, 1, size, stdout) == size)
+        return true;
+    std::fprintf(stderr, "formwren-decode: standard output: %s\n", std::strerror(errno));
+    return false;
+}
+
+// Decodes one input, the file `name` or standard input for "-", to standard
+// output as it is read. A file that cannot be opened or read (a directory,
+// say) is reported on standard error with its name and the reason.
+Outcome decodeFile(const std::string &name)
+{
+    std::FILE *in = stdin;
+    if (name != "-") {
+        in = std::fopen(name.c_str(), "rb");
+        if (!in) {
+            reportInputError(name, errno);
+            return Outcome::InputFailed;
+        }
+    }
+    static std::vector<char> block(kBlockSize);
+    static std::vector<char> decoded(formdata::StreamDecoder::maxOutputSize(kBlockSize));
+    formdata::StreamDecoder decoder;
+    Outcome outcome = Outcome::Decoded;
+    for (;;) {
+        errno = 0;
+        const std::size_t got = std::fread(block.data(), 1, block.size(), in);
+        if (got > 0) {
+            const std::size_t size = decoder.decodeInto(std::string_view(block.data(), got), decoded.data());
+            if (!writeAll(decoded.data(), size)) {
+                outcome = Outcome::OutputFailed;
+                break;
+            }
+        }
+        if (got < block.size()) {
+            if (std::ferror(in)) {
+                reportInputError(name, errno);
+                outcome = Outcome::InputFailed;
+            }
+            break;
+        }
+    }
+    // What was decoded before a read error is written all the same.
+    if (outcome != Outcome::OutputFailed && !writeAll(decoded.data(), decoder.finishInto(decoded.data())))
+        outcome = Outcome::OutputFailed;
+    if (in == stdin)
+        std::clearerr(in);
+    else
+        std::fclose(in);
+    return outcome;
 }
 
 } // namespace
@@ -98,32 +151,11 @@ int main(int argc, char **argv)
 
     int status = 0;
     for (const std::string &name : files) {
-        std::string data;
-        if (name == "-") {
-            if (!readAll(std::cin, data)) {
-                std::fprintf(stderr, "formwren-decode: standard input: read error\n");
-                status = 1;
-                continue;
-            }
-        } else {
-            std::ifstream in(name, std::ios::binary);
-            if (!in) {
-                std::fprintf(stderr, "formwren-decode: %s: %s\n", name.c_str(), std::strerror(errno));
-                status = 1;
-                continue;
-            }
-            errno = 0;
-            if (!readAll(in, data)) {
-                std::fprintf(stderr, "formwren-decode: %s: %s\n", name.c_str(),
-                             errno ? std::strerror(errno) : "read error");
-                status = 1;
-                continue;
-            }
-        }
-        if (!writeAll(DecodeFormData(data))) {
-            std::fprintf(stderr, "formwren-decode: standard output: %s\n", std::strerror(errno));
+        const Outcome outcome = decodeFile(name);
+        if (outcome == Outcome::OutputFailed)
             return 1;
-        }
+        if (outcome == Outcome::InputFailed)
+            status = 1;
     }
     if (std::fflush(stdout) != 0) {
         std::fprintf(stderr, "formwren-decode: standard output: %s\n", std::strerror(errno));

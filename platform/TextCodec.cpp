@@ -1,7 +1,9 @@
 #include "TextCodec.h"
 
 #include "CodePage.h"
+#include "DecodeStream.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -175,21 +177,19 @@ QByteArray fromDisplay(QStringView rawText, Encoding encoding)
 
 QByteArray normalizeLineBreaks(QByteArrayView bytes)
 {
+    // The same rule as formwren-decode's, which reads its input in pieces;
+    // here too a piece at a time, so the result needs no room beyond what
+    // it holds.
+    constexpr qsizetype kPiece = 64 * 1024;
     QByteArray out;
     out.reserve(bytes.size() + bytes.size() / 32);
-    const char *p = bytes.data();
-    const char *const end = p + bytes.size();
-    // Copies the runs between line breaks whole; a long file has many.
-    while (p < end) {
-        const char *q = p;
-        while (q < end && *q != '\r' && *q != '\n')
-            ++q;
-        out.append(p, q - p);
-        if (q == end)
-            break;
-        out.append("\r\n", 2);
-        q += (*q == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1;
-        p = q;
+    QByteArray piece(2 * kPiece, Qt::Uninitialized);
+    bool afterCarriageReturn = false;
+    for (qsizetype at = 0; at < bytes.size(); at += kPiece) {
+        const QByteArrayView input = bytes.sliced(at, std::min(kPiece, bytes.size() - at));
+        const std::size_t size = formdata::normalizeLineBreaksInto(
+            std::string_view(input.data(), std::size_t(input.size())), piece.data(), afterCarriageReturn);
+        out.append(piece.constData(), qsizetype(size));
     }
     return out;
 }

@@ -1,8 +1,12 @@
+#include "DecodeReference.h"
 #include "MailFixtures.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QProcess>
+
+#include <string>
 
 // Runs the built formwren-decode as a separate process.
 class TestDecodeTool : public QObject
@@ -12,6 +16,9 @@ class TestDecodeTool : public QObject
 private Q_SLOTS:
     void decodesFilesAndStandardInput();
     void reportsAnUnreadableFileAndGoesOn();
+    void reportsADirectoryAndGoesOn();
+    void lineBreaksComeOutAsTheViewerLoadsThem();
+    void decodesInputLargerThanItsBlocksFromFilesAndPipes();
     void answersHelpAndVersion();
     void tablesEverySubmissionInCommandLineOrder();
     void tablesWhatItCanAndReportsEachBadFile();
@@ -32,17 +39,22 @@ private:
         process.waitForFinished(10000);
         return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
     }
+    // Writes `bytes` to the file `name` in `dir` and returns its path.
+    static QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+    {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the test file %s", qPrintable(file.fileName()));
+        return file.fileName();
+    }
 };
 
 void TestDecodeTool::decodesFilesAndStandardInput()
 {
     QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("Postdata.att")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("name=J%C3%BCrg+M&x=%00y");
-    file.close();
+    const QString path = writeFile(dir, QStringLiteral("Postdata.att"), QByteArray("name=J%C3%BCrg+M&x=%00y"));
 
-    const Run fromFile = run({file.fileName()});
+    const Run fromFile = run({path});
     QCOMPARE(fromFile.exitCode, 0);
     QCOMPARE(fromFile.out, QByteArray("name=J\xC3\xBCrg M\r\nx=\0y", 18));
 
@@ -54,16 +66,58 @@ void TestDecodeTool::decodesFilesAndStandardInput()
 void TestDecodeTool::reportsAnUnreadableFileAndGoesOn()
 {
     QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("ok.att")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("a+b");
-    file.close();
+    const QString path = writeFile(dir, QStringLiteral("ok.att"), QByteArray("a+b"));
     const QString missing = dir.filePath(QStringLiteral("missing.att"));
 
-    const Run result = run({missing, file.fileName()});
+    const Run result = run({missing, path});
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.out, QByteArray("a b"));
     QVERIFY2(result.err.contains(missing.toUtf8()) && result.err.contains("No such file"), result.err.constData());
+}
+
+void TestDecodeTool::reportsADirectoryAndGoesOn()
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("ok.att"), QByteArray("a+b"));
+    const QString folder = dir.filePath(QStringLiteral("inbox"));
+    QVERIFY(QDir().mkdir(folder));
+
+    const Run result = run({folder, path});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out, QByteArray("a b"));
+    QCOMPARE(result.err, "formwren-decode: " + folder.toUtf8() + ": Is a directory\n");
+}
+
+void TestDecodeTool::lineBreaksComeOutAsTheViewerLoadsThem()
+{
+    // The viewer turns the file's line breaks into CR LF as it loads it and
+    // decodes afterwards, so escaped line breaks stay as they were encoded.
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("unix.att"), QByteArray("a=1\nb=2\rc=%0A&d=%0D\r\n"));
+    const Run result = run({path});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, QByteArray("a=1\r\nb=2\r\nc=\n\r\nd=\r\r\n"));
+}
+
+void TestDecodeTool::decodesInputLargerThanItsBlocksFromFilesAndPipes()
+{
+    // Three megabytes of fields whose escapes fall on every offset, so that
+    // every block boundary of the tool cuts through some escape.
+    std::string input;
+    for (int i = 0; input.size() < 3 * 1024 * 1024; ++i)
+        input += "f" + std::to_string(i % 7) + "=%4" + char('0' + i % 10) + "+x%e8&";
+    const QByteArray bytes(input.data(), qsizetype(input.size()));
+    const std::string expected = testsupport::referenceDecode(input);
+    const QByteArray decoded(expected.data(), qsizetype(expected.size()));
+
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("large.att"), bytes);
+    const Run fromFile = run({path});
+    QCOMPARE(fromFile.exitCode, 0);
+    QVERIFY(fromFile.out == decoded);
+    const Run fromPipe = run({QStringLiteral("-")}, bytes);
+    QCOMPARE(fromPipe.exitCode, 0);
+    QVERIFY(fromPipe.out == decoded);
 }
 
 void TestDecodeTool::answersHelpAndVersion()

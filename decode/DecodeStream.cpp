@@ -1,0 +1,80 @@
+#include "DecodeStream.h"
+
+#include <cstring>
+
+namespace formdata {
+namespace {
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// How many bytes at the end of `text` start an escape whose digits are still
+// missing: "%" (1) or "%" and one digit (2). A "%" is never the digit of an
+// earlier escape, so the tail alone decides.
+std::size_t unfinishedEscape(std::string_view text)
+{
+    const std::size_t n = text.size();
+    if (n >= 1 && text[n - 1] == '%')
+        return 1;
+    if (n >= 2 && text[n - 2] == '%' && isHexDigit(text[n - 1]))
+        return 2;
+    return 0;
+}
+
+const char *findLineBreak(const char *from, const char *end)
+{
+    const auto size = std::size_t(end - from);
+    const auto *cr = static_cast<const char *>(std::memchr(from, '\r', size));
+    const auto *lf = static_cast<const char *>(std::memchr(from, '\n', size));
+    if (!cr)
+        return lf ? lf : end;
+    return lf && lf < cr ? lf : cr;
+}
+
+} // namespace
+
+std::size_t normalizeLineBreaksInto(std::string_view piece, char *out, bool &afterCarriageReturn)
+{
+    const char *p = piece.data();
+    const char *end = p + piece.size();
+    char *o = out;
+    while (p < end) {
+        if (afterCarriageReturn && *p == '\n')
+            ++p;
+        afterCarriageReturn = false;
+        const char *stop = findLineBreak(p, end);
+        std::memcpy(o, p, std::size_t(stop - p));
+        o += stop - p;
+        if (stop == end)
+            break;
+        afterCarriageReturn = *stop == '\r';
+        *o++ = '\r';
+        *o++ = '\n';
+        p = stop + 1;
+    }
+    return std::size_t(o - out);
+}
+
+std::size_t StreamDecoder::decodeInto(std::string_view piece, char *out)
+{
+    // The bytes held back from the last piece come first, then this piece
+    // with its line breaks made CR LF.
+    const std::size_t room = m_carried + 2 * piece.size();
+    if (m_work.size() < room)
+        m_work.resize(room);
+    const std::size_t text = m_carried + normalizeLineBreaksInto(piece, m_work.data() + m_carried, m_afterCarriageReturn);
+    const std::size_t held = unfinishedEscape(std::string_view(m_work.data(), text));
+    const std::size_t written = formdata::decodeInto(std::string_view(m_work.data(), text - held), out);
+    std::memmove(m_work.data(), m_work.data() + text - held, held);
+    m_carried = held;
+    return written;
+}
+
+std::size_t StreamDecoder::finishInto(char *out)
+{
+    const std::size_t written = formdata::decodeInto(std::string_view(m_work.data(), m_carried), out);
+    m_carried = 0;
+    m_afterCarriageReturn = false;
+    return written;
+}
+
+} // namespace formdata
