@@ -1,8 +1,8 @@
 #include "Startup.h"
 
 #include "Application.h"
+#include "CommandGuard.h"
 #include "CommandLine.h"
-#include "Error.h"
 #include "Globals.h"
 #include "JustOne.h"
 #include "Unit1.h"
@@ -34,24 +34,22 @@ void KeepArgument(const QString &commandLine)
     AutoExit = values.autoExit;
 }
 
-int RunFormwren(const QString &commandLine)
+int RunFormwren(const QString &commandLine, const std::function<void()> &createForms)
 {
-    try {
+    // One handler around start-up and the loop, the same that every command
+    // runs in: the program's errors and running out of memory (while the
+    // windows are built, say) are shown in the standard error box.
+    commandguard::run([&commandLine, &createForms] {
         QApplication::setQuitOnLastWindowClosed(true);
         // The argument is known before the windows are made, because the
         // single-instance guard hands it to an earlier instance.
         KeepArgument(commandLine);
-        CreateForms();
-        if (Form1->XJustOne1->endRequested()) {
-            // An earlier instance runs and has been asked to come forward.
-            DestroyForms();
-            return 0;
-        }
+        createForms();
+        if (Form1->XJustOne1->endRequested())
+            return; // An earlier instance runs and has been asked to come forward.
         Form1->show();
         QApplication::exec();
-    } catch (const Error &error) {
-        showErrorBox(error.message());
-    }
+    });
     DestroyForms();
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Creates the windows in start-up order (the main window first) into the
 // program-wide pointers.
 void CreateForms();
@@ -17,5 +19,6 @@ void DestroyForms();
 void KeepArgument(const QString &commandLine);
 
 // The whole run after the application object exists: windows, argument, the
-// message loop. Always returns 0, the process's exit code.
-int RunFormwren(const QString &commandLine);
+// message loop. `createForms` makes the windows (tests hand in a maker that
+// fails). Always returns 0, the process's exit code.
+int RunFormwren(const QString &commandLine, const std::function<void()> &createForms = CreateForms);

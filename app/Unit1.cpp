@@ -454,7 +454,9 @@ void TForm1::dropEvent(QDropEvent *event)
     if (files.isEmpty())
         return;
     event->acceptProposedAction();
-    openDroppedFiles(files);
+    // A drop is a command like any other: its failure (a file that cannot be
+    // read) is reported here and never unwinds through Qt's event code.
+    commandguard::run([this, &files] { openDroppedFiles(files); });
 }
 
 void TForm1::Button1Click()

@@ -1,0 +1,113 @@
+// Failures reach the user through the program's one reporting path from
+// every place where Qt hands control to the program: start-up, where the
+// windows are built, and a drop on the main window outside its editor. A
+// reporter installed by the test stands in for the error box and records
+// what it is given; a failure that took another way (unwinding through Qt's
+// code to the application object's last-resort catcher, which shows a box
+// of its own) leaves the record empty and shows a box, which the test closes.
+
+#include "Application.h"
+#include "ByteTextEdit.h"
+#include "CommandGuard.h"
+#include "Globals.h"
+#include "Startup.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+
+#include <QDropEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <new>
+
+namespace {
+
+class RecordingReporter
+{
+public:
+    RecordingReporter()
+    {
+        commandguard::setReporter([this](const QString &message) { reports << message; });
+    }
+    ~RecordingReporter() { commandguard::setReporter(&showErrorBox); }
+    QStringList reports;
+};
+
+// Closes any error box that a failure outside the guard would show, so that
+// the test goes on and sees that it appeared.
+testsupport::ModalAnswer closeAnyErrorBox()
+{
+    return testsupport::ModalAnswer([](QWidget *box) { box->close(); }, "QMessageBox", 2000);
+}
+
+} // namespace
+
+class TestFailureReports : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void runningOutOfMemoryWhileTheWindowsAreBuiltIsReported();
+    void aFileDroppedOnTheWindowThatCannotBeReadIsReportedByTheGuard();
+};
+
+void TestFailureReports::runningOutOfMemoryWhileTheWindowsAreBuiltIsReported()
+{
+    RecordingReporter reporter;
+    auto box = closeAnyErrorBox();
+    bool built = false;
+    // The main window exists and a later window's allocation fails.
+    const auto failingForms = [&built] {
+        Form1 = new TForm1;
+        built = true;
+        throw std::bad_alloc();
+    };
+    int exitCode = -1;
+    try {
+        exitCode = RunFormwren(QStringLiteral("formwren"), failingForms);
+    } catch (const std::bad_alloc &) {
+        QFAIL("running out of memory escaped the start-up handler");
+    }
+    QVERIFY(built);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(reporter.reports, QStringList{QStringLiteral("Out of memory")});
+    QVERIFY(!box.answered());
+    QVERIFY2(Form1 == nullptr, "the windows built before the failure are destroyed");
+}
+
+void TestFailureReports::aFileDroppedOnTheWindowThatCannotBeReadIsReportedByTheGuard()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("gone.att"));
+    CreateForms();
+    Form1->RichEdit1->setBytes("kept");
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    RecordingReporter reporter;
+    auto box = closeAnyErrorBox();
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(missing)});
+    // On the window itself, not on the editor, which hands its drops over
+    // through a guarded connection of its own.
+    const QPoint at(Form1->Image1->geometry().center());
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Form1, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Form1, &drop);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(reporter.reports.size(), 1);
+    QVERIFY2(reporter.reports.constFirst().startsWith(QStringLiteral("Cannot open file ") + missing),
+             qPrintable(reporter.reports.constFirst()));
+    QVERIFY(!box.answered());
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("kept"));
+    DestroyForms();
+}
+
+FORMWREN_TEST_MAIN_WITH_APP(TestFailureReports, TApplication)
+#include "tst_failurereports.moc"
