@@ -20,10 +20,9 @@ QPixmap render(const QString &resource, QSize size)
 
 QIcon programIcon()
 {
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(render(QStringLiteral(":/formwren/formwren.svg"), QSize(side, side)));
-    return icon;
+    // Qt's SVG icon engine draws each size when it is first asked for, so
+    // start-up pays for no picture that the desktop never shows.
+    return QIcon(QStringLiteral(":/formwren/formwren.svg"));
 }
 
 QPixmap programPicture(QSize size) { return render(QStringLiteral(":/formwren/formwren.svg"), size); }

@@ -8,6 +8,7 @@
 
 namespace artwork {
 
+// Drawn at each size when it is first needed.
 QIcon programIcon();
 QPixmap programPicture(QSize size);
 QPixmap logo(QSize size);

@@ -6,7 +6,6 @@
 #include "ByteTextEdit.h"
 #include "CommandGuard.h"
 #include "DecodeFormData.h"
-#include "FileFilter.h"
 #include "Globals.h"
 #include "IniFile.h"
 #include "JustOne.h"
@@ -22,7 +21,6 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -74,7 +72,7 @@ TForm1::TForm1(QWidget *parent)
 
     createControls();
     createMenus();
-    createDialogs();
+    setUpDialogs();
     MILAssociate1 = new TMILAssociate(this);
     MILAssociate1->setObjectName(QStringLiteral("MILAssociate1"));
     MILAssociate1->ShellCmd = QStringLiteral("Open");
@@ -195,25 +193,16 @@ void TForm1::createMenus()
             [this](const QPoint &position) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(position)); });
 }
 
-void TForm1::createDialogs()
+void TForm1::setUpDialogs()
 {
-    auto makeDialog = [this](const char *name, QFileDialog::AcceptMode mode, const QString &filter) {
-        auto *dialog = new QFileDialog(this);
-        dialog->setObjectName(QString::fromLatin1(name));
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        dialog->setOption(QFileDialog::ReadOnly, false);
-        dialog->setAcceptMode(mode);
-        dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        dialog->setNameFilters(qtNameFilters(filter));
-        return dialog;
-    };
-    OpenDialog1 = makeDialog("OpenDialog1", QFileDialog::AcceptOpen,
-                             QStringLiteral("Form files (Postdata.att)|Postdata.att|ATT files (*.att)|*.att|"
-                                            "all files (*.*)|*.*|mail messages (*.eml)|*.eml"));
-    OpenDialog2 = makeDialog("OpenDialog2", QFileDialog::AcceptOpen,
-                             QStringLiteral("message (*.txt)|*.txt|all files (*.*)|*.*"));
-    SaveDialog1 = makeDialog("SaveDialog1", QFileDialog::AcceptSave, QStringLiteral("message.txt|*.txt"));
-    SaveDialog1->setDefaultSuffix(QStringLiteral("txt"));
+    OpenDialog1 = {QStringLiteral("OpenDialog1"), QFileDialog::AcceptOpen,
+                   QStringLiteral("Form files (Postdata.att)|Postdata.att|ATT files (*.att)|*.att|all files (*.*)|*.*|"
+                                   "mail messages (*.eml)|*.eml"),
+                   QString(), QString(), QString()};
+    OpenDialog2 = {QStringLiteral("OpenDialog2"), QFileDialog::AcceptOpen,
+                   QStringLiteral("message (*.txt)|*.txt|all files (*.*)|*.*"), QString(), QString(), QString()};
+    SaveDialog1 = {QStringLiteral("SaveDialog1"), QFileDialog::AcceptSave, QStringLiteral("message.txt|*.txt"),
+                   QString(), QStringLiteral("message"), QStringLiteral("txt")};
 }
 
 void TForm1::setAccessibleNames()
@@ -352,9 +341,9 @@ bool TForm1::mayReplaceEdits(const QString &file)
 
 void TForm1::BitBtn1Click()
 {
-    OpenDialog1->selectNameFilter(OpenDialog1->nameFilters().constFirst());
-    if (OpenDialog1->exec() == QDialog::Accepted && !OpenDialog1->selectedFiles().isEmpty())
-        openAndDecode(OpenDialog1->selectedFiles().constFirst());
+    const QString chosen = runFileDialog(this, OpenDialog1);
+    if (!chosen.isEmpty())
+        openAndDecode(chosen);
     else
         decodeEditorText(); // A cancelled dialog decodes, in place, whatever the editor holds.
 }
@@ -461,20 +450,20 @@ void TForm1::dropEvent(QDropEvent *event)
 
 void TForm1::Button1Click()
 {
-    OpenDialog2->setDirectory(messagesFolder());
-    OpenDialog2->selectNameFilter(OpenDialog2->nameFilters().constFirst());
-    if (OpenDialog2->exec() != QDialog::Accepted || OpenDialog2->selectedFiles().isEmpty())
+    OpenDialog2.folder = messagesFolder();
+    const QString chosen = runFileDialog(this, OpenDialog2);
+    if (chosen.isEmpty())
         return;
-    RichEdit1->loadFromFile(OpenDialog2->selectedFiles().constFirst());
+    RichEdit1->loadFromFile(chosen);
 }
 
 void TForm1::Button2Click()
 {
-    SaveDialog1->setDirectory(messagesFolder());
-    SaveDialog1->selectFile(QStringLiteral("message"));
-    if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
+    SaveDialog1.folder = messagesFolder();
+    const QString chosen = runFileDialog(this, SaveDialog1);
+    if (chosen.isEmpty())
         return;
-    RichEdit1->saveToFile(SaveDialog1->selectedFiles().constFirst());
+    RichEdit1->saveToFile(chosen);
     RichEdit1->document()->setModified(false);
 }
 

@@ -5,6 +5,8 @@
 // handler reads as the steps of its command; failures are thrown as the
 // program's errors and shown by the application's error box.
 
+#include "FileDialogs.h"
+
 #include <QMainWindow>
 #include <QByteArray>
 #include <QStringList>
@@ -15,7 +17,6 @@ class ByteTextEdit;
 class TMRegistry;
 class TXJustOne;
 class QAction;
-class QFileDialog;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -42,9 +43,10 @@ public:
     QLabel *Label1 = nullptr;
     QPushButton *BitBtn2 = nullptr;
 
-    QFileDialog *OpenDialog1 = nullptr;
-    QFileDialog *OpenDialog2 = nullptr;
-    QFileDialog *SaveDialog1 = nullptr;
+    // The file dialogs' settings; each dialog is built only while it is open.
+    FileDialogSettings OpenDialog1;
+    FileDialogSettings OpenDialog2;
+    FileDialogSettings SaveDialog1;
 
     QMenu *loadPostdataatt1 = nullptr;
     QMenu *Open1 = nullptr;
@@ -112,7 +114,7 @@ private:
     void setTextCommandsEnabled(bool enabled);
     void createControls();
     void createMenus();
-    void createDialogs();
+    void setUpDialogs();
     QString messagesFolder() const;
     void setAccessibleNames();
     // Schedules the start-of-work jobs for the message loop the first time

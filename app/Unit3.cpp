@@ -32,7 +32,6 @@ TForm3::TForm3(QWidget *parent)
     ProgramIcon->setGeometry(8, 8, 65, 57);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setAccessibleName(QStringLiteral("Formwren icon"));
-    ProgramIcon->setPixmap(artwork::programPicture(QSize(130, 114)));
 
     auto label = [this](const char *name, const QString &text, int x, int y) {
         auto *l = new QLabel(text, Panel1);
@@ -92,5 +91,9 @@ void TForm3::showEvent(QShowEvent *event)
 {
     // Centred on the screen when shown.
     centreOnScreen(this);
+    // The picture is drawn when the box is first shown, not at start-up,
+    // where the box is made but most runs never show it.
+    if (ProgramIcon->pixmap().isNull())
+        ProgramIcon->setPixmap(artwork::programPicture(QSize(130, 114)));
     QDialog::showEvent(event);
 }

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void pasteInsertsTextAndNeverOpensFiles_data();
     void pasteInsertsTextAndNeverOpensFiles();
     void theWindowAndItsControlsAreLaidOutAsDesigned();
+    void fileDialogsAreBuiltOnlyWhileOpenAndLeaveNoState_data();
+    void fileDialogsAreBuiltOnlyWhileOpenAndLeaveNoState();
     void infoShowsTheAboutBoxWithFocusOnOk();
     void exitEndsTheProgram();
     void theErrorBoxEndsItsTextWithAFullStop_data();
@@ -380,6 +383,7 @@ void TestMainWindow::theWindowAndItsControlsAreLaidOutAsDesigned()
     QCOMPARE(Form1->RichEdit1->geometry(), QRect(24, 40, 473, 241));
     QCOMPARE(Form1->BitBtn2->text(), QStringLiteral("&Exit"));
     QCOMPARE(Form1->RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY2(!Form1->windowIcon().pixmap(32, 32).isNull(), "the program's icon draws at the size asked for");
     QVERIFY(!Form1->RichEdit1->tabChangesFocus());
     QStringList popup;
     for (QAction *action : Form1->PopupMenu1->actions())
@@ -387,20 +391,75 @@ void TestMainWindow::theWindowAndItsControlsAreLaidOutAsDesigned()
     QCOMPARE(popup, (QStringList{QStringLiteral("Cancel"), QStringLiteral("-"), QStringLiteral("Copy"),
                                  QStringLiteral("Paste"), QStringLiteral("-"), QStringLiteral("Select all"),
                                  QStringLiteral("Clear all")}));
-    QCOMPARE(Form1->OpenDialog1->nameFilters(),
-             (QStringList{QStringLiteral("Form files (Postdata.att)"), QStringLiteral("ATT files (*.att)"),
-                          QStringLiteral("all files (*)"), QStringLiteral("mail messages (*.eml)")}));
+}
+
+void TestMainWindow::fileDialogsAreBuiltOnlyWhileOpenAndLeaveNoState_data()
+{
+    QTest::addColumn<QString>("dialogName");
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<bool>("startsInMessages");
+    QTest::newRow("the form-file dialog offers form files first")
+        << QStringLiteral("OpenDialog1")
+        << QStringList{QStringLiteral("Form files (Postdata.att)"), QStringLiteral("ATT files (*.att)"),
+                       QStringLiteral("all files (*)"), QStringLiteral("mail messages (*.eml)")}
+        << false;
+    QTest::newRow("the message dialog starts in the messages folder")
+        << QStringLiteral("OpenDialog2")
+        << QStringList{QStringLiteral("message (*.txt)"), QStringLiteral("all files (*)")} << true;
+    QTest::newRow("the save dialog starts in the messages folder")
+        << QStringLiteral("SaveDialog1") << QStringList{QStringLiteral("message.txt (*.txt)")} << true;
+}
+
+void TestMainWindow::fileDialogsAreBuiltOnlyWhileOpenAndLeaveNoState()
+{
+    QFETCH(QString, dialogName);
+    QFETCH(QStringList, filters);
+    QFETCH(bool, startsInMessages);
+    const QString qtSettings = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/QtProject.conf");
+    QFile::remove(qtSettings);
+    QVERIFY2(Form1->findChildren<QFileDialog *>().isEmpty(), "no file dialog exists before one is opened");
+
+    QStringList seenFilters;
+    QString seenName;
+    QString seenSelectedFilter;
+    QString seenFolder;
+    testsupport::ModalAnswer answer(
+        [&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            seenName = dialog->objectName();
+            seenFilters = dialog->nameFilters();
+            seenSelectedFilter = dialog->selectedNameFilter();
+            seenFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        },
+        "QFileDialog");
+    if (dialogName == QLatin1String("OpenDialog1"))
+        Form1->BitBtn1Click();
+    else if (dialogName == QLatin1String("OpenDialog2"))
+        Form1->Button1Click();
+    else
+        Form1->Button2Click();
+    QVERIFY(answer.answered());
+    QCOMPARE(seenName, dialogName);
+    QCOMPARE(seenFilters, filters);
+    QCOMPARE(seenSelectedFilter, filters.constFirst());
+    if (startsInMessages)
+        QCOMPARE(seenFolder, QDir(m_dir.path()).absoluteFilePath(QStringLiteral("messages")));
+    QVERIFY2(Form1->findChildren<QFileDialog *>().isEmpty(), "the dialog is gone once it has closed");
+    QVERIFY2(!QFile::exists(qtSettings), "Qt's dialog state is not written");
 }
 
 void TestMainWindow::infoShowsTheAboutBoxWithFocusOnOk()
 {
     bool okHadFocus = false;
+    bool pictureShown = false;
     testsupport::ModalAnswer answer(
-        [&okHadFocus](QWidget *w) {
+        [&okHadFocus, &pictureShown](QWidget *w) {
             auto *about = qobject_cast<TForm3 *>(w);
             about->activateWindow();
             QCoreApplication::processEvents();
             okHadFocus = about->OKButton->hasFocus() || about->focusWidget() == about->OKButton;
+            pictureShown = !about->ProgramIcon->pixmap().isNull();
             about->OKButton->click();
         },
         "TForm3");
@@ -408,6 +467,7 @@ void TestMainWindow::infoShowsTheAboutBoxWithFocusOnOk()
     QVERIFY(answer.answered());
     QCOMPARE(answer.seenTitle(), QStringLiteral("About"));
     QVERIFY(okHadFocus);
+    QVERIFY2(pictureShown, "the About box shows the program's picture");
     QCOMPARE(Form3->Memo1->document()->blockCount(), 13);
 }
 

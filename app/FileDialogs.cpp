@@ -1,0 +1,60 @@
+#include "FileDialogs.h"
+
+#include "FileFilter.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+// Qt's file dialog reads its state from the user's Qt settings when it is
+// built and writes it back when it is destroyed. This program keeps no
+// dialog state, so for the dialog's lifetime Qt's per-user settings live in a
+// private temporary folder that is removed afterwards. Nothing else in the
+// program uses QSettings, so pointing them back at the usual folder
+// afterwards restores what was there.
+class PrivateQtSettings
+{
+public:
+    PrivateQtSettings()
+    {
+        if (m_folder.isValid())
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+    }
+    ~PrivateQtSettings()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+    PrivateQtSettings(const PrivateQtSettings &) = delete;
+    PrivateQtSettings &operator=(const PrivateQtSettings &) = delete;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+} // namespace
+
+QString runFileDialog(QWidget *parent, const FileDialogSettings &settings)
+{
+    const PrivateQtSettings privateSettings;
+    QFileDialog dialog(parent);
+    dialog.setObjectName(settings.name);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(settings.mode);
+    dialog.setFileMode(settings.mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QStringList filters = qtNameFilters(settings.filter);
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty())
+        dialog.selectNameFilter(filters.constFirst());
+    if (!settings.folder.isEmpty())
+        dialog.setDirectory(settings.folder);
+    if (!settings.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(settings.defaultSuffix);
+    if (!settings.fileName.isEmpty())
+        dialog.selectFile(settings.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
