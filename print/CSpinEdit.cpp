@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QLineEdit>
 
 #include <limits>
@@ -56,6 +57,11 @@ void TCSpinEdit::setEditorEnabled(bool enabled)
 
 void TCSpinEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        // Not a step of ours: the key goes on to the window.
+        event->ignore();
+        return;
+    }
     if (!m_editorEnabled && !event->text().isEmpty() && event->text().front().isPrint()
         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         QApplication::beep();
@@ -63,4 +69,14 @@ void TCSpinEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     QSpinBox::keyPressEvent(event);
+}
+
+void TCSpinEdit::wheelEvent(QWheelEvent *event)
+{
+    // Qt steps ten times as far with Ctrl held; here a notch is one step.
+    QWheelEvent plain(event->position(), event->globalPosition(), event->pixelDelta(), event->angleDelta(),
+                      event->buttons(), event->modifiers() & ~Qt::ControlModifier, event->phase(), event->inverted(),
+                      event->source());
+    QSpinBox::wheelEvent(&plain);
+    event->setAccepted(plain.isAccepted());
 }

@@ -6,6 +6,8 @@
 // number changes, also when the program writes a different Value, and never
 // when the value written is the one shown. With EditorEnabled false the
 // number cannot be typed: typed characters are refused with a beep.
+// Every step is one Increment: Page Up and Page Down are left to the window
+// (which may page with them), and Ctrl does not make the wheel step further.
 
 #include <QSpinBox>
 
@@ -36,6 +38,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void applyRange();

@@ -305,20 +305,27 @@ QRect TPrintPreview::sheetRect() const
         return {};
     const QSize sheet = sheetSize();
     const QSize view = viewport()->size();
-    const QSize content = sheet + QSize(2 * kGap + kShadow, 2 * kGap + kShadow);
-    const int x = content.width() <= view.width() ? (view.width() - sheet.width() - kShadow) / 2
-                                                  : kGap - horizontalScrollBar()->value();
-    const int y = content.height() <= view.height() ? (view.height() - sheet.height() - kShadow) / 2
-                                                    : kGap - verticalScrollBar()->value();
+    // Where the sheet fits it is centred, even if its gap and shadow do not
+    // quite fit; otherwise it scrolls with its gap around it.
+    const int x = sheet.width() <= view.width() ? std::max(0, (view.width() - sheet.width() - kShadow) / 2)
+                                                : kGap - horizontalScrollBar()->value();
+    const int y = sheet.height() <= view.height() ? std::max(0, (view.height() - sheet.height() - kShadow) / 2)
+                                                  : kGap - verticalScrollBar()->value();
     return {QPoint(x, y), sheet};
 }
 
 void TPrintPreview::updateScrollBars()
 {
-    const QSize content = m_currentPage == 0 ? QSize() : sheetSize() + QSize(2 * kGap + kShadow, 2 * kGap + kShadow);
+    // A scroll bar shows only where the sheet itself does not fit; then the
+    // scrolled content is the sheet with its gap and shadow.
+    const QSize sheet = m_currentPage == 0 ? QSize() : sheetSize();
+    const QSize content = sheet + QSize(2 * kGap + kShadow, 2 * kGap + kShadow);
     const QSize view = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, content.width() - view.width()));
-    verticalScrollBar()->setRange(0, std::max(0, content.height() - view.height()));
+    const auto range = [](int sheetLength, int contentLength, int viewLength) {
+        return sheetLength > viewLength ? contentLength - viewLength : 0;
+    };
+    horizontalScrollBar()->setRange(0, range(sheet.width(), content.width(), view.width()));
+    verticalScrollBar()->setRange(0, range(sheet.height(), content.height(), view.height()));
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setPageStep(view.height());
     horizontalScrollBar()->setSingleStep(20);

@@ -6,6 +6,8 @@
 #include "PrintPreview.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -130,6 +132,17 @@ QPrinter &TForm2::Printer()
         PrintPreview1->setPrinter(m_printer.get());
     }
     return *m_printer;
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    // Page Up and Page Down turn the preview's pages wherever the focus is
+    // in the dialog: a control that has no use for them passes them here.
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        QCoreApplication::sendEvent(PrintPreview1, event);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm2::CSpinEdit1Change() { PrintPreview1->setZoom(CSpinEdit1->Value()); }

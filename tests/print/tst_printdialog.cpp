@@ -65,6 +65,8 @@ private Q_SLOTS:
     void printRecordsPagesAndOpensAtFiftyPercent();
     void spinEditKeepsTheZoomWithinItsBounds();
     void pickingAPageShowsIt();
+    void pageKeysTurnPagesWhereverTheFocusIs_data();
+    void pageKeysTurnPagesWhereverTheFocusIs();
     void pickingThePageOnDisplayChangesNothing();
     void printerSetupOpensThePrintDialog();
     void printGoesWhereTheSetupChose();
@@ -219,6 +221,32 @@ void TestPrintDialog::pickingAPageShowsIt()
     QTest::keyClick(Form2->PrintPreview1, Qt::Key_PageDown);
     QCOMPARE(Form2->Label2->text(), QStringLiteral("4 of 4"));
     QCOMPARE(Form2->ComboBox1->currentText(), QStringLiteral("3"));
+}
+
+void TestPrintDialog::pageKeysTurnPagesWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("on the preview") << QStringLiteral("PrintPreview1");
+    QTest::newRow("on the zoom spin edit") << QStringLiteral("CSpinEdit1");
+    QTest::newRow("on the print button") << QStringLiteral("Button2");
+}
+
+void TestPrintDialog::pageKeysTurnPagesWhereverTheFocusIs()
+{
+    QFETCH(QString, control);
+    printAndClose(textLines(200));
+    auto *target = Form2->findChild<QWidget *>(control);
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key_PageDown);
+    QCOMPARE(Form2->Label2->text(), QStringLiteral("2 of 4"));
+    QTest::keyClick(target, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(Form2->Label2->text(), QStringLiteral("4 of 4"));
+    QTest::keyClick(target, Qt::Key_PageUp);
+    QCOMPARE(Form2->Label2->text(), QStringLiteral("3 of 4"));
+    QTest::keyClick(target, Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(Form2->Label2->text(), QStringLiteral("1 of 4"));
+    QCOMPARE(Form2->CSpinEdit1->Value(), 50);
+    QCOMPARE(Form2->PrintPreview1->Zoom(), 50);
 }
 
 void TestPrintDialog::pickingThePageOnDisplayChangesNothing()

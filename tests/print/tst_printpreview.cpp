@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 
 #include <QImage>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -98,6 +100,10 @@ private Q_SLOTS:
     void spinEditClampsAndFiresOnlyOnChange();
     void spinEditWithoutBoundsWhenMinimumEqualsMaximum();
     void spinEditStepsByItsIncrement();
+    void spinEditTakesOneIncrementPerNotchAndLeavesPageKeys_data();
+    void spinEditTakesOneIncrementPerNotchAndLeavesPageKeys();
+    void aScrollBarShowsOnlyWhereTheSheetDoesNotFit_data();
+    void aScrollBarShowsOnlyWhereTheSheetDoesNotFit();
     void spinEditRefusesTypingWhenTheEditorIsDisabled();
 };
 
@@ -474,6 +480,98 @@ void TestPrintPreview::spinEditStepsByItsIncrement()
     QCOMPARE(spin.Value(), 10);
     // Every change fired once: 60, 50, 40, 50, 60..300 (25), 290..10 (29).
     QCOMPARE(changes.count(), 3 + 1 + 25 + 29);
+}
+
+void TestPrintPreview::spinEditTakesOneIncrementPerNotchAndLeavesPageKeys_data()
+{
+    QTest::addColumn<bool>("wheel");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("keyPassedOn");
+    QTest::newRow("a wheel notch up is one step") << true << 0 << Qt::KeyboardModifiers() << 60 << false;
+    QTest::newRow("a wheel notch with Ctrl is one step too")
+        << true << 0 << Qt::KeyboardModifiers(Qt::ControlModifier) << 60 << false;
+    QTest::newRow("Page Up is passed on and steps nothing")
+        << false << int(Qt::Key_PageUp) << Qt::KeyboardModifiers() << 50 << true;
+    QTest::newRow("Page Down is passed on and steps nothing")
+        << false << int(Qt::Key_PageDown) << Qt::KeyboardModifiers() << 50 << true;
+    QTest::newRow("Ctrl+Page Down is passed on too")
+        << false << int(Qt::Key_PageDown) << Qt::KeyboardModifiers(Qt::ControlModifier) << 50 << true;
+}
+
+void TestPrintPreview::spinEditTakesOneIncrementPerNotchAndLeavesPageKeys()
+{
+    QFETCH(bool, wheel);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, value);
+    QFETCH(bool, keyPassedOn);
+
+    // The parent sees what the spin edit passes on.
+    class Parent : public QWidget
+    {
+    public:
+        int keysSeen = 0;
+
+    protected:
+        void keyPressEvent(QKeyEvent *) override { ++keysSeen; }
+    } parent;
+    auto *spin = new TCSpinEdit(&parent);
+    spin->setMinValue(10);
+    spin->setMaxValue(300);
+    spin->setIncrement(10);
+    spin->setValue(50);
+    spin->setEditorEnabled(false);
+    spin->setGeometry(0, 0, 57, 30);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    if (wheel) {
+        const QPointF at(20, 15);
+        QWheelEvent notch(at, spin->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(spin, &notch);
+    } else {
+        QTest::keyClick(spin, Qt::Key(key), modifiers);
+    }
+    QCOMPARE(spin->Value(), value);
+    QCOMPARE(parent.keysSeen > 0, keyPassedOn);
+}
+
+void TestPrintPreview::aScrollBarShowsOnlyWhereTheSheetDoesNotFit_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("scrollsAcross");
+    QTest::addColumn<bool>("scrollsDown");
+    // At 50 % the sheet is about 397 pixels wide: it fits the view's width,
+    // though not with its gap and shadow, and it is taller than the view.
+    QTest::newRow("at 10 % nothing scrolls") << 10 << false << false;
+    QTest::newRow("at 50 % only the height scrolls") << 50 << false << true;
+    QTest::newRow("at 300 % both scroll") << 300 << true << true;
+}
+
+void TestPrintPreview::aScrollBarShowsOnlyWhereTheSheetDoesNotFit()
+{
+    QFETCH(int, zoom);
+    QFETCH(bool, scrollsAcross);
+    QFETCH(bool, scrollsDown);
+    auto preview = dialogPreview();
+    recordPages(*preview, 1);
+    preview->show();
+    QVERIFY(QTest::qWaitForWindowExposed(preview.get()));
+    preview->setZoom(zoom);
+    QCoreApplication::processEvents();
+    QCOMPARE(preview->horizontalScrollBar()->isVisible(), scrollsAcross);
+    QCOMPARE(preview->verticalScrollBar()->isVisible(), scrollsDown);
+    const QRect sheet = preview->sheetRect();
+    const QRect view = preview->viewport()->rect();
+    if (!scrollsAcross) {
+        QVERIFY2(sheet.left() >= 0 && sheet.right() <= view.right(), "a sheet that fits across is shown whole");
+    } else {
+        // Scrolled to the far right, the sheet's right edge and shadow show.
+        preview->horizontalScrollBar()->setValue(preview->horizontalScrollBar()->maximum());
+        QVERIFY(preview->sheetRect().right() + 3 <= view.right());
+    }
 }
 
 void TestPrintPreview::spinEditRefusesTypingWhenTheEditorIsDisabled()
