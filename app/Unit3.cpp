@@ -6,8 +6,35 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <qdrawutil.h>
+
+namespace {
+
+// A panel with two bevels of one pixel each: a lowered outer one, the panel
+// set into the box, and a raised inner one, its face standing up again.
+// QFrame draws one bevel only, so this frame draws both itself.
+class TwoBevelPanel : public QFrame
+{
+public:
+    explicit TwoBevelPanel(QWidget *parent)
+        : QFrame(parent)
+    {
+        setContentsMargins(2, 2, 2, 2);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        qDrawShadePanel(&painter, rect(), palette(), true, 1);
+        qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
+    }
+};
+
+} // namespace
 
 TForm3::TForm3(QWidget *parent)
     : QDialog(parent)
@@ -20,11 +47,9 @@ TForm3::TForm3(QWidget *parent)
     font.setPixelSize(11);
     setFont(font);
 
-    Panel1 = new QFrame(this);
+    Panel1 = new TwoBevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 8, 281, 297);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(2);
     Panel1->setAccessibleName(QStringLiteral("About Formwren"));
 
     ProgramIcon = new QLabel(Panel1);

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void fileDialogsAreBuiltOnlyWhileOpenAndLeaveNoState_data();
     void fileDialogsAreBuiltOnlyWhileOpenAndLeaveNoState();
     void infoShowsTheAboutBoxWithFocusOnOk();
+    void theAboutPanelHasALoweredOuterAndARaisedInnerBevel();
     void exitEndsTheProgram();
     void theErrorBoxEndsItsTextWithAFullStop_data();
     void theErrorBoxEndsItsTextWithAFullStop();
@@ -469,6 +470,27 @@ void TestMainWindow::infoShowsTheAboutBoxWithFocusOnOk()
     QVERIFY(okHadFocus);
     QVERIFY2(pictureShown, "the About box shows the program's picture");
     QCOMPARE(Form3->Memo1->document()->blockCount(), 13);
+}
+
+void TestMainWindow::theAboutPanelHasALoweredOuterAndARaisedInnerBevel()
+{
+    const QImage panel = Form3->Panel1->grab().toImage();
+    const QPalette palette = Form3->Panel1->palette();
+    const QRgb dark = palette.color(QPalette::Dark).rgb();
+    const QRgb light = palette.color(QPalette::Light).rgb();
+    QVERIFY(dark != light);
+    const int middleX = panel.width() / 2;
+    const int middleY = panel.height() / 2;
+    // Lowered outside: shadow above and on the left, light below and on the right.
+    QCOMPARE(panel.pixel(middleX, 0), dark);
+    QCOMPARE(panel.pixel(0, middleY), dark);
+    QCOMPARE(panel.pixel(middleX, panel.height() - 1), light);
+    QCOMPARE(panel.pixel(panel.width() - 1, middleY), light);
+    // Raised inside: the other way round.
+    QCOMPARE(panel.pixel(middleX, 1), light);
+    QCOMPARE(panel.pixel(1, middleY), light);
+    QCOMPARE(panel.pixel(middleX, panel.height() - 2), dark);
+    QCOMPARE(panel.pixel(panel.width() - 2, middleY), dark);
 }
 
 void TestMainWindow::exitEndsTheProgram()
