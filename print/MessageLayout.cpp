@@ -1,5 +1,6 @@
 #include "MessageLayout.h"
 
+#include "GraphemeClusters.h"
 #include "TextCodec.h"
 
 #include <QList>
@@ -64,7 +65,7 @@ int layOutMessage(PageTarget &target, std::u32string_view text, int editorPoints
         line.bottom = line.top + pitch;
     };
 
-    for (const char32_t character : text) {
+    forEachGraphemeCluster(text, [&](std::u32string_view character) {
         // The thresholds are read afresh for every character.
         const Rect margins = target.marginRect();
         if (line.top >= margins.bottom - target.marginBottom() - kPageBreakAllowance) {
@@ -75,17 +76,19 @@ int layOutMessage(PageTarget &target, std::u32string_view text, int editorPoints
             ++page;
             target.addPageEntry(page);
         }
-        if (character < kFirstPrintable && character != kCarriageReturn)
-            continue;
-        if (character == kCarriageReturn) {
+        // A control character is a cluster of its own.
+        const char32_t first = character.front();
+        if (first < kFirstPrintable && first != kCarriageReturn)
+            return;
+        if (first == kCarriageReturn) {
             breakLine();
-            continue;
+            return;
         }
         target.textRect(line, line.left, line.top, character);
         line.left += target.textWidth(character);
         if (line.left >= target.marginRect().right - target.marginRight())
             breakLine();
-    }
+    });
     return page;
 }
 

@@ -8,8 +8,9 @@
 // The layout knows nothing about widgets or painting: it drives a
 // PageTarget, which the program backs with the print-preview component and
 // its open page's canvas, and which tests back with a recorder. Turning the
-// editor's bytes into characters is done here too (one printed character is
-// one code point of the text the editor shows); starting the document,
+// editor's bytes into characters is done here too: one printed character is
+// one grapheme cluster of the text the editor shows (a letter with its
+// combining accents is one character, measured and drawn whole); starting the document,
 // zooming and showing the dialog are left to the command that calls it.
 
 #include <QByteArrayView>
@@ -50,11 +51,11 @@ public:
     virtual void setFontSize(int points) = 0;
     virtual int fontHeight() const = 0;
 
-    // Fills `clip` with the canvas brush and draws `character` with the top
-    // left corner of its cell at (x, y), clipped to `clip`.
-    virtual void textRect(const Rect &clip, int x, int y, char32_t character) = 0;
+    // Fills `clip` with the canvas brush and draws `character` (one grapheme
+    // cluster) with the top left corner of its cell at (x, y), clipped to `clip`.
+    virtual void textRect(const Rect &clip, int x, int y, std::u32string_view character) = 0;
     // The advance width of `character` in page units with the current font.
-    virtual int textWidth(char32_t character) = 0;
+    virtual int textWidth(std::u32string_view character) = 0;
 
     // The page selector: emptied once, then one entry per page.
     virtual void clearPageEntries() = 0;
@@ -66,7 +67,7 @@ inline constexpr std::u32string_view kFooterSignature = U"Printed by Formwren";
 inline constexpr std::u32string_view kFooterWebAddress = U"formwren.example.org";
 inline constexpr std::u32string_view kFooterCopyright = U"\u00A9 2026 Formwren developers";
 
-// The print text: the characters of the editor's text as the editor shows
+// The print text: the code points of the editor's text as the editor shows
 // them (UTF-8 when the bytes are valid UTF-8, else Windows-1252 byte for
 // byte), followed by the footer.
 std::u32string printText(QByteArrayView editorText);

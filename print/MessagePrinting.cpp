@@ -32,11 +32,11 @@ public:
     void newPage() override { m_preview.NewPage(); }
     void setFontSize(int points) override { canvas().setFontSize(points); }
     int fontHeight() const override { return m_preview.Canvas()->fontHeight(); }
-    void textRect(const pagelayout::Rect &clip, int x, int y, char32_t character) override
+    void textRect(const pagelayout::Rect &clip, int x, int y, std::u32string_view character) override
     {
-        canvas().TextRect({clip.left, clip.top, clip.right, clip.bottom}, x, y, std::u32string_view(&character, 1));
+        canvas().TextRect({clip.left, clip.top, clip.right, clip.bottom}, x, y, character);
     }
-    int textWidth(char32_t character) override { return canvas().TextWidth(std::u32string_view(&character, 1)); }
+    int textWidth(std::u32string_view character) override { return canvas().TextWidth(character); }
 
     void clearPageEntries() override { m_pages.clear(); }
     void addPageEntry(int pageNumber) override { m_pages.addItem(QString::number(pageNumber)); }

@@ -88,6 +88,54 @@ PageGlyph PageFace::resolve(char32_t character)
     return result;
 }
 
+const PageCluster &PageFace::cluster(std::u32string_view characters)
+{
+    if (const auto known = m_clusters.find(characters); known != m_clusters.end())
+        return known->second;
+    return m_clusters.emplace(std::u32string(characters), shape(characters)).first->second;
+}
+
+PageCluster PageFace::shape(std::u32string_view characters)
+{
+    // A letter and accents that Unicode composes into one character (e and
+    // a combining acute into \u00E9) are drawn with that character's glyph,
+    // as the font's designer drew it. Anything else is shaped by text
+    // layout, as text drawing would, taking glyphs the font lacks from a
+    // fallback font.
+    PageCluster result;
+    const QString composed =
+        QString::fromUcs4(characters.data(), qsizetype(characters.size())).normalized(QString::NormalizationForm_C);
+    const QList<uint> codePoints = composed.toUcs4();
+    if (codePoints.size() == 1 && m_rawFonts.front().supportsCharacter(codePoints.front())) {
+        const PageGlyph &one = glyph(char32_t(codePoints.front()));
+        result.glyphs.push_back({one.glyph, one.font, QPointF(), one.ink});
+        result.advance = one.advance;
+        return result;
+    }
+    QTextLayout layout(composed, m_font);
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    // The layout works at a whole pixel size; the face's em may be finer.
+    const qreal scale = m_em / m_font.pixelSize();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        QRawFont font = run.rawFont();
+        font.setPixelSize(m_em);
+        const quint16 index = fontIndex(font);
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QPointF offset(positions[i].x() * scale, (positions[i].y() - line.ascent()) * scale);
+            result.glyphs.push_back({glyphs[i], index, offset, font.boundingRect(glyphs[i])});
+        }
+    }
+    result.advance = float(line.horizontalAdvance() * scale);
+    return result;
+}
+
 quint16 PageFace::fontIndex(const QRawFont &font)
 {
     // Raw fonts made from the same file compare equal only by their names.

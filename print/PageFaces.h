@@ -10,6 +10,11 @@
 // Sizes are in page units: a face with a character height of 43 units draws
 // its em 43 units tall on the page, whatever the device. Glyphs missing from
 // the named font are taken from a fallback font, as text drawing does.
+//
+// Text is drawn by grapheme clusters (see GraphemeClusters.h): a cluster of
+// one code point is one cached glyph; a longer one (a letter with combining
+// accents) is shaped as a whole, once, into glyphs placed relative to the
+// pen, so that its accents sit on its letter.
 
 #include <QColor>
 #include <QFont>
@@ -17,7 +22,12 @@
 #include <QRectF>
 #include <QString>
 
+#include "GraphemeClusters.h"
+
 #include <array>
+#include <map>
+#include <string>
+#include <string_view>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +55,21 @@ struct PageGlyph
     QRectF ink;
 };
 
+// One glyph of a shaped cluster, placed relative to the pen on the baseline.
+struct PagePlacedGlyph
+{
+    quint32 glyph = 0;
+    quint16 font = 0;
+    QPointF offset;
+    QRectF ink;
+};
+
+struct PageCluster
+{
+    std::vector<PagePlacedGlyph> glyphs;
+    float advance = 0;
+};
+
 class PageFace
 {
 public:
@@ -56,9 +81,18 @@ public:
     const QRawFont &rawFont(int index) const { return m_rawFonts[std::size_t(index)]; }
 
     const PageGlyph &glyph(char32_t character);
+    // A cluster of more than one code point, shaped on first use.
+    const PageCluster &cluster(std::u32string_view characters);
+
+    // Calls place(font, glyph, position, ink) for every glyph that shows
+    // `text`, cluster by cluster from `pen` on the baseline, positions and
+    // ink relative to that pen; returns the pen after the text.
+    template <typename Place>
+    qreal layOut(std::u32string_view text, qreal pen, Place &&place);
 
 private:
     PageGlyph resolve(char32_t character);
+    PageCluster shape(std::u32string_view characters);
     quint16 fontIndex(const QRawFont &font);
 
     static constexpr int kBlockBits = 8;
@@ -75,7 +109,26 @@ private:
     qreal m_ascent = 0;
     std::vector<QRawFont> m_rawFonts;
     std::vector<std::unique_ptr<CachedBlock>> m_blocks;
+    std::map<std::u32string, PageCluster, std::less<>> m_clusters;
 };
+
+template <typename Place>
+qreal PageFace::layOut(std::u32string_view text, qreal pen, Place &&place)
+{
+    pagelayout::forEachGraphemeCluster(text, [this, &pen, &place](std::u32string_view characters) {
+        if (characters.size() == 1) {
+            const PageGlyph &one = glyph(characters.front());
+            place(one.font, one.glyph, QPointF(pen, 0), one.ink);
+            pen += one.advance;
+            return;
+        }
+        const PageCluster &shaped = cluster(characters);
+        for (const PagePlacedGlyph &placed : shaped.glyphs)
+            place(placed.font, placed.glyph, QPointF(pen, 0) + placed.offset, placed.ink);
+        pen += shaped.advance;
+    });
+    return pen;
+}
 
 // The faces of one document, shared by its pages.
 class PageFaceTable

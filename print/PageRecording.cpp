@@ -77,8 +77,8 @@ struct TextOperation
     PageRect clip;
     int x = 0;
     int y = 0;
-    std::size_t firstGlyph = 0;
-    std::size_t glyphCount = 0;
+    std::size_t firstCharacter = 0;
+    std::size_t characterCount = 0;
 };
 
 // Consecutive text operations on one line band, drawn left to right with the
@@ -115,8 +115,8 @@ public:
     void add(const TextOperation &op, std::u32string_view text)
     {
         TextOperation stored = op;
-        stored.firstGlyph = m_characters.size();
-        stored.glyphCount = text.size();
+        stored.firstCharacter = m_characters.size();
+        stored.characterCount = text.size();
         m_characters.insert(m_characters.end(), text.begin(), text.end());
         m_operations.push_back(stored);
     }
@@ -149,18 +149,17 @@ private:
             const QRectF region(op.clip.left, band.top(), regionRight - op.clip.left, band.height());
             if (region.width() <= 0)
                 continue;
-            qreal pen = op.x;
             const qreal baseline = op.y + ascent;
             bool inside = true;
             const std::size_t batchStart = m_pending.size();
-            for (std::size_t g = 0; g < op.glyphCount; ++g) {
-                const PageGlyph &glyph = face.glyph(m_characters[op.firstGlyph + g]);
-                const QRectF ink = glyph.ink.translated(pen, baseline);
-                if (!ink.isEmpty() && !region.contains(ink))
-                    inside = false;
-                m_pending.push_back({glyph.font, glyph.glyph, QPointF(pen, baseline)});
-                pen += glyph.advance;
-            }
+            face.layOut(std::u32string_view(m_characters).substr(op.firstCharacter, op.characterCount), op.x,
+                        [&](quint16 font, quint32 glyph, QPointF position, const QRectF &glyphInk) {
+                            const QPointF at(position.x(), baseline + position.y());
+                            const QRectF ink = glyphInk.translated(at);
+                            if (!ink.isEmpty() && !region.contains(ink))
+                                inside = false;
+                            m_pending.push_back({font, glyph, at});
+                        });
             if (inside)
                 continue;
             // Glyphs that reach outside their part of the line are drawn on
@@ -356,9 +355,7 @@ int TPageCanvas::TextWidth(std::u32string_view text)
         m_measureSpec = m_font;
     }
     PageFace &face = m_faces->face(m_measureFace);
-    double width = 0;
-    for (const char32_t character : text)
-        width += face.glyph(character).advance;
+    const qreal width = face.layOut(text, 0, [](quint16, quint32, QPointF, const QRectF &) {});
     return int(width + 0.5);
 }
 

@@ -142,16 +142,16 @@ public:
         metrics = std::make_unique<QFontMetrics>(painter.font(), pages.back().get());
     }
     int fontHeight() const override { return height; }
-    void textRect(const pagelayout::Rect &clip, int x, int y, char32_t character) override
+    void textRect(const pagelayout::Rect &clip, int x, int y, std::u32string_view character) override
     {
         const QRect rect(QPoint(clip.left, clip.top), QPoint(clip.right - 1, clip.bottom - 1));
         painter.fillRect(rect, Qt::white);
         painter.setClipRect(rect);
-        painter.drawText(x, y + metrics->ascent(), QString::fromUcs4(&character, 1));
+        painter.drawText(x, y + metrics->ascent(), QString::fromUcs4(character.data(), qsizetype(character.size())));
     }
-    int textWidth(char32_t character) override
+    int textWidth(std::u32string_view character) override
     {
-        return metrics->horizontalAdvance(QString::fromUcs4(&character, 1));
+        return metrics->horizontalAdvance(QString::fromUcs4(character.data(), qsizetype(character.size())));
     }
     void clearPageEntries() override {}
     void addPageEntry(int) override {}

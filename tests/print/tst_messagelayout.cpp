@@ -1,3 +1,4 @@
+#include "GraphemeClusters.h"
 #include "MessageLayout.h"
 #include "TestSupport.h"
 
@@ -15,7 +16,7 @@ struct Drawn
     Rect clip;
     int x;
     int y;
-    char32_t character;
+    std::u32string character;
 };
 
 // A page target that records what the layout does, with the dialog's
@@ -39,11 +40,11 @@ public:
     }
     void setFontSize(int points) override { height = -((2 * points * m_pixelsPerInch + 72) / 144); }
     int fontHeight() const override { return height; }
-    void textRect(const Rect &clip, int x, int y, char32_t character) override
+    void textRect(const Rect &clip, int x, int y, std::u32string_view character) override
     {
-        drawn.push_back({page, clip, x, y, character});
+        drawn.push_back({page, clip, x, y, std::u32string(character)});
     }
-    int textWidth(char32_t) override { return width(int(drawn.size()) - 1); }
+    int textWidth(std::u32string_view) override { return width(int(drawn.size()) - 1); }
     void clearPageEntries() override { entries.clear(); }
     void addPageEntry(int pageNumber) override { entries.push_back(pageNumber); }
 
@@ -92,6 +93,9 @@ private Q_SLOTS:
     void tabsAndLoneLineFeedsTakeNoRoom();
     void noEmptyPageAfterAFooterThatEndsAPage();
     void printTextIsTheShownCharactersAndTheFooter_data();
+    void graphemeClustersAreOneCharacterEach_data();
+    void graphemeClustersAreOneCharacterEach();
+    void aLetterWithItsAccentsIsMeasuredAndDrawnOnce();
     void printTextIsTheShownCharactersAndTheFooter();
 };
 
@@ -174,7 +178,7 @@ void TestMessageLayout::wrapsAtTheThresholdEvenInsideAWord()
     target.width = [firstWidth](int index) { return index == 0 ? firstWidth : 20; };
     pagelayout::layOutMessage(target, U"word", 8);
     const Drawn &second = target.drawn.at(1);
-    QCOMPARE(second.character, U'o');
+    QCOMPARE(second.character, std::u32string(U"o"));
     QCOMPARE(second.x, wraps ? 69 : 69 + firstWidth);
     QCOMPARE(second.y, wraps ? 120 : 69);
 
@@ -194,7 +198,7 @@ void TestMessageLayout::emptyEditorPutsTheFooterOnTheThirdLine()
     const int pages = pagelayout::layOutMessage(target, text, 8);
     QCOMPARE(pages, 1);
     QCOMPARE(target.entries, std::vector<int>{1});
-    QCOMPARE(target.drawn.front().character, U'P');
+    QCOMPARE(target.drawn.front().character, std::u32string(U"P"));
     QCOMPARE(target.drawn.front().x, 69);
     QCOMPARE(target.drawn.front().y, 171);
     QCOMPARE(int(target.drawn.size()), kFooterLength - 2);
@@ -214,7 +218,7 @@ void TestMessageLayout::fiftyThreeLinesStartPageTwoWithTwoEmptyLines()
     QCOMPARE(lastText.y, 2721);
     const Drawn &footer = target.drawn.at(53 * 4);
     QCOMPARE(footer.page, 2);
-    QCOMPARE(footer.character, U'P');
+    QCOMPARE(footer.character, std::u32string(U"P"));
     QCOMPARE(footer.y, 171);
 }
 
@@ -274,6 +278,54 @@ void TestMessageLayout::printTextIsTheShownCharactersAndTheFooter()
         QStringLiteral("\r\rPrinted by Formwren - formwren.example.org - \u00A9 2026 Formwren developers");
     QCOMPARE(QString::fromStdU32String(text), characters + footer);
     QCOMPARE(int(footer.size()), kFooterLength);
+}
+
+void TestMessageLayout::graphemeClustersAreOneCharacterEach_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("clusters");
+    const auto s = [](const char16_t *text) { return QString::fromUtf16(text); };
+    QTest::newRow("plain letters stand alone") << s(u"ab") << QStringList{s(u"a"), s(u"b")};
+    QTest::newRow("a letter keeps its combining acute") << s(u"Rene\u0301!")
+                                                        << QStringList{s(u"R"), s(u"e"), s(u"n"), s(u"e\u0301"), s(u"!")};
+    QTest::newRow("a letter keeps two stacked marks") << s(u"a\u0323\u0302b")
+                                                      << QStringList{s(u"a\u0323\u0302"), s(u"b")};
+    QTest::newRow("CR and LF stay two characters") << s(u"a\r\nb")
+                                                   << QStringList{s(u"a"), s(u"\r"), s(u"\n"), s(u"b")};
+    QTest::newRow("a mark after a control character stands alone")
+        << s(u"\t\u0301x") << QStringList{s(u"\t"), s(u"\u0301"), s(u"x")};
+    QTest::newRow("a character beyond U+FFFF keeps its modifier")
+        << s(u"\U0001F44D\U0001F3FDk") << QStringList{s(u"\U0001F44D\U0001F3FD"), s(u"k")};
+    QTest::newRow("two regional indicators make one flag")
+        << s(u"\U0001F1E9\U0001F1EA.") << QStringList{s(u"\U0001F1E9\U0001F1EA"), s(u".")};
+    QTest::newRow("Hangul jamo join into one syllable") << s(u"\u1100\u1161\u11A8") << QStringList{s(u"\u1100\u1161\u11A8")};
+}
+
+void TestMessageLayout::graphemeClustersAreOneCharacterEach()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, clusters);
+    const QList<uint> codePoints = text.toUcs4();
+    const std::u32string ucs4(codePoints.begin(), codePoints.end());
+    QStringList seen;
+    pagelayout::forEachGraphemeCluster(ucs4, [&seen](std::u32string_view cluster) {
+        seen << QString::fromUcs4(cluster.data(), qsizetype(cluster.size()));
+    });
+    QCOMPARE(seen, clusters);
+}
+
+void TestMessageLayout::aLetterWithItsAccentsIsMeasuredAndDrawnOnce()
+{
+    RecordingTarget target;
+    pagelayout::layOutMessage(target, U"Rene\u0301e", 8);
+    QCOMPARE(target.drawn.size(), std::size_t(5));
+    const Drawn &accented = target.drawn[3];
+    QVERIFY(accented.character == U"e\u0301");
+    // Every character advances the pen by its width (20 here), the accented
+    // letter once, so the letter after it starts one width further on.
+    QCOMPARE(accented.x, 69 + 3 * 20);
+    QCOMPARE(target.drawn[4].x, 69 + 4 * 20);
+    QCOMPARE(accented.clip.left, accented.x);
 }
 
 FORMWREN_TEST_MAIN(TestMessageLayout)

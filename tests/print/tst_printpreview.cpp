@@ -1,6 +1,8 @@
 #include "CSpinEdit.h"
+#include "MessagePrinting.h"
 #include "PrintPreview.h"
 #include "TestSupport.h"
+#include "Unit2.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -103,6 +105,8 @@ private Q_SLOTS:
     void spinEditTakesOneIncrementPerNotchAndLeavesPageKeys_data();
     void spinEditTakesOneIncrementPerNotchAndLeavesPageKeys();
     void aScrollBarShowsOnlyWhereTheSheetDoesNotFit_data();
+    void combiningAccentsPrintOnTheirLetter_data();
+    void combiningAccentsPrintOnTheirLetter();
     void aScrollBarShowsOnlyWhereTheSheetDoesNotFit();
     void spinEditRefusesTypingWhenTheEditorIsDisabled();
 };
@@ -536,6 +540,52 @@ void TestPrintPreview::spinEditTakesOneIncrementPerNotchAndLeavesPageKeys()
     }
     QCOMPARE(spin->Value(), value);
     QCOMPARE(parent.keysSeen > 0, keyPassedOn);
+}
+
+void TestPrintPreview::combiningAccentsPrintOnTheirLetter_data()
+{
+    QTest::addColumn<QByteArray>("decomposed");
+    QTest::addColumn<QByteArray>("composed"); // empty where Unicode has no composed letter
+    QTest::addColumn<QByteArray>("bare");
+    QTest::newRow("e and a combining acute print as \u00E9")
+        << QByteArray("Rene\xCC\x81 & Zoe") << QByteArray("Ren\xC3\xA9 & Zoe") << QByteArray("Rene & Zoe");
+    QTest::newRow("o and a combining diaeresis print as \u00F6")
+        << QByteArray("Bo\xCC\x88rse") << QByteArray("B\xC3\xB6rse") << QByteArray("Borse");
+    QTest::newRow("A and a combining ring above print as \u00C5 at the start of a line")
+        << QByteArray("A\xCC\x8Angstr\xC3\xB6m") << QByteArray("\xC3\x85ngstr\xC3\xB6m")
+        << QByteArray("Angstr\xC3\xB6m");
+    QTest::newRow("q and a combining acute, which has no composed letter, keep the accent")
+        << QByteArray("q\xCC\x81x") << QByteArray() << QByteArray("qx");
+}
+
+void TestPrintPreview::combiningAccentsPrintOnTheirLetter()
+{
+    QFETCH(QByteArray, decomposed);
+    QFETCH(QByteArray, composed);
+    QFETCH(QByteArray, bare);
+    // The Print command's layout on the dialog's preview, played back one
+    // pixel per unit. A letter with its combining accent looks exactly as
+    // the same letter written precomposed, accent and all, with the rest of
+    // the line in the same place; without the accent it looks different.
+    const auto firstLine = [](const QByteArray &text) {
+        TForm2 dialog;
+        RecordMessage(dialog, text, 8);
+        return render(dialog.PrintPreview1->Page(1), QSize(2101, 130));
+    };
+    // Pixels that one image shows dark and the other light.
+    const auto contrasting = [](const QImage &a, const QImage &b) {
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                count += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 128;
+        }
+        return count;
+    };
+    const QImage withMarks = firstLine(decomposed);
+    if (!composed.isEmpty())
+        QVERIFY(withMarks == firstLine(composed));
+    const int accentPixels = contrasting(withMarks, firstLine(bare));
+    QVERIFY2(accentPixels >= 10, qPrintable(QStringLiteral("only %1 pixels of the accent show").arg(accentPixels)));
 }
 
 void TestPrintPreview::aScrollBarShowsOnlyWhereTheSheetDoesNotFit_data()
