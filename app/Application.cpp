@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "ShellNotify.h"
 
+#include <QFont>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
@@ -41,6 +42,14 @@ TApplication::TApplication(int &argc, char **argv)
     // themed icon wherever a file type names this program's own file.
     shellnotify::setProgramIdentity(applicationFilePath(), kApplicationTitle, desktopFileName());
     commandguard::setReporter(&showErrorBox);
+    // Every form asks for "MS Sans Serif" at 11 pixels, which Linux systems
+    // do not have; the usual fallback, DejaVu Sans, is about 15 % wider and
+    // no longer fits the forms' fixed places. Of the fonts Debian packages,
+    // FreeSans (fonts-freefont-ttf, which the set-up installs) comes closest
+    // at that size, within a pixel or two on every caption; Liberation Sans
+    // is the next best.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("FreeSans"), QStringLiteral("Liberation Sans")});
 }
 
 TApplication::~TApplication() { commandguard::setReporter({}); }

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Takes the README's screenshots: runs the built program under Xvfb on the
-# sample attachment, saves the main window, opens the print preview with the
-# program's own shortcut and saves that too.
+# sample attachment and saves every form (the main window, the print
+# preview, the About box and the Setup dialog), opened with the program's
+# own keys, once at scale 1 and once at QT_SCALE_FACTOR=2 (NAME@2x.png), so
+# that the forms' fixed layout can be checked at both.
 #
 #   scripts/screenshots.sh [BUILD_DIR] [OUTPUT_DIR]
 #
@@ -35,37 +37,64 @@ mkdir -m 700 "$home/run"
 cat > "$home/take.sh" <<'INNER'
 #!/bin/sh
 set -eu
+# Waits for a window whose title is exactly $1 and prints its id.
+find_window() {
+    for _ in $(seq 1 100); do
+        found=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    echo "screenshots: the window \"$1\" did not appear" >&2
+    return 1
+}
+# Gives window $1 the focus once the dialog before it has gone.
+focus() {
+    sleep 0.5
+    xdotool windowfocus --sync "$1" 2>/dev/null || { sleep 1; xdotool windowfocus --sync "$1"; }
+}
+# Saves window $1 as $2 (with the scale's suffix) once it has settled.
+shoot() {
+    sleep 1
+    import -window "$1" "$OUT/$2$SUFFIX.png"
+}
 "$PROGRAM" "$SAMPLE" &
 pid=$!
-window=""
-for _ in $(seq 1 100); do
-    window=$(xdotool search --name '^Formwren 1\.0$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "screenshots: the main window did not appear" >&2; kill "$pid"; exit 1; }
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+main=$(find_window 'Formwren 1\.0')
 # Without a window manager nothing activates the window, so give it the
 # focus, as a desktop does when it shows a new window.
-xdotool windowfocus --sync "$window"
-sleep 1
-import -window "$window" "$OUT/main-window.png"
+focus "$main"
+shoot "$main" main-window
 xdotool key ctrl+p
-preview=""
-for _ in $(seq 1 100); do
-    preview=$(xdotool search --name '^Print preview$' 2>/dev/null | head -n 1 || true)
-    [ -n "$preview" ] && break
-    sleep 0.1
-done
-[ -n "$preview" ] || { echo "screenshots: the print preview did not appear" >&2; kill "$pid"; exit 1; }
-sleep 1
-import -window "$preview" "$OUT/print-preview.png"
+preview=$(find_window 'Print preview')
+shoot "$preview" print-preview
+xdotool key Escape
+focus "$main"
+xdotool key alt+i
+about=$(find_window 'About')
+shoot "$about" about
+xdotool key Return
+# Setup is the third entry of the menu bar: open File, whose first item opens
+# a submenu on the first Right, then move right past Clear to Setup.
+focus "$main"
+xdotool key alt+f
+sleep 0.5
+xdotool key --delay 300 Right Right Right Return
+setup=$(find_window 'Formwren Setup')
+shoot "$setup" setup
+xdotool key Escape
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 INNER
 chmod +x "$home/take.sh"
 
-env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run" \
-    FORMWREN_REGISTRY_DIR="$home/registry" QT_QPA_PLATFORM=xcb \
-    PROGRAM="$program" SAMPLE="$here/examples/Postdata.att" OUT="$out" \
-    xvfb-run -a -s "-screen 0 1024x768x24" "$home/take.sh"
-echo "screenshots: wrote $out/main-window.png and $out/print-preview.png"
+for scale in 1 2; do
+    suffix=""
+    [ "$scale" = 1 ] || suffix="@${scale}x"
+    rm -rf "$home/config" "$home/data" "$home/registry"
+    env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run" \
+        FORMWREN_REGISTRY_DIR="$home/registry" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
+        PROGRAM="$program" SAMPLE="$here/examples/Postdata.att" OUT="$out" SUFFIX="$suffix" \
+        xvfb-run -a -s "-screen 0 2560x1600x24" "$home/take.sh"
+done
+echo "screenshots: wrote the forms at scale 1 and 2 into $out"

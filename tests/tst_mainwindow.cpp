@@ -11,7 +11,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -88,6 +92,7 @@ private Q_SLOTS:
     void fileDialogsAreBuiltOnlyWhileOpenAndLeaveNoState();
     void infoShowsTheAboutBoxWithFocusOnOk();
     void theAboutPanelHasALoweredOuterAndARaisedInnerBevel();
+    void theFormsFontFitsEveryCaptionInItsPlace();
     void exitEndsTheProgram();
     void theErrorBoxEndsItsTextWithAFullStop_data();
     void theErrorBoxEndsItsTextWithAFullStop();
@@ -491,6 +496,36 @@ void TestMainWindow::theAboutPanelHasALoweredOuterAndARaisedInnerBevel()
     QCOMPARE(panel.pixel(1, middleY), light);
     QCOMPARE(panel.pixel(middleX, panel.height() - 2), dark);
     QCOMPARE(panel.pixel(panel.width() - 2, middleY), dark);
+}
+
+void TestMainWindow::theFormsFontFitsEveryCaptionInItsPlace()
+{
+    // "MS Sans Serif" is substituted by a font of nearly its widths.
+    QCOMPARE(QFontInfo(Form1->font()).family(), QStringLiteral("FreeSans"));
+    const auto textWidth = [](const QWidget *widget, const QString &text) {
+        return widget->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&')));
+    };
+    // Each label of the About box ends before what stands to its right.
+    const QList<std::pair<QLabel *, QWidget *>> pairs{{Form3->ProductName, Form3->Label1},
+                                                      {Form3->Version, Form3->Label2},
+                                                      {Form3->Copyright, Form3->Label3},
+                                                      {Form3->Comments, Form3->Memo1}};
+    for (const auto &[label, next] : pairs)
+        QVERIFY2(label->x() + textWidth(label, label->text()) < next->x(), qPrintable(label->text()));
+    // Every button's caption leaves a few pixels on either side.
+    for (QWidget *form : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3)}) {
+        for (const QPushButton *button : form->findChildren<QPushButton *>()) {
+            const int room = button->width() - (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+            QVERIFY2(textWidth(button, button->text()) + 8 <= room, qPrintable(button->text()));
+        }
+    }
+    // The memo shows its thirteen lines unwrapped, without a scroll bar.
+    Form3->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    for (QTextBlock block = Form3->Memo1->document()->begin(); block.isValid(); block = block.next())
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+    QCOMPARE(Form3->Memo1->verticalScrollBar()->maximum(), 0);
+    Form3->hide();
 }
 
 void TestMainWindow::exitEndsTheProgram()
