@@ -4,9 +4,11 @@
 //
 //   bench_decodetool [MEGABYTES=100] [RUNS=5]
 //
-// The input is form data with about 5 % of its value characters escaped,
-// "+" for blanks and "&" between fields, written once into a temporary
-// folder. Output goes to /dev/null for both programs.
+// Two inputs of form data, "+" for blanks and "&" between fields, written
+// once into a temporary folder: one with 1 % of its value characters escaped
+// (like text in a Western language), one with 5 % escaped as two-byte UTF-8
+// (about a quarter of its bytes in escapes), where decoding costs most.
+// Output goes to /dev/null for both programs.
 
 #include "ProcessRun.h"
 
@@ -21,7 +23,7 @@
 
 namespace {
 
-std::string makeInput(const std::filesystem::path &path, std::size_t megabytes)
+std::string makeInput(const std::filesystem::path &path, std::size_t megabytes, unsigned escapedPercent)
 {
     std::mt19937 random(20261216);
     std::ofstream out(path, std::ios::binary);
@@ -31,9 +33,9 @@ std::string makeInput(const std::filesystem::path &path, std::size_t megabytes)
         field = "field" + std::to_string(random() % 100) + "=";
         for (int i = 0; i < 60; ++i) {
             const unsigned pick = random() % 100;
-            if (pick < 5)
+            if (pick < escapedPercent)
                 field += "%C3%A9";
-            else if (pick < 15)
+            else if (pick < escapedPercent + 10)
                 field += '+';
             else
                 field += char('a' + random() % 26);
@@ -80,25 +82,28 @@ int main(int argc, char **argv)
         return 1;
     }
     const std::filesystem::path folder = folderTemplate;
-    const std::string input = makeInput(folder / "input.att", megabytes);
-
-    std::printf("%zu MB of form data, median of %d runs, output to /dev/null\n", megabytes, runs);
-    std::printf("%-36s %10s %14s\n", "program", "time (ms)", "peak RSS (KiB)");
     const auto report = [runs](const char *name, benchprocess::Launch launch) {
         const Summary s = measure(launch, runs);
         std::printf("%-36s %10.1f %14ld\n", name, s.milliseconds, s.peakRssKiB);
         return s;
     };
-    const Summary catFile = report("cat FILE", benchprocess::Launch({"/bin/cat", input}));
-    const Summary toolFile = report("formwren-decode FILE", benchprocess::Launch({FORMWREN_DECODE_EXE, input}));
-    benchprocess::Launch catStdin({"/bin/cat"});
-    catStdin.standardInput = input;
-    const Summary catIn = report("cat < FILE", catStdin);
-    benchprocess::Launch toolStdin({FORMWREN_DECODE_EXE});
-    toolStdin.standardInput = input;
-    const Summary toolIn = report("formwren-decode < FILE", toolStdin);
-    std::printf("time ratio to cat: %.2f (file), %.2f (standard input)\n", toolFile.milliseconds / catFile.milliseconds,
-                toolIn.milliseconds / catIn.milliseconds);
+    for (const unsigned percent : {1u, 5u}) {
+        const std::string input
+            = makeInput(folder / ("input" + std::to_string(percent) + ".att"), megabytes, percent);
+        std::printf("\n%zu MB of form data, %u %% of value characters escaped, median of %d runs, output to /dev/null\n",
+                    megabytes, percent, runs);
+        std::printf("%-36s %10s %14s\n", "program", "time (ms)", "peak RSS (KiB)");
+        const Summary catFile = report("cat FILE", benchprocess::Launch({"/bin/cat", input}));
+        const Summary toolFile = report("formwren-decode FILE", benchprocess::Launch({FORMWREN_DECODE_EXE, input}));
+        benchprocess::Launch catStdin({"/bin/cat"});
+        catStdin.standardInput = input;
+        const Summary catIn = report("cat < FILE", catStdin);
+        benchprocess::Launch toolStdin({FORMWREN_DECODE_EXE});
+        toolStdin.standardInput = input;
+        const Summary toolIn = report("formwren-decode < FILE", toolStdin);
+        std::printf("time ratio to cat: %.2f (file), %.2f (standard input)\n",
+                    toolFile.milliseconds / catFile.milliseconds, toolIn.milliseconds / catIn.milliseconds);
+    }
 
     std::filesystem::remove_all(folder);
     return 0;
