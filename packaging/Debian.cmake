@@ -55,9 +55,10 @@ command line.")
 # window at all are a plugin package the libraries do not name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Arial's metrics on printed pages, and the tools that refresh a user's MIME
-# and desktop caches after an association.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, shared-mime-info, desktop-file-utils")
+# Arial's metrics on printed pages, FreeSans for the forms' "MS Sans Serif",
+# and the tools that refresh a user's MIME and desktop caches after an
+# association.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-freefont-ttf, shared-mime-info, desktop-file-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
 
