@@ -18,6 +18,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "WorkProgressDialog.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -486,8 +487,10 @@ void TForm1::Button4Click()
     const int pixelsPerInch = RichEdit1->logicalDpiY();
     const int editorPoints = font.pixelSize() > 0 ? pagelayout::pointsFromPixels(font.pixelSize(), pixelsPerInch)
                                                   : qRound(font.pointSizeF());
-    RecordMessage(*Form2, RichEdit1->bytes(), editorPoints);
-    Form2->exec();
+    // A layout the user cancelled shows nothing.
+    WorkProgressDialog progress(this, QStringLiteral("Laying out the pages\u2026"));
+    if (RecordMessage(*Form2, RichEdit1->bytes(), editorPoints, &progress))
+        Form2->exec();
 }
 
 void TForm1::BitBtn2Click() { TApplication::Terminate(); }

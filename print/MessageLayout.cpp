@@ -2,6 +2,7 @@
 
 #include "GraphemeClusters.h"
 #include "TextCodec.h"
+#include "WorkProgress.h"
 
 #include <QList>
 #include <QString>
@@ -15,6 +16,9 @@ constexpr char32_t kCarriageReturn = 13;
 constexpr char32_t kFirstPrintable = 32;
 // The page break comes this far above the bottom margin (counted twice).
 constexpr int kPageBreakAllowance = 100;
+// Characters laid out between two progress reports: a fraction of a
+// millisecond of work.
+constexpr qint64 kProgressStride = 1024;
 
 } // namespace
 
@@ -48,7 +52,7 @@ int pointsFromPixels(int pixelHeight, int pixelsPerInch)
 
 int pitchFor(int height) { return (12 * height - 1) / 10; }
 
-int layOutMessage(PageTarget &target, std::u32string_view text, int editorPoints)
+int layOutMessage(PageTarget &target, std::u32string_view text, int editorPoints, WorkProgress *progress)
 {
     const int printPoints = 4 * editorPoints;
     target.setFontSize(printPoints);
@@ -65,7 +69,15 @@ int layOutMessage(PageTarget &target, std::u32string_view text, int editorPoints
         line.bottom = line.top + pitch;
     };
 
+    // Progress is reported, and a stop asked for, between characters; once
+    // stopped, the rest of the text is passed over without laying it out.
+    ProgressSteps steps(progress, qint64(text.size()), kProgressStride);
+    bool stopped = false;
     forEachGraphemeCluster(text, [&](std::u32string_view character) {
+        if (stopped || !steps.next()) {
+            stopped = true;
+            return;
+        }
         // The thresholds are read afresh for every character.
         const Rect margins = target.marginRect();
         if (line.top >= margins.bottom - target.marginBottom() - kPageBreakAllowance) {
@@ -89,7 +101,7 @@ int layOutMessage(PageTarget &target, std::u32string_view text, int editorPoints
         if (line.left >= target.marginRect().right - target.marginRight())
             breakLine();
     });
-    return page;
+    return stopped ? 0 : page;
 }
 
 } // namespace pagelayout

@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+class WorkProgress;
+
 namespace pagelayout {
 
 // A rectangle in page units; right and bottom lie just outside it.
@@ -82,7 +84,10 @@ int pointsFromPixels(int pixelHeight, int pixelsPerInch);
 int pitchFor(int height);
 
 // Lays `text` out on the target's pages, the open one first, at
-// 4 * `editorPoints` points. Returns the number of pages drawn on.
-int layOutMessage(PageTarget &target, std::u32string_view text, int editorPoints);
+// 4 * `editorPoints` points. Returns the number of pages drawn on, or 0
+// when `progress` asked to stop; the target then holds part of the text.
+// `progress`, when given, counts the characters of `text`.
+int layOutMessage(PageTarget &target, std::u32string_view text, int editorPoints,
+                  WorkProgress *progress = nullptr);
 
 } // namespace pagelayout

@@ -50,18 +50,24 @@ private:
 
 } // namespace
 
-void RecordMessage(TForm2 &dialog, QByteArrayView editorText, int editorPoints)
+bool RecordMessage(TForm2 &dialog, QByteArrayView editorText, int editorPoints, WorkProgress *progress)
 {
     TPrintPreview &preview = *dialog.PrintPreview1;
+    // A document being recorded or printed is not disturbed: its work lets
+    // window events run, so a second command could otherwise start inside it.
+    if (preview.State() != PreviewState::Idle)
+        return false;
     preview.BeginDoc();
-    // Only while a document is being printed is there nothing to record on.
-    if (preview.State() != PreviewState::Recording)
-        return;
     preview.setZoom(50);
     dialog.CSpinEdit1->setValue(50);
     const std::u32string text = pagelayout::printText(editorText);
     PreviewTarget target(preview, *dialog.ComboBox1);
-    pagelayout::layOutMessage(target, text, editorPoints);
+    if (pagelayout::layOutMessage(target, text, editorPoints, progress) == 0) {
+        preview.AbortDoc();
+        dialog.ComboBox1->clear();
+        return false;
+    }
     preview.EndDoc();
     dialog.ComboBox1->setCurrentIndex(preview.CurrentPage() - 1);
+    return true;
 }

@@ -91,7 +91,7 @@ QPageSize paperFor(double width, double height)
     return QPageSize(QSizeF(width, height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
 }
 
-QByteArray renderPdf(const Document &document)
+std::optional<QByteArray> renderPdf(const Document &document)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -109,30 +109,33 @@ QByteArray renderPdf(const Document &document)
             if (index > 0 && !writer.newPage())
                 throw PrintError(QStringLiteral("Page %1 could not be started").arg(index + 1));
             document.drawPage(painter, index, QRectF(QPointF(0, 0), paper));
-            if (document.afterPage)
-                document.afterPage();
+            // The unfinished PDF goes with the buffer.
+            if (document.afterPage && !document.afterPage(index + 1))
+                return std::nullopt;
         }
         painter.end();
     }
     return withExactPageBoxes(buffer.data(), document.layout);
 }
 
-void printDocument(QPrinter &printer, const Document &document)
+bool printDocument(QPrinter &printer, const Document &document)
 {
     switch (destinationOf(printer)) {
     case Destination::None:
-        return;
+        return true;
     case Destination::PdfFile: {
-        const QByteArray pdf = renderPdf(document);
-        if (const auto error = writeFileAtomically(printer.outputFileName(), pdf))
+        const std::optional<QByteArray> pdf = renderPdf(document);
+        if (!pdf)
+            return false;
+        if (const auto error = writeFileAtomically(printer.outputFileName(), *pdf))
             throw PrintError(QStringLiteral("Cannot write the PDF file %1 (%2)")
                                  .arg(QDir::toNativeSeparators(error->path), error->reason));
-        return;
+        return true;
     }
     case Destination::SystemQueue:
-        sendToSystemQueue(printer, document);
-        return;
+        return sendToSystemQueue(printer, document);
     }
+    return true;
 }
 
 } // namespace printing

@@ -11,12 +11,18 @@
 // per platform). Every failure throws PrintError with a message that names
 // the printer or the file and says what went wrong.
 //
+// A job that the caller stops between pages leaves nothing behind: no file
+// (not even part of one) and no job in a queue; the pages are rendered
+// before a file is written or a job is created, so there is nothing to
+// undo. Stopping is not a failure and throws nothing.
+//
 // What is drawn on a page and what happens between pages is the caller's.
 
 #include <QPageLayout>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 class QPrinter;
@@ -41,18 +47,22 @@ struct Document
     int pageCount = 0;
     // Draws page `index` (from 0) stretched over `target`, the whole sheet.
     std::function<void(QPainter &painter, int index, const QRectF &target)> drawPage;
-    // Runs after each page has been drawn.
-    std::function<void()> afterPage;
+    // Runs after each page has been drawn, with the number of pages drawn
+    // so far; returning false stops the job.
+    std::function<bool(int pagesDone)> afterPage;
 };
 
-// Prints every page of `document` on `printer`; throws PrintError.
-void printDocument(QPrinter &printer, const Document &document);
+// Prints every page of `document` on `printer`; throws PrintError. Returns
+// false when afterPage stopped the job.
+bool printDocument(QPrinter &printer, const Document &document);
 
-// The document as PDF bytes; throws PrintError when a page cannot be made.
-QByteArray renderPdf(const Document &document);
+// The document as PDF bytes, nothing when afterPage stopped it; throws
+// PrintError when a page cannot be made.
+std::optional<QByteArray> renderPdf(const Document &document);
 
 // Sends `document` to the system queue `printer` names; throws PrintError.
-// Implemented once per platform.
-void sendToSystemQueue(QPrinter &printer, const Document &document);
+// Returns false when afterPage stopped the job. Implemented once per
+// platform.
+bool sendToSystemQueue(QPrinter &printer, const Document &document);
 
 } // namespace printing

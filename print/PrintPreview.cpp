@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "PrintJob.h"
+#include "WorkProgress.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -142,6 +143,22 @@ void TPrintPreview::EndDoc()
     m_state = PreviewState::Idle;
 }
 
+void TPrintPreview::AbortDoc()
+{
+    if (m_state != PreviewState::Recording)
+        return;
+    m_canvas.reset();
+    m_state = PreviewState::Idle;
+    const bool discarded = !m_pages.empty();
+    m_pages.clear();
+    m_pages.shrink_to_fit();
+    m_currentPage = 0;
+    updateScrollBars();
+    viewport()->update();
+    if (discarded)
+        Q_EMIT OnChange();
+}
+
 std::size_t TPrintPreview::StorageBytes() const
 {
     std::size_t bytes = 0;
@@ -238,7 +255,7 @@ void TPrintPreview::setOrientation(TPrinterOrientation orientation)
     viewport()->update();
 }
 
-void TPrintPreview::PrintAll()
+void TPrintPreview::PrintAll(WorkProgress *progress)
 {
     if (m_state != PreviewState::Idle || m_pages.empty() || !m_printer)
         return;
@@ -271,7 +288,15 @@ void TPrintPreview::PrintAll()
         m_pages[std::size_t(index)].play(painter, QRectF());
         painter.restore();
     };
-    document.afterPage = [] { QCoreApplication::processEvents(); };
+    if (progress) {
+        progress->begin(document.pageCount);
+        document.afterPage = [progress](int pagesDone) { return progress->advance(pagesDone); };
+    } else {
+        document.afterPage = [](int) {
+            QCoreApplication::processEvents();
+            return true;
+        };
+    }
     printing::printDocument(*m_printer, document);
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 class QPrinter;
+class WorkProgress;
 
 enum TUnits { mmPixel, mmLoMetric, mmHiMetric, mmLoEnglish, mmHiEnglish, mmTWIPS, mmPoints };
 enum TZoomState { zsZoomOther, zsZoomToWidth, zsZoomToHeight, zsZoomToFit };
@@ -44,6 +45,10 @@ public:
     void BeginDoc();
     void NewPage();
     void EndDoc();
+    // Ignored unless recording; otherwise discards the open page and every
+    // page recorded so far and returns to idle with no pages, as if the
+    // document had never been begun.
+    void AbortDoc();
     // The open page's canvas while recording, else null.
     TPageCanvas *Canvas() { return m_canvas.get(); }
     PreviewState State() const { return m_state; }
@@ -92,8 +97,11 @@ public:
     void setPrinter(QPrinter *printer) { m_printer = printer; }
     QPrinter *Printer() const { return m_printer; }
     // Prints pages 1 to TotalPages. Does nothing unless idle with pages and
-    // a printer; throws PrintError when the job fails.
-    void PrintAll();
+    // a printer; throws PrintError when the job fails. `progress`, when
+    // given, counts the pages and may stop the job, which then leaves no
+    // file and no job in a queue behind; without it, pending window events
+    // are handled after each page.
+    void PrintAll(WorkProgress *progress = nullptr);
 
     // The sheet's place in the viewport, empty when hidden.
     QRect sheetRect() const;

@@ -86,7 +86,7 @@ void sendPdf(const QByteArray &queue, const QString &name, const QByteArray &tit
 
 } // namespace
 
-void sendToSystemQueue(QPrinter &printer, const Document &document)
+bool sendToSystemQueue(QPrinter &printer, const Document &document)
 {
     QString name = printer.printerName();
     if (name.isEmpty())
@@ -116,8 +116,13 @@ void sendToSystemQueue(QPrinter &printer, const Document &document)
     case QPrinter::DuplexAuto:
         break;
     }
-    const QByteArray pdf = renderPdf(document);
-    sendPdf(queue, name, document.title.toUtf8(), options, pdf);
+    // The job is created only once every page is rendered, so a job that
+    // is stopped while its pages are rendered never reaches the queue.
+    const std::optional<QByteArray> pdf = renderPdf(document);
+    if (!pdf)
+        return false;
+    sendPdf(queue, name, document.title.toUtf8(), options, *pdf);
+    return true;
 }
 
 } // namespace printing

@@ -10,7 +10,7 @@
 
 namespace printing {
 
-void sendToSystemQueue(QPrinter &printer, const Document &document)
+bool sendToSystemQueue(QPrinter &printer, const Document &document)
 {
     printer.setDocName(document.title);
     printer.setFullPage(true);
@@ -28,11 +28,15 @@ void sendToSystemQueue(QPrinter &printer, const Document &document)
                                  .arg(index + 1));
         }
         document.drawPage(painter, index, sheet);
-        if (document.afterPage)
-            document.afterPage();
+        // A stopped job is abandoned: the print engine discards what it has.
+        if (document.afterPage && !document.afterPage(index + 1)) {
+            printer.abort();
+            return false;
+        }
     }
     if (!painter.end())
         throw PrintError(QStringLiteral("The printer \"%1\" did not take the print job").arg(printer.printerName()));
+    return true;
 }
 
 } // namespace printing

@@ -4,6 +4,7 @@
 #include "FormPlacement.h"
 #include "CSpinEdit.h"
 #include "PrintPreview.h"
+#include "WorkProgressDialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -162,7 +163,8 @@ void TForm2::Button1Click()
 void TForm2::Button2Click()
 {
     Printer();
-    PrintPreview1->PrintAll();
+    WorkProgressDialog progress(this, QStringLiteral("Printing the pages\u2026"));
+    PrintPreview1->PrintAll(&progress);
 }
 
 void TForm2::PrintPreview1Change()

@@ -14,6 +14,12 @@
 // plain QPlainTextEdit given the whole decoded text by setPlainText, which is
 // what Qt's editor costs at the least. Peak memory is the process's, so each
 // file is best measured in a process of its own (bench/load/compare.sh).
+//
+// The print measurement runs the layout and the printing twice, as the program
+// did before it showed progress (no reporter) and as the commands do now
+// (with the progress dialog), and gives for each the worst stall: the
+// longest time the event loop went without running, seen by a timer that
+// ticks every 10 ms (so 10 ms is the least it can report).
 
 #include "Application.h"
 #include "ByteTextEdit.h"
@@ -23,6 +29,7 @@
 #include "Unit2.h"
 #include "Startup.h"
 #include "Unit1.h"
+#include "WorkProgressDialog.h"
 
 #include "DecodeFormData.h"
 #include "TextCodec.h"
@@ -50,6 +57,63 @@ long peakRssKiB()
     return usage.ru_maxrss;
 }
 
+// The longest gap between two turns of the event loop while it runs.
+class StallMeter
+{
+public:
+    StallMeter()
+    {
+        m_timer.setInterval(10);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { tick(); });
+    }
+    void start()
+    {
+        m_worst = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    // The worst gap, counting the one from the last tick to now.
+    qint64 stop()
+    {
+        tick();
+        m_timer.stop();
+        return m_worst;
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.elapsed();
+        m_worst = std::max(m_worst, now - m_last);
+        m_last = now;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_worst = 0;
+};
+
+struct Timing
+{
+    qint64 ms = 0;
+    qint64 worstStallMs = 0;
+};
+
+template<typename Work>
+Timing measure(Work work)
+{
+    StallMeter stalls;
+    QElapsedTimer timer;
+    stalls.start();
+    timer.start();
+    work();
+    const qint64 ms = timer.elapsed();
+    return {ms, stalls.stop()};
+}
+
 // Lays out `pages` full pages of text and prints them into `pdf`.
 int printPdf(int pages, const QString &pdf)
 {
@@ -57,20 +121,39 @@ int printPdf(int pages, const QString &pdf)
     for (int line = 0; line < pages * 53; ++line)
         text += "line " + QByteArray::number(line) + ": name=J\xC3\xBCrgen M\xC3\xBCller, city=K\xC3\xB6ln\r\n";
     CreateForms();
-    QElapsedTimer timer;
-    timer.start();
-    RecordMessage(*Form2, text, 8);
-    const qint64 recordedMs = timer.elapsed();
+    Form1->show();
+    QCoreApplication::processEvents();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    Form2->PrintPreview1->setPrinter(&printer);
-    timer.restart();
-    Form2->PrintPreview1->PrintAll();
-    const qint64 printedMs = timer.elapsed();
+    TPrintPreview &preview = *Form2->PrintPreview1;
+    preview.setPrinter(&printer);
+
+    const Timing recorded = measure([&] { RecordMessage(*Form2, text, 8); });
+    const Timing printed = measure([&] { preview.PrintAll(); });
     std::printf("%d pages (%.1f MB of text)  record %lld ms  print to PDF %lld ms  PDF %.1f MB  peak RSS %.1f MB\n",
-                Form2->PrintPreview1->TotalPages(), double(text.size()) / 1e6, static_cast<long long>(recordedMs),
-                static_cast<long long>(printedMs), double(QFileInfo(pdf).size()) / 1e6, double(peakRssKiB()) / 1024.0);
+                preview.TotalPages(), double(text.size()) / 1e6, static_cast<long long>(recorded.ms),
+                static_cast<long long>(printed.ms), double(QFileInfo(pdf).size()) / 1e6, double(peakRssKiB()) / 1024.0);
+    std::fflush(stdout);
+
+    // The same work with the commands' progress dialogs, which appear after
+    // half a second and let events run between steps.
+    const Timing recordedWithProgress = measure([&] {
+        WorkProgressDialog progress(Form1, QStringLiteral("Laying out the pages"));
+        RecordMessage(*Form2, text, 8, &progress);
+    });
+    const Timing printedWithProgress = measure([&] {
+        WorkProgressDialog progress(Form2, QStringLiteral("Printing the pages"));
+        preview.PrintAll(&progress);
+    });
+    const auto percent = [](qint64 with, qint64 without) { return without ? 100.0 * double(with - without) / double(without) : 0.0; };
+    std::printf("worst stall without progress: record %lld ms  print %lld ms\n"
+                "with progress: record %lld ms (%+.1f %%, worst stall %lld ms)  "
+                "print to PDF %lld ms (%+.1f %%, worst stall %lld ms)\n",
+                static_cast<long long>(recorded.worstStallMs), static_cast<long long>(printed.worstStallMs),
+                static_cast<long long>(recordedWithProgress.ms), percent(recordedWithProgress.ms, recorded.ms),
+                static_cast<long long>(recordedWithProgress.worstStallMs), static_cast<long long>(printedWithProgress.ms),
+                percent(printedWithProgress.ms, printed.ms), static_cast<long long>(printedWithProgress.worstStallMs));
     DestroyForms();
     return QFileInfo(pdf).size() > 0 ? 0 : 1;
 }

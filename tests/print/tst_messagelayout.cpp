@@ -1,7 +1,9 @@
 #include "GraphemeClusters.h"
 #include "MessageLayout.h"
+#include "PrintFixtures.h"
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -97,6 +99,8 @@ private Q_SLOTS:
     void graphemeClustersAreOneCharacterEach();
     void aLetterWithItsAccentsIsMeasuredAndDrawnOnce();
     void printTextIsTheShownCharactersAndTheFooter();
+    void progressCountsTheCharactersAndChangesNothing();
+    void aStoppedLayoutEndsAtOnceAndReportsNoPages();
 };
 
 void TestMessageLayout::pitchFollowsTheCharacterHeight_data()
@@ -326,6 +330,46 @@ void TestMessageLayout::aLetterWithItsAccentsIsMeasuredAndDrawnOnce()
     QCOMPARE(accented.x, 69 + 3 * 20);
     QCOMPARE(target.drawn[4].x, 69 + 4 * 20);
     QCOMPARE(accented.clip.left, accented.x);
+}
+
+void TestMessageLayout::progressCountsTheCharactersAndChangesNothing()
+{
+    const std::u32string text = lines(300, U"progress");
+    RecordingTarget plain;
+    const int pages = pagelayout::layOutMessage(plain, text, 8);
+    RecordingTarget watched;
+    StoppingProgress progress(0);
+    QCOMPARE(pagelayout::layOutMessage(watched, text, 8, &progress), pages);
+    QCOMPARE(pages, 6);
+    QCOMPARE(watched.drawn.size(), plain.drawn.size());
+    QCOMPARE(watched.drawn.back().page, plain.drawn.back().page);
+    QCOMPARE(watched.drawn.back().y, plain.drawn.back().y);
+    QCOMPARE(watched.entries, plain.entries);
+
+    // Every report counts characters already laid out, in order, and the
+    // last comes within one stride of the end.
+    QCOMPARE(progress.total, qint64(text.size()));
+    QVERIFY(!progress.reports.empty());
+    QVERIFY(std::is_sorted(progress.reports.begin(), progress.reports.end()));
+    QVERIFY(progress.reports.front() > 0);
+    QVERIFY(progress.reports.back() <= progress.total);
+    QVERIFY(progress.total - progress.reports.back() <= 1024);
+}
+
+void TestMessageLayout::aStoppedLayoutEndsAtOnceAndReportsNoPages()
+{
+    const std::u32string text = lines(300, U"progress");
+    RecordingTarget target;
+    // The second report, after 2048 characters, asks to stop.
+    StoppingProgress progress(2048);
+    QCOMPARE(pagelayout::layOutMessage(target, text, 8, &progress), 0);
+    QCOMPARE(progress.reports.size(), std::size_t(2));
+    // Nothing was drawn after the second report; "progress" and its line
+    // break are ten characters, eight of them drawn.
+    const qint64 laidOut = progress.reports.back();
+    QVERIFY(qint64(target.drawn.size()) <= laidOut);
+    QVERIFY(qint64(target.drawn.size()) >= laidOut * 8 / 10 - 8);
+    QVERIFY(target.page < 6);
 }
 
 FORMWREN_TEST_MAIN(TestMessageLayout)

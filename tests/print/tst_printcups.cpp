@@ -1,6 +1,7 @@
 #include "Error.h"
 #include "MessagePrinting.h"
 #include "PrintPreview.h"
+#include "PrintFixtures.h"
 #include "TestSupport.h"
 #include "Unit2.h"
 
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void printsThroughAQueue();
     void aQueueThatRejectsJobsIsAnError();
     void aQueueThatVanishedIsAnError();
+    void aStoppedPrintSendsNoJob();
 
 private:
     bool admin(const QString &program, const QStringList &arguments);
@@ -161,6 +163,9 @@ void TestPrintCups::initTestCase()
                             QStringLiteral("capture:/dev/null"), QStringLiteral("-E")}));
     QVERIFY(admin(lpadmin, {QStringLiteral("-p"), QStringLiteral("formwren-gone"), QStringLiteral("-v"),
                             QStringLiteral("capture:/dev/null"), QStringLiteral("-E")}));
+    QVERIFY(admin(lpadmin, {QStringLiteral("-p"), QStringLiteral("formwren-stopped"), QStringLiteral("-v"),
+                            QStringLiteral("capture:") + m_root.path() + QStringLiteral("/out/stopped.pdf"),
+                            QStringLiteral("-E")}));
     QVERIFY(admin(QStringLiteral("cupsreject"), {QStringLiteral("formwren-closed")}));
 }
 
@@ -226,6 +231,34 @@ void TestPrintCups::aQueueThatVanishedIsAnError()
     } catch (const PrintError &error) {
         QCOMPARE(error.message(), QStringLiteral("The printer \"formwren-gone\" is not available"));
     }
+}
+
+void TestPrintCups::aStoppedPrintSendsNoJob()
+{
+    TForm2 dialog;
+    RecordMessage(dialog, message(300), 8);
+    QCOMPARE(dialog.PrintPreview1->TotalPages(), 6);
+    dialog.Printer().setPrinterName(QStringLiteral("formwren-stopped"));
+    const QStringList everyJob = {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"),
+                                  QStringLiteral("formwren-stopped")};
+    const QString out = m_root.path() + QStringLiteral("/out/stopped.pdf");
+
+    // Stopped after two of six pages: nothing reaches the queue, and that
+    // is no error.
+    StoppingProgress stopped(2);
+    QVERIFY_THROWS_NO_EXCEPTION(dialog.PrintPreview1->PrintAll(&stopped));
+    QCOMPARE(stopped.reports, (std::vector<qint64>{1, 2}));
+    QCOMPARE(dialog.PrintPreview1->State(), PreviewState::Idle);
+    QCOMPARE(run(QStringLiteral("lpstat"), everyJob), QString());
+
+    // The same pages printed to the end make exactly one job.
+    StoppingProgress whole(0);
+    dialog.PrintPreview1->PrintAll(&whole);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(out), 30000);
+    const QString jobs = run(QStringLiteral("lpstat"), everyJob);
+    QCOMPARE(jobs.count(QStringLiteral("formwren-stopped-")), 1);
+    const QString info = run(QStringLiteral("pdfinfo"), {out});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n"))), qPrintable(info));
 }
 
 FORMWREN_TEST_MAIN(TestPrintCups)

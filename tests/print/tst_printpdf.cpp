@@ -1,5 +1,6 @@
 #include "Error.h"
 #include "MessagePrinting.h"
+#include "PrintFixtures.h"
 #include "PrintPreview.h"
 #include "TestSupport.h"
 #include "Unit2.h"
@@ -12,13 +13,7 @@
 
 namespace {
 
-QByteArray message(int lines)
-{
-    QByteArray text;
-    for (int i = 1; i <= lines; ++i)
-        text += "field" + QByteArray::number(i) + "=value number " + QByteArray::number(i) + "\r\n";
-    return text;
-}
+using printfixtures::message;
 
 QString run(const QString &program, const QStringList &arguments)
 {
@@ -38,6 +33,12 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString &path)
     return printer;
 }
 
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestPrintPdf : public QObject
@@ -51,6 +52,9 @@ private Q_SLOTS:
     void aFolderThatCannotBeWrittenIsAnError();
     void aFullDiskIsAnError();
     void standardPaperIsUsedWhenTheSizeMatches();
+    void aStoppedPrintLeavesNoPdf_data();
+    void aStoppedPrintLeavesNoPdf();
+    void aPrintWithProgressCountsEveryPage();
 
 private:
     QTemporaryDir m_folder;
@@ -185,6 +189,56 @@ void TestPrintPdf::standardPaperIsUsedWhenTheSizeMatches()
     QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Landscape);
     const QString info = run(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QStringLiteral("841.89 x 595.276 pts (A4)")), qPrintable(info));
+}
+
+void TestPrintPdf::aStoppedPrintLeavesNoPdf_data()
+{
+    QTest::addColumn<QByteArray>("earlier");
+    QTest::newRow("no file is made") << QByteArray();
+    QTest::newRow("a file that was there is kept as it was") << QByteArray("an earlier PDF");
+}
+
+void TestPrintPdf::aStoppedPrintLeavesNoPdf()
+{
+    QFETCH(QByteArray, earlier);
+    QTemporaryDir folder(m_folder.filePath(QStringLiteral("stopped-XXXXXX")));
+    const QString path = folder.filePath(QStringLiteral("message.pdf"));
+    if (!earlier.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    TForm2 dialog;
+    QVERIFY(RecordMessage(dialog, message(300), 8));
+    QCOMPARE(dialog.PrintPreview1->TotalPages(), 6);
+    const auto printer = pdfPrinter(path);
+    dialog.PrintPreview1->setPrinter(printer.get());
+
+    StoppingProgress progress(3);
+    QVERIFY_THROWS_NO_EXCEPTION(dialog.PrintPreview1->PrintAll(&progress));
+    QCOMPARE(progress.total, qint64(6));
+    QCOMPARE(progress.reports, (std::vector<qint64>{1, 2, 3}));
+    QCOMPARE(dialog.PrintPreview1->State(), PreviewState::Idle);
+    // The pages stay in the preview, ready to be printed again.
+    QCOMPARE(dialog.PrintPreview1->TotalPages(), 6);
+    QCOMPARE(QFileInfo::exists(path), !earlier.isEmpty());
+    QCOMPARE(contents(path), earlier);
+    // No partial file under another name either.
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, earlier.isEmpty() ? QStringList() : QStringList{QStringLiteral("message.pdf")});
+}
+
+void TestPrintPdf::aPrintWithProgressCountsEveryPage()
+{
+    TForm2 dialog;
+    QVERIFY(RecordMessage(dialog, message(300), 8));
+    const QString path = m_folder.filePath(QStringLiteral("whole.pdf"));
+    const auto printer = pdfPrinter(path);
+    dialog.PrintPreview1->setPrinter(printer.get());
+    StoppingProgress progress(0);
+    dialog.PrintPreview1->PrintAll(&progress);
+    QCOMPARE(progress.reports, (std::vector<qint64>{1, 2, 3, 4, 5, 6}));
+    QVERIFY(contents(path).startsWith("%PDF-"));
+    QVERIFY(contents(path).contains("/Count 6"));
 }
 
 FORMWREN_TEST_MAIN(TestPrintPdf)
