@@ -125,6 +125,23 @@ QString toDisplay(QByteArrayView bytes, Encoding encoding)
     return out;
 }
 
+void appendCodePoints(std::u32string &out, QByteArrayView bytes, Encoding encoding)
+{
+    auto p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto end = p + bytes.size();
+    while (p < end) {
+        const int len = encoding == Encoding::Utf8 ? codepage::utf8SequenceLength(p, end) : 0;
+        if (len == 0) {
+            // Windows-1252, or a byte that is no UTF-8 after all: never lost.
+            out.push_back(windows1252ToUnicode(*p));
+            ++p;
+        } else {
+            out.push_back(codepage::decodeUtf8Sequence(p, len));
+            p += len;
+        }
+    }
+}
+
 QByteArray fromDisplay(QStringView rawText, Encoding encoding)
 {
     QByteArray out;

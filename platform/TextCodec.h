@@ -23,6 +23,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <string>
+
 namespace textcodec {
 
 enum class Encoding { Utf8, Windows1252 };
@@ -47,6 +49,12 @@ QByteArray fromDisplay(QStringView rawText, Encoding encoding);
 
 // One code point of Windows-1252, as shown; for printing byte by byte.
 char16_t windows1252ToUnicode(unsigned char byte);
+
+// Appends the code points of `bytes` under `encoding` to `out`, one for each
+// character the text box shows, but without its marks: a CR, an LF and a
+// zero byte stay what they are. For printing, in one pass and without an
+// intermediate copy of a long text.
+void appendCodePoints(std::u32string &out, QByteArrayView bytes, Encoding encoding);
 
 // Turns every line break (CR, LF or CR LF) into CR LF, as loading a text file
 // does.

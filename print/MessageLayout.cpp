@@ -4,9 +4,6 @@
 #include "TextCodec.h"
 #include "WorkProgress.h"
 
-#include <QList>
-#include <QString>
-
 #include <cstdlib>
 
 namespace pagelayout {
@@ -26,14 +23,7 @@ std::u32string printText(QByteArrayView editorText)
 {
     std::u32string text;
     text.reserve(std::size_t(editorText.size()) + 128);
-    if (textcodec::detect(editorText) == textcodec::Encoding::Utf8) {
-        const QList<uint> codePoints = QString::fromUtf8(editorText).toUcs4();
-        for (const uint codePoint : codePoints)
-            text.push_back(char32_t(codePoint));
-    } else {
-        for (const char byte : editorText)
-            text.push_back(textcodec::windows1252ToUnicode(static_cast<unsigned char>(byte)));
-    }
+    textcodec::appendCodePoints(text, editorText, textcodec::detect(editorText));
     text.append({kCarriageReturn, kCarriageReturn});
     text.append(kFooterSignature);
     text.append(U" - ");

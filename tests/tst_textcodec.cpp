@@ -17,6 +17,8 @@ private Q_SLOTS:
     void randomBytesSurviveATextBox();
     void typedCharactersOutsideTheCodePageAreKept();
     void loadingNormalizesLineBreaks();
+    void codePointsForPrintingKeepLineBreaks_data();
+    void codePointsForPrintingKeepLineBreaks();
 };
 
 void TestTextCodec::showsBytesAndReadsThemBack_data()
@@ -93,6 +95,32 @@ void TestTextCodec::loadingNormalizesLineBreaks()
         QCOMPARE(normalized, textcodec::normalizeLineBreaks(text));
         QCOMPARE(normalized.constData() == before, normalized == text);
     }
+}
+
+void TestTextCodec::codePointsForPrintingKeepLineBreaks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("characters");
+    QTest::newRow("UTF-8 of every length gives one code point each")
+        << QByteArray("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80") << int(Encoding::Utf8)
+        << QStringLiteral("a\u00E9\u20AC\U0001F600");
+    QTest::newRow("line breaks and zero bytes stay as they are")
+        << QByteArray("a\r\nb\rc\nd\0e", 10) << int(Encoding::Utf8) << QString::fromUtf16(u"a\r\nb\rc\nd\0e", 10);
+    QTest::newRow("Windows-1252 maps byte for byte") << QByteArray("\x80\x81\xE9\r\n") << int(Encoding::Windows1252)
+                                                     << QStringLiteral("\u20AC\u0081\u00E9\r\n");
+    QTest::newRow("a byte that is no UTF-8 is kept as Windows-1252")
+        << QByteArray("x\xC3") << int(Encoding::Utf8) << QStringLiteral("x\u00C3");
+}
+
+void TestTextCodec::codePointsForPrintingKeepLineBreaks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    QFETCH(QString, characters);
+    std::u32string out = U"before:";
+    textcodec::appendCodePoints(out, bytes, Encoding(encoding));
+    QCOMPARE(QString::fromStdU32String(out), QStringLiteral("before:") + characters);
 }
 
 FORMWREN_TEST_MAIN(TestTextCodec)
