@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -96,9 +97,19 @@ private:
     qint64 m_worst = 0;
 };
 
+// Processor time of the whole process, which other work on a busy
+// machine does not inflate as it does wall-clock time.
+qint64 cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 struct Timing
 {
     qint64 ms = 0;
+    qint64 cpuMs = 0;
     qint64 worstStallMs = 0;
 };
 
@@ -109,9 +120,11 @@ Timing measure(Work work)
     QElapsedTimer timer;
     stalls.start();
     timer.start();
+    const qint64 cpuBefore = cpuMs();
     work();
     const qint64 ms = timer.elapsed();
-    return {ms, stalls.stop()};
+    const qint64 cpu = cpuMs() - cpuBefore;
+    return {ms, cpu, stalls.stop()};
 }
 
 // Lays out `pages` full pages of text and prints them into `pdf`.
@@ -146,14 +159,20 @@ int printPdf(int pages, const QString &pdf)
         WorkProgressDialog progress(Form2, QStringLiteral("Printing the pages"));
         preview.PrintAll(&progress);
     });
-    const auto percent = [](qint64 with, qint64 without) { return without ? 100.0 * double(with - without) / double(without) : 0.0; };
-    std::printf("worst stall without progress: record %lld ms  print %lld ms\n"
-                "with progress: record %lld ms (%+.1f %%, worst stall %lld ms)  "
-                "print to PDF %lld ms (%+.1f %%, worst stall %lld ms)\n",
-                static_cast<long long>(recorded.worstStallMs), static_cast<long long>(printed.worstStallMs),
-                static_cast<long long>(recordedWithProgress.ms), percent(recordedWithProgress.ms, recorded.ms),
-                static_cast<long long>(recordedWithProgress.worstStallMs), static_cast<long long>(printedWithProgress.ms),
-                percent(printedWithProgress.ms, printed.ms), static_cast<long long>(printedWithProgress.worstStallMs));
+    const auto percent = [](qint64 with, qint64 without) {
+        return without ? 100.0 * double(with - without) / double(without) : 0.0;
+    };
+    const auto show = [](long long value) { return value; };
+    std::printf("without progress: record %lld ms (CPU %lld ms, worst stall %lld ms)  "
+                "print to PDF %lld ms (CPU %lld ms, worst stall %lld ms)\n",
+                show(recorded.ms), show(recorded.cpuMs), show(recorded.worstStallMs), show(printed.ms),
+                show(printed.cpuMs), show(printed.worstStallMs));
+    std::printf("with progress: record %lld ms (CPU %lld ms, %+.1f %%, worst stall %lld ms)  "
+                "print to PDF %lld ms (CPU %lld ms, %+.1f %%, worst stall %lld ms)\n",
+                show(recordedWithProgress.ms), show(recordedWithProgress.cpuMs),
+                percent(recordedWithProgress.cpuMs, recorded.cpuMs), show(recordedWithProgress.worstStallMs),
+                show(printedWithProgress.ms), show(printedWithProgress.cpuMs),
+                percent(printedWithProgress.cpuMs, printed.cpuMs), show(printedWithProgress.worstStallMs));
     DestroyForms();
     return QFileInfo(pdf).size() > 0 ? 0 : 1;
 }
