@@ -13,8 +13,9 @@ constexpr int kShowAfterMs = 500;
 // enough that a repaint or a click on Cancel is never noticeably late, long
 // enough that handling the queue costs next to nothing.
 constexpr qint64 kEventGapMs = 10;
-// The bar counts in thousandths, whatever the number of steps.
-constexpr int kBarSteps = 1000;
+// The bar counts in hundredths, whatever the number of steps: each change
+// repaints the dialog, which is not free.
+constexpr int kBarSteps = 100;
 
 } // namespace
 
