@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -288,15 +289,18 @@ void TPrintPreview::PrintAll(WorkProgress *progress)
         m_pages[std::size_t(index)].play(painter, QRectF());
         painter.restore();
     };
-    if (progress) {
-        progress->begin(document.pageCount);
-        document.afterPage = [progress](int pagesDone) { return progress->advance(pagesDone); };
-    } else {
+    if (!progress) {
         document.afterPage = [](int) {
             QCoreApplication::processEvents();
             return true;
         };
+        printing::printDocument(*m_printer, document);
+        return;
     }
+    progress->begin(document.pageCount);
+    // The progress stays up while the job is finished after its last page.
+    const auto ended = qScopeGuard([progress] { progress->end(); });
+    document.afterPage = [progress](int pagesDone) { return progress->advance(pagesDone); };
     printing::printDocument(*m_printer, document);
 }
 

@@ -21,11 +21,14 @@ public:
     // `done` of the steps are finished (0 < done <= total). Returns false
     // when the work is to stop.
     virtual bool advance(qint64 done) = 0;
+    // The stretch of work is over, finished, stopped or failed.
+    virtual void end() = 0;
 };
 
 // Counts the steps of a loop and reports every `stride`-th to a
 // WorkProgress, so that a loop over millions of cheap steps pays one
-// counter per step. Without a WorkProgress it never stops the loop.
+// counter per step; the stretch ends with the object. Without a
+// WorkProgress it never stops the loop.
 class ProgressSteps
 {
 public:
@@ -37,6 +40,13 @@ public:
         if (m_progress)
             m_progress->begin(total);
     }
+    ~ProgressSteps()
+    {
+        if (m_progress)
+            m_progress->end();
+    }
+    ProgressSteps(const ProgressSteps &) = delete;
+    ProgressSteps &operator=(const ProgressSteps &) = delete;
 
     // Called before each step; reports the steps finished so far at every
     // stride. False when the work is to stop before this step.

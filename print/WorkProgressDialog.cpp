@@ -30,6 +30,9 @@ WorkProgressDialog::WorkProgressDialog(QWidget *parent, const QString &label)
     // work may still finish up after its last step.
     m_dialog->setAutoReset(false);
     m_dialog->setAutoClose(false);
+    // The clock after which the dialog appears starts with the work, not
+    // when the dialog is made.
+    m_dialog->reset();
 }
 
 WorkProgressDialog::~WorkProgressDialog() = default;
@@ -55,4 +58,14 @@ bool WorkProgressDialog::advance(qint64 done)
     return !m_dialog->wasCanceled();
 }
 
-bool WorkProgressDialog::wasCancelled() const { return m_dialog->wasCanceled(); }
+void WorkProgressDialog::end()
+{
+    // Resetting also stops the timer that would show the dialog later, in
+    // the middle of whatever comes next; it forgets a cancel, so that is
+    // kept here.
+    m_cancelled = wasCancelled();
+    m_dialog->reset();
+    m_dialog->hide();
+}
+
+bool WorkProgressDialog::wasCancelled() const { return m_cancelled || m_dialog->wasCanceled(); }

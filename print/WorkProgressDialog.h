@@ -34,6 +34,8 @@ public:
 
     void begin(qint64 total) override;
     bool advance(qint64 done) override;
+    // Takes the dialog down, and keeps it from coming up later.
+    void end() override;
 
     bool wasCancelled() const;
     QProgressDialog &dialog() const { return *m_dialog; }
@@ -42,4 +44,5 @@ private:
     std::unique_ptr<QProgressDialog> m_dialog;
     QElapsedTimer m_sinceEvents;
     qint64 m_total = 0;
+    bool m_cancelled = false;
 };

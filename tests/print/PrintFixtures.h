@@ -41,10 +41,12 @@ public:
             onAdvance();
         return m_stopAt == 0 || done < m_stopAt;
     }
+    void end() override { ++ends; }
 
     qint64 total = -1;
     std::vector<qint64> reports;
     std::function<void()> onAdvance;
+    int ends = 0;
 
 private:
     qint64 m_stopAt;

@@ -354,6 +354,7 @@ void TestMessageLayout::progressCountsTheCharactersAndChangesNothing()
     QVERIFY(progress.reports.front() > 0);
     QVERIFY(progress.reports.back() <= progress.total);
     QVERIFY(progress.total - progress.reports.back() <= 1024);
+    QCOMPARE(progress.ends, 1);
 }
 
 void TestMessageLayout::aStoppedLayoutEndsAtOnceAndReportsNoPages()
@@ -364,6 +365,7 @@ void TestMessageLayout::aStoppedLayoutEndsAtOnceAndReportsNoPages()
     StoppingProgress progress(2048);
     QCOMPARE(pagelayout::layOutMessage(target, text, 8, &progress), 0);
     QCOMPARE(progress.reports.size(), std::size_t(2));
+    QCOMPARE(progress.ends, 1);
     // Nothing was drawn after the second report; "progress" and its line
     // break are ten characters, eight of them drawn.
     const qint64 laidOut = progress.reports.back();

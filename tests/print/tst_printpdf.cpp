@@ -217,6 +217,7 @@ void TestPrintPdf::aStoppedPrintLeavesNoPdf()
     QVERIFY_THROWS_NO_EXCEPTION(dialog.PrintPreview1->PrintAll(&progress));
     QCOMPARE(progress.total, qint64(6));
     QCOMPARE(progress.reports, (std::vector<qint64>{1, 2, 3}));
+    QCOMPARE(progress.ends, 1);
     QCOMPARE(dialog.PrintPreview1->State(), PreviewState::Idle);
     // The pages stay in the preview, ready to be printed again.
     QCOMPARE(dialog.PrintPreview1->TotalPages(), 6);
@@ -237,6 +238,7 @@ void TestPrintPdf::aPrintWithProgressCountsEveryPage()
     StoppingProgress progress(0);
     dialog.PrintPreview1->PrintAll(&progress);
     QCOMPARE(progress.reports, (std::vector<qint64>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(progress.ends, 1);
     QVERIFY(contents(path).startsWith("%PDF-"));
     QVERIFY(contents(path).contains("/Count 6"));
 }

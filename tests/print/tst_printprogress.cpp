@@ -79,6 +79,7 @@ void TestPrintProgress::aStoppedLayoutLeavesAnEmptyIdlePreview()
     QVERIFY2(pagesWhenStopped >= 2, "the layout was not stopped part-way");
     verifyEmptyPreview(dialog);
     QVERIFY(progress.reports.back() < progress.total);
+    QCOMPARE(progress.ends, 1);
     // The discarded pages were announced, so the page status is current.
     QVERIFY(changes.count() >= 2);
 
@@ -142,12 +143,22 @@ void TestPrintProgress::cancellingThePrintCommandShowsNoDialog()
     // The progress dialog went with the command.
     QVERIFY(!Form1->findChild<QProgressDialog *>());
 
-    // A Print command that is not cancelled shows the preview as before.
-    Form1->RichEdit1->setBytes(message(3));
-    testsupport::ModalAnswer close([](QWidget *dialog) { dialog->close(); }, "TForm2");
+    // A Print command that is not cancelled shows the preview as before,
+    // and its progress dialog does not come up over the preview later.
+    Form1->RichEdit1->setBytes(message(300));
+    bool progressOverPreview = true;
+    testsupport::ModalAnswer close(
+        [&progressOverPreview](QWidget *dialog) {
+            QTest::qWait(700);
+            const auto *late = Form1->findChild<QProgressDialog *>();
+            progressOverPreview = late && late->isVisible();
+            dialog->close();
+        },
+        "TForm2");
     Form1->Button4Click();
     QVERIFY(close.answered());
-    QCOMPARE(Form2->Label2->text(), QStringLiteral("1 of 1"));
+    QVERIFY(!progressOverPreview);
+    QCOMPARE(Form2->Label2->text(), QStringLiteral("1 of 6"));
 }
 
 void TestPrintProgress::cancellingPrintFromThePreviewReportsNothing()
