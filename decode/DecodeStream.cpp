@@ -1,5 +1,6 @@
 #include "DecodeStream.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace formdata {
@@ -58,7 +59,9 @@ std::size_t StreamDecoder::decodeInto(std::string_view piece, char *out)
 {
     // The bytes held back from the last piece come first, then this piece
     // with its line breaks made CR LF.
-    const std::size_t room = m_carried + 2 * piece.size();
+    // Never empty, so that its data pointer is never null, even for an
+    // empty first piece.
+    const std::size_t room = std::max<std::size_t>(m_carried + 2 * piece.size(), 1);
     if (m_work.size() < room)
         m_work.resize(room);
     const std::size_t text = m_carried + normalizeLineBreaksInto(piece, m_work.data() + m_carried, m_afterCarriageReturn);
@@ -71,6 +74,8 @@ std::size_t StreamDecoder::decodeInto(std::string_view piece, char *out)
 
 std::size_t StreamDecoder::finishInto(char *out)
 {
+    if (m_work.empty())
+        m_work.resize(1);
     const std::size_t written = formdata::decodeInto(std::string_view(m_work.data(), m_carried), out);
     m_carried = 0;
     m_afterCarriageReturn = false;
