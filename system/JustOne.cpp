@@ -1,7 +1,5 @@
 #include "JustOne.h"
 
-#include "Globals.h"
-
 #include <QFileInfo>
 #include <QWidget>
 
@@ -31,8 +29,9 @@ QByteArray activationTokenOfThisStart()
 
 } // namespace
 
-TXJustOne::TXJustOne(QObject *AOwner)
+TXJustOne::TXJustOne(QObject *AOwner, const QString &title)
     : QObject(AOwner)
+    , m_title(title)
 {
 }
 
@@ -52,7 +51,7 @@ void TXJustOne::Loaded()
     delete m_server;
     m_server = nullptr;
 
-    MutexHandle = std::make_unique<InstanceLock>(kApplicationTitle);
+    MutexHandle = std::make_unique<InstanceLock>(m_title);
     if (std::optional<IoError> error = MutexHandle->acquire()) {
         // Without a mark this start cannot tell whether another instance
         // runs. Ending unseen would leave the user without any window, so

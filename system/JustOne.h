@@ -43,7 +43,8 @@ public:
     // still be starting up itself.
     static constexpr std::chrono::milliseconds kPatience{10000};
 
-    explicit TXJustOne(QObject *AOwner);
+    // `title` names the mark that every start of the program shares.
+    TXJustOne(QObject *AOwner, const QString &title);
     ~TXJustOne() override;
 
     // True: a later start asks its own run to end.
@@ -86,6 +87,7 @@ private:
     void serve();
     std::optional<instanceprotocol::ActivationRequest> requestToSend() const;
 
+    QString m_title;
     InstanceServer *m_server = nullptr;
     bool m_first = false;
     bool m_endRequested = false;

@@ -2,9 +2,7 @@
 
 #include "CommandGuard.h"
 #include "FormPlacement.h"
-#include "Globals.h"
 #include "MILAssociate.h"
-#include "Unit1.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -18,17 +16,19 @@ const QString kExtension = QStringLiteral(".ATT");
 
 // The framework's simple message box: the text, an OK button, no icon,
 // captioned with the application title.
-void ShowMessage(QWidget *parent, const QString &text)
+void ShowMessage(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ShowMessage"));
     box.exec();
 }
 
 } // namespace
 
-TForm4::TForm4(QWidget *parent)
+TForm4::TForm4(TMILAssociate &association, const QString &title, QWidget *parent)
     : QDialog(parent)
+    , m_association(association)
+    , m_title(title)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Formwren Setup"));
@@ -60,16 +60,16 @@ TForm4::TForm4(QWidget *parent)
 
 void TForm4::Button1Click()
 {
-    Form1->MILAssociate1->Unassociate(kExtension);
-    Form1->MILAssociate1->Associate(kExtension);
-    ShowMessage(this, QStringLiteral("Done!"));
+    m_association.Unassociate(kExtension);
+    m_association.Associate(kExtension);
+    ShowMessage(this, m_title, QStringLiteral("Done!"));
     close();
 }
 
 void TForm4::Button2Click()
 {
-    Form1->MILAssociate1->Unassociate(kExtension);
-    ShowMessage(this, QStringLiteral("Done!"));
+    m_association.Unassociate(kExtension);
+    ShowMessage(this, m_title, QStringLiteral("Done!"));
     close();
 }
 

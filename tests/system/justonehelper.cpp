@@ -50,7 +50,7 @@ int main(int argc, char **argv)
     const QStringList arguments = QCoreApplication::arguments();
     const bool throwing = arguments.contains(QStringLiteral("--throw"));
 
-    TXJustOne guard(nullptr);
+    TXJustOne guard(nullptr, QStringLiteral("Formwren"));
     guard.Terminate = !arguments.contains(QStringLiteral("--no-terminate"));
     guard.SwitchToPrevious = !arguments.contains(QStringLiteral("--no-switch"));
     const qsizetype fileAt = arguments.indexOf(QStringLiteral("--file"));

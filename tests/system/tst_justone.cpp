@@ -10,6 +10,9 @@
 
 namespace {
 
+// The mark's name, shared with the helper's starts.
+const QString kTitle = QStringLiteral("Formwren");
+
 using Received = std::optional<std::pair<QString, QByteArray>>;
 
 // A later start of the program, reduced to its guard, in a process of its
@@ -44,7 +47,7 @@ private Q_SLOTS:
 void TestJustOne::startsWithItsDefaults()
 {
     QObject owner;
-    TXJustOne guard(&owner);
+    TXJustOne guard(&owner, kTitle);
     QCOMPARE(guard.parent(), &owner);
     QVERIFY(guard.Terminate);
     QVERIFY(guard.SwitchToPrevious);
@@ -57,7 +60,7 @@ void TestJustOne::startsWithItsDefaults()
 
 void TestJustOne::theFirstStartServesAndIsNotTold()
 {
-    TXJustOne guard(nullptr);
+    TXJustOne guard(nullptr, kTitle);
     QSignalSpy exists(&guard, &TXJustOne::AlreadyExist);
     guard.HandOverFile = QStringLiteral("/some/Postdata.att");
     guard.Loaded();
@@ -67,7 +70,7 @@ void TestJustOne::theFirstStartServesAndIsNotTold()
     QVERIFY(!guard.markError());
     QVERIFY(!guard.arrival());
     QCOMPARE(exists.size(), 0);
-    QVERIFY(InstanceLock::hasFirst(QStringLiteral("Formwren")));
+    QVERIFY(InstanceLock::hasFirst(kTitle));
 }
 
 void TestJustOne::laterStartsHandOverAsTheirSettingsSay_data()
@@ -106,7 +109,7 @@ void TestJustOne::laterStartsHandOverAsTheirSettingsSay()
     QFETCH(QString, answer);
     QFETCH(Received, received);
 
-    TXJustOne first(nullptr);
+    TXJustOne first(nullptr, kTitle);
     QSignalSpy requests(&first, &TXJustOne::activationRequested);
     first.Loaded();
     QVERIFY(first.isFirstInstance());
@@ -135,12 +138,12 @@ void TestJustOne::laterStartsHandOverAsTheirSettingsSay()
 void TestJustOne::theMarkGoesWithTheFirstInstance()
 {
     {
-        TXJustOne first(nullptr);
+        TXJustOne first(nullptr, kTitle);
         first.Loaded();
         QVERIFY(first.CheckDone);
-        QVERIFY(InstanceLock::isMarked(QStringLiteral("Formwren")));
+        QVERIFY(InstanceLock::isMarked(kTitle));
     }
-    QVERIFY(!InstanceLock::isMarked(QStringLiteral("Formwren")));
+    QVERIFY(!InstanceLock::isMarked(kTitle));
     LaterStart next({QStringLiteral("--file"), QStringLiteral("/x.att")}, QProcessEnvironment::systemEnvironment(),
                     testsupport::homeFolder());
     QCOMPARE(next.line(), QStringLiteral("first"));
@@ -148,9 +151,9 @@ void TestJustOne::theMarkGoesWithTheFirstInstance()
 
 void TestJustOne::aFailingAlreadyExistHandlerStopsTheCheck()
 {
-    auto first = std::make_unique<TXJustOne>(nullptr);
+    auto first = std::make_unique<TXJustOne>(nullptr, kTitle);
     first->Loaded();
-    auto later = std::make_unique<TXJustOne>(nullptr);
+    auto later = std::make_unique<TXJustOne>(nullptr, kTitle);
     QSignalSpy requests(first.get(), &TXJustOne::activationRequested);
     connect(later.get(), &TXJustOne::AlreadyExist, later.get(), [](TXJustOne *sender) {
         QVERIFY(sender != nullptr);
@@ -163,8 +166,8 @@ void TestJustOne::aFailingAlreadyExistHandlerStopsTheCheck()
     // The stopped check keeps its mark until the process ends.
     later.reset();
     first.reset();
-    QVERIFY(InstanceLock::isMarked(QStringLiteral("Formwren")));
-    QVERIFY(!InstanceLock::hasFirst(QStringLiteral("Formwren")));
+    QVERIFY(InstanceLock::isMarked(kTitle));
+    QVERIFY(!InstanceLock::hasFirst(kTitle));
     QCOMPARE(requests.size(), 0);
 }
 

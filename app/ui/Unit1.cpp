@@ -82,7 +82,7 @@ TForm1::TForm1(QWidget *parent)
     qApp->installEventFilter(this);
 
     MRegistry1 = new TMRegistry(this);
-    XJustOne1 = new TXJustOne(this);
+    XJustOne1 = new TXJustOne(this, kApplicationTitle);
     XJustOne1->SwitchToPrevious = true;
     XJustOne1->Terminate = true;
     if (AutoExit == 0 && StartupArgument.size() >= 2)

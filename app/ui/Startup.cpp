@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "Globals.h"
 #include "JustOne.h"
+#include "MILAssociate.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -15,7 +16,7 @@ void CreateForms()
     Form1 = new TForm1;
     Form3 = new TForm3(Form1);
     Form2 = new TForm2(Form1);
-    Form4 = new TForm4(Form1);
+    Form4 = new TForm4(*Form1->MILAssociate1, kApplicationTitle, Form1);
 }
 
 void DestroyForms()
