@@ -1,8 +1,7 @@
 #include "Unit2.h"
 
-#include "CommandGuard.h"
-#include "FormPlacement.h"
 #include "CSpinEdit.h"
+#include "FormBuilder.h"
 #include "PrintPreview.h"
 #include "WorkProgressDialog.h"
 
@@ -20,19 +19,12 @@
 TForm2::TForm2(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Print preview"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    FormBuilder build(this, "Form2", QStringLiteral("Print preview"),
+                      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint);
     setFixedSize(532, 349);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
 
-    PrintPreview1 = new TPrintPreview(this);
-    PrintPreview1->setObjectName(QStringLiteral("PrintPreview1"));
-    PrintPreview1->setAccessibleName(QStringLiteral("Page preview"));
-    PrintPreview1->setGeometry(0, 0, 425, 345);
+    PrintPreview1 = build.add<TPrintPreview>({"PrintPreview1", {}, {0, 0, 425, 345}, QStringLiteral("Page preview")});
     PrintPreview1->setPaperWidth(2101);
     PrintPreview1->setPaperHeight(2971);
     PrintPreview1->setMarginLeft(69);
@@ -45,18 +37,13 @@ TForm2::TForm2(QWidget *parent)
     pageFont.height = -28;
     PrintPreview1->setFont(pageFont);
 
-    Label1 = new QLabel(QStringLiteral("ZOOM"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont bold = font;
+    Label1 = build.add<QLabel>({"Label1", QStringLiteral("ZOOM"), {462, 40, 0, 0}});
+    QFont bold = formbuilder::formFont();
     bold.setBold(true);
     Label1->setFont(bold);
-    Label1->move(462, 40);
     Label1->adjustSize();
 
-    CSpinEdit1 = new TCSpinEdit(this);
-    CSpinEdit1->setObjectName(QStringLiteral("CSpinEdit1"));
-    CSpinEdit1->setAccessibleName(QStringLiteral("Zoom"));
-    CSpinEdit1->setGeometry(452, 56, 57, 30);
+    CSpinEdit1 = build.add<TCSpinEdit>({"CSpinEdit1", {}, {452, 56, 57, 30}, QStringLiteral("Zoom")});
     CSpinEdit1->setMinValue(10);
     CSpinEdit1->setMaxValue(300);
     CSpinEdit1->setIncrement(10);
@@ -66,65 +53,36 @@ TForm2::TForm2(QWidget *parent)
     spinFont.setPixelSize(16);
     CSpinEdit1->setFont(spinFont);
 
-    const auto makeButton = [this](const char *name, const QString &caption, QRect geometry) {
-        auto *button = new QPushButton(caption, this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(geometry);
-        button->setAutoDefault(false);
-        return button;
-    };
-    Button1 = makeButton("Button1", QStringLiteral("printer setup"), {443, 112, 75, 25});
-    Button2 = makeButton("Button2", QStringLiteral("&Print"), {443, 160, 75, 25});
+    Button1 = build.addButton({"Button1", QStringLiteral("printer setup"), {443, 112, 75, 25}}, &TForm2::Button1Click);
+    Button2 = build.addButton({"Button2", QStringLiteral("&Print"), {443, 160, 75, 25}}, &TForm2::Button2Click);
 
-    Label3 = new QLabel(QStringLiteral("Page:"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->move(440, 212);
+    Label3 = build.add<QLabel>({"Label3", QStringLiteral("Page:"), {440, 212, 0, 0}});
     Label3->adjustSize();
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setAccessibleName(QStringLiteral("Page"));
+    ComboBox1 = build.add<QComboBox>({"ComboBox1", {}, {472, 208, 49, 21}, QStringLiteral("Page")});
     ComboBox1->setEditable(false);
-    ComboBox1->setGeometry(472, 208, 49, 21);
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setAccessibleName(QStringLiteral("Page status"));
-    Label2->move(464, 232);
+    Label2 = build.add<QLabel>({"Label2", {}, {464, 232, 0, 0}, QStringLiteral("Page status")});
 
     // The dialog's cancel button: Escape presses it too.
-    BitBtn1 = makeButton("BitBtn1", QStringLiteral("&Cancel"), {443, 296, 75, 25});
+    BitBtn1 = build.addButton({"BitBtn1", QStringLiteral("&Cancel"), {443, 296, 75, 25}}, &QDialog::reject);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
-    setTabOrder(PrintPreview1, CSpinEdit1);
-    setTabOrder(CSpinEdit1, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, BitBtn1);
-    setTabOrder(BitBtn1, ComboBox1);
+    formbuilder::setTabOrder({PrintPreview1, CSpinEdit1, Button1, Button2, BitBtn1, ComboBox1});
 
-    connect(PrintPreview1, &TPrintPreview::OnChange, this, commandguard::guarded(this, &TForm2::PrintPreview1Change));
-    connect(CSpinEdit1, &TCSpinEdit::OnChange, this, commandguard::guarded(this, &TForm2::CSpinEdit1Change));
-    connect(Button1, &QPushButton::clicked, this, commandguard::guarded(this, &TForm2::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, commandguard::guarded(this, &TForm2::Button2Click));
-    connect(ComboBox1, &QComboBox::activated, this, commandguard::guarded(this, &TForm2::ComboBox1Change));
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    build.connect(PrintPreview1, &TPrintPreview::OnChange, &TForm2::PrintPreview1Change);
+    build.connect(CSpinEdit1, &TCSpinEdit::OnChange, &TForm2::CSpinEdit1Change);
+    build.connect(ComboBox1, &QComboBox::activated, &TForm2::ComboBox1Change);
 
     // Ctrl+P prints from the preview as it does everywhere else.
     auto *printKey = new QShortcut(
         QKeySequence::keyBindings(QKeySequence::Print).value(0, QKeySequence(Qt::CTRL | Qt::Key_P)), this);
-    connect(printKey, &QShortcut::activated, Button2, &QPushButton::click);
+    build.connect(printKey, &QShortcut::activated, [this] { Button2->click(); });
 
     PrintPreview1Change();
 }
 
 TForm2::~TForm2() = default;
-
-void TForm2::showEvent(QShowEvent *event)
-{
-    // Centred on the screen, not on the main window.
-    centreOnScreen(this);
-    QDialog::showEvent(event);
-}
 
 QPrinter &TForm2::Printer()
 {

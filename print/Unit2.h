@@ -49,7 +49,6 @@ public Q_SLOTS:
     void ComboBox1Change(int index);
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -1,14 +1,11 @@
 #include "Unit4.h"
 
-#include "CommandGuard.h"
-#include "FormPlacement.h"
+#include "FormBuilder.h"
 #include "MILAssociate.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -30,32 +27,21 @@ TForm4::TForm4(TMILAssociate &association, const QString &title, QWidget *parent
     , m_association(association)
     , m_title(title)
 {
-    setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Formwren Setup"));
     // A fixed dialog frame whose title bar has only the close box.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    FormBuilder build(this, "Form4", QStringLiteral("Formwren Setup"),
+                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint);
     setFixedSize(138, 118);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
 
     // The buttons lie within the group box's frame but belong to the dialog.
     // They come first in the tab order, the group box last, below them.
-    Button1 = new QPushButton(QStringLiteral("Associate"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(32, 32, 73, 25);
-    Button2 = new QPushButton(QStringLiteral("Unassociate"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(32, 64, 75, 25);
+    Button1 = build.addButton({"Button1", QStringLiteral("Associate"), {32, 32, 73, 25}}, &TForm4::Button1Click,
+                              ButtonKind::Dialog);
+    Button2 = build.addButton({"Button2", QStringLiteral("Unassociate"), {32, 64, 75, 25}}, &TForm4::Button2Click,
+                              ButtonKind::Dialog);
 
-    GroupBox1 = new QGroupBox(QStringLiteral(".ATT file type"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(8, 8, 121, 97);
+    GroupBox1 = build.add<QGroupBox>({"GroupBox1", QStringLiteral(".ATT file type"), {8, 8, 121, 97}});
     GroupBox1->lower();
-
-    connect(Button1, &QPushButton::clicked, this, commandguard::guarded(this, &TForm4::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, commandguard::guarded(this, &TForm4::Button2Click));
 }
 
 void TForm4::Button1Click()
@@ -71,11 +57,4 @@ void TForm4::Button2Click()
     m_association.Unassociate(kExtension);
     ShowMessage(this, m_title, QStringLiteral("Done!"));
     close();
-}
-
-void TForm4::showEvent(QShowEvent *event)
-{
-    // Centred on the screen, not on the main window.
-    centreOnScreen(this);
-    QDialog::showEvent(event);
 }

@@ -30,9 +30,6 @@ public Q_SLOTS:
     void Button1Click();
     void Button2Click();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     TMILAssociate &m_association;
     QString m_title;

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "Error.h"
+#include "FormBuilder.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -11,7 +12,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -244,18 +244,6 @@ void ByteTextEdit::saveToFile(const QString &path) const
     if (const auto error = writeFileAtomically(path, bytes()))
         throw FileCreateError(QStringLiteral("Cannot create file %1 (%2)")
                                   .arg(QDir::toNativeSeparators(path), error->reason));
-}
-
-QStringList localFiles(const QMimeData *source)
-{
-    QStringList paths;
-    if (!source || !source->hasUrls())
-        return paths;
-    for (const QUrl &url : source->urls()) {
-        if (url.isLocalFile())
-            paths << url.toLocalFile();
-    }
-    return paths;
 }
 
 bool ByteTextEdit::canInsertFromMimeData(const QMimeData *source) const

@@ -20,9 +20,6 @@
 
 class QMimeData;
 
-// The local files named by dragged or pasted data, in order.
-QStringList localFiles(const QMimeData *source);
-
 class ByteTextEdit : public QPlainTextEdit
 {
     Q_OBJECT

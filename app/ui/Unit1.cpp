@@ -2,10 +2,10 @@
 
 #include "Application.h"
 #include "Artwork.h"
-#include "FormPlacement.h"
 #include "ByteTextEdit.h"
 #include "CommandGuard.h"
 #include "DecodeFormData.h"
+#include "FormBuilder.h"
 #include "Globals.h"
 #include "IniFile.h"
 #include "JustOne.h"
@@ -20,13 +20,10 @@
 #include "Unit4.h"
 #include "WorkProgressDialog.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QMimeData>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -37,8 +34,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-
-using commandguard::guarded;
 
 namespace {
 
@@ -61,18 +56,14 @@ QList<QKeySequence> shortcutsFor(QKeySequence::StandardKey key, const QKeySequen
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Formwren 1.0"));
-    setWindowIcon(artwork::programIcon());
     // Single fixed border with the system menu and the minimise box only.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    FormBuilder build(this, "Form1", QStringLiteral("Formwren 1.0"),
+                      Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(artwork::programIcon());
 
-    createControls();
-    createMenus();
+    createControls(build);
+    createMenus(build);
     setUpDialogs();
     MILAssociate1 = new TMILAssociate(this);
     MILAssociate1->setObjectName(QStringLiteral("MILAssociate1"));
@@ -87,7 +78,7 @@ TForm1::TForm1(QWidget *parent)
     XJustOne1->Terminate = true;
     if (AutoExit == 0 && StartupArgument.size() >= 2)
         XJustOne1->HandOverFile = StartupArgument;
-    connect(XJustOne1, &TXJustOne::activationRequested, this, guarded(this, &TForm1::activationRequested));
+    build.connect(XJustOne1, &TXJustOne::activationRequested, &TForm1::activationRequested);
 
     // The components act on their settings once the window is complete.
     XJustOne1->Loaded();
@@ -95,103 +86,84 @@ TForm1::TForm1(QWidget *parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::createControls()
+void TForm1::createControls(FormBuilder<TForm1> &build)
 {
     auto *client = new QWidget(this);
     client->setFixedSize(524, 332);
     setCentralWidget(client);
+    build.setControlParent(client);
 
-    Bevel1 = new QFrame(client);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1 = build.add<QFrame>({"Bevel1", {}, {0, 0, 529, 9}, QStringLiteral("Separator")});
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(0, 0, 529, 9);
 
-    auto makeButton = [client](const char *name, const QString &caption, QRect geometry) {
-        auto *button = new QPushButton(caption, client);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(geometry);
-        button->setAutoDefault(false);
-        return button;
-    };
-    BitBtn1 = makeButton("BitBtn1", QStringLiteral("open Postdata.att"), {24, 8, 105, 25});
-    Button1 = makeButton("Button1", QStringLiteral("open .txt"), {152, 8, 65, 25});
-    Button2 = makeButton("Button2", QStringLiteral("&save as .txt"), {240, 8, 73, 25});
-    Button3 = makeButton("Button3", QStringLiteral("clear"), {336, 8, 75, 25});
-    Button4 = makeButton("Button4", QStringLiteral("print"), {432, 8, 65, 25});
+    BitBtn1 = build.addButton({"BitBtn1", QStringLiteral("open Postdata.att"), {24, 8, 105, 25}}, &TForm1::BitBtn1Click);
+    Button1 = build.addButton({"Button1", QStringLiteral("open .txt"), {152, 8, 65, 25}}, &TForm1::Button1Click);
+    Button2 = build.addButton({"Button2", QStringLiteral("&save as .txt"), {240, 8, 73, 25}}, &TForm1::Button2Click);
+    Button3 = build.addButton({"Button3", QStringLiteral("clear"), {336, 8, 75, 25}}, &TForm1::Button3Click);
+    Button4 = build.addButton({"Button4", QStringLiteral("print"), {432, 8, 65, 25}}, &TForm1::Button4Click);
 
-    RichEdit1 = new ByteTextEdit(client);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setGeometry(24, 40, 473, 241);
+    RichEdit1 = build.add<ByteTextEdit>({"RichEdit1", {}, {24, 40, 473, 241}, QStringLiteral("Form data")});
+    RichEdit1->setAccessibleDescription(QStringLiteral("The decoded fields of the form, one per line"));
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RichEdit1, &ByteTextEdit::filesDropped, this, guarded(this, &TForm1::openDroppedFiles));
-    connect(RichEdit1, &ByteTextEdit::loadProgress, this, &TForm1::loadProgressed);
-    connect(RichEdit1, &ByteTextEdit::loadEnded, this, &TForm1::loadEnded);
-    setAcceptDrops(true);
+    build.connect(RichEdit1, &ByteTextEdit::filesDropped, &TForm1::openDroppedFiles);
+    build.connect(RichEdit1, &ByteTextEdit::loadProgress, &TForm1::loadProgressed);
+    build.connect(RichEdit1, &ByteTextEdit::loadEnded, &TForm1::loadEnded);
+    // Files dropped beside the editor open as those dropped on it do.
+    build.acceptFileDrops(&TForm1::openDroppedFiles);
 
-    Image1 = new QLabel(client);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(16, 288, 106, 38);
+    Image1 = build.add<QLabel>({"Image1", {}, {16, 288, 106, 38}, QStringLiteral("Formwren logo")});
     Image1->setPixmap(artwork::logo(QSize(106, 38)));
 
-    Label1 = new QLabel(QStringLiteral("Copyright \u00A9 2026 The Formwren developers"), client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(148, 301, 254, 13);
+    Label1 = build.add<QLabel>(
+        {"Label1", QStringLiteral("Copyright \u00A9 2026 The Formwren developers"), {148, 301, 254, 13}});
 
-    BitBtn2 = makeButton("BitBtn2", QStringLiteral("&Exit"), {432, 295, 67, 25});
+    // A close button: it closes the main window, which ends the program.
+    BitBtn2 = build.addButton({"BitBtn2", QStringLiteral("&Exit"), {432, 295, 67, 25}}, &QWidget::close);
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
-    setTabOrder(BitBtn1, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
-    setTabOrder(Button3, Button4);
-    setTabOrder(Button4, BitBtn2);
-    setTabOrder(BitBtn2, RichEdit1);
-
-    connect(BitBtn1, &QPushButton::clicked, this, guarded(this, &TForm1::BitBtn1Click));
-    connect(Button1, &QPushButton::clicked, this, guarded(this, &TForm1::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, guarded(this, &TForm1::Button2Click));
-    connect(Button3, &QPushButton::clicked, this, guarded(this, &TForm1::Button3Click));
-    connect(Button4, &QPushButton::clicked, this, guarded(this, &TForm1::Button4Click));
-    // A close button: it closes the main window, which ends the program.
-    connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+    formbuilder::setTabOrder({BitBtn1, Button1, Button2, Button3, Button4, BitBtn2, RichEdit1});
 }
 
-void TForm1::createMenus()
+void TForm1::createMenus(FormBuilder<TForm1> &build)
 {
     loadPostdataatt1 = menuBar()->addMenu(QStringLiteral("&File"));
     Open1 = loadPostdataatt1->addMenu(QStringLiteral("&Open"));
-    load1 = Open1->addAction(QStringLiteral("Post&data"), this, guarded(this, &TForm1::BitBtn1Click));
-    loadtxt1 = Open1->addAction(QStringLiteral(".tx&t"), this, guarded(this, &TForm1::Button1Click));
-    saveastxt1 = loadPostdataatt1->addAction(QStringLiteral("&Save as .txt"), this, guarded(this, &TForm1::Button2Click));
+    load1 = build.addAction(Open1, QStringLiteral("Post&data"), &TForm1::BitBtn1Click);
+    loadtxt1 = build.addAction(Open1, QStringLiteral(".tx&t"), &TForm1::Button1Click);
+    saveastxt1 = build.addAction(loadPostdataatt1, QStringLiteral("&Save as .txt"), &TForm1::Button2Click);
     loadPostdataatt1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    print1 = loadPostdataatt1->addAction(QStringLiteral("&Print"), this, guarded(this, &TForm1::Button4Click));
+    print1 = build.addAction(loadPostdataatt1, QStringLiteral("&Print"), &TForm1::Button4Click);
     loadPostdataatt1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Exit1 = loadPostdataatt1->addAction(QStringLiteral("&Exit"), this, guarded(this, &TForm1::BitBtn2Click));
+    Exit1 = build.addAction(loadPostdataatt1, QStringLiteral("&Exit"), &TForm1::BitBtn2Click);
     load1->setShortcuts(shortcutsFor(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
     saveastxt1->setShortcuts(shortcutsFor(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     print1->setShortcuts(shortcutsFor(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
     Exit1->setShortcuts(shortcutsFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-    Clear1 = menuBar()->addAction(QStringLiteral("&Clear"), this, guarded(this, &TForm1::Button3Click));
-    Setup1 = menuBar()->addAction(QStringLiteral("&Setup"), this, guarded(this, &TForm1::Setup1Click));
-    Info1 = menuBar()->addAction(QStringLiteral("&Info"), this, guarded(this, &TForm1::Info1Click));
+    Clear1 = build.addAction(menuBar(), QStringLiteral("&Clear"), &TForm1::Button3Click);
+    Setup1 = build.addAction(menuBar(), QStringLiteral("&Setup"), &TForm1::Setup1Click);
+    Info1 = build.addAction(menuBar(), QStringLiteral("&Info"), &TForm1::Info1Click);
     // F10 opens the menu bar, as on most desktops.
     auto *openMenuBar = new QAction(this);
     openMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
-    connect(openMenuBar, &QAction::triggered, this, [this] { menuBar()->setActiveAction(loadPostdataatt1->menuAction()); });
+    build.connect(openMenuBar, &QAction::triggered, [this] { menuBar()->setActiveAction(loadPostdataatt1->menuAction()); });
     addAction(openMenuBar);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Cancel1 = PopupMenu1->addAction(QStringLiteral("Cancel"));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    Copy2 = PopupMenu1->addAction(QStringLiteral("Copy"), this, guarded(this, &TForm1::Copy2Click));
-    Paste1 = PopupMenu1->addAction(QStringLiteral("Paste"), this, guarded(this, &TForm1::Paste1Click));
+    Copy2 = build.addAction(PopupMenu1, QStringLiteral("Copy"), &TForm1::Copy2Click);
+    Paste1 = build.addAction(PopupMenu1, QStringLiteral("Paste"), &TForm1::Paste1Click);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N4"));
-    Selectall1 = PopupMenu1->addAction(QStringLiteral("Select all"), this, guarded(this, &TForm1::Selectall1Click));
-    Clearallp1 = PopupMenu1->addAction(QStringLiteral("Clear all"), this, guarded(this, &TForm1::Button3Click));
-    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &position) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(position)); });
+    Selectall1 = build.addAction(PopupMenu1, QStringLiteral("Select all"), &TForm1::Selectall1Click);
+    Clearallp1 = build.addAction(PopupMenu1, QStringLiteral("Clear all"), &TForm1::Button3Click);
+    build.connect(RichEdit1, &QWidget::customContextMenuRequested, &TForm1::popUpEditorMenu);
+}
+
+void TForm1::popUpEditorMenu(const QPoint &position)
+{
+    PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(position));
 }
 
 void TForm1::setUpDialogs()
@@ -208,13 +180,9 @@ void TForm1::setUpDialogs()
 
 void TForm1::setAccessibleNames()
 {
-    // Buttons, labels and menus are named by their captions; the controls
-    // without a caption get a name here, so that a screen reader can tell
-    // what each one is.
-    RichEdit1->setAccessibleName(QStringLiteral("Form data"));
-    RichEdit1->setAccessibleDescription(QStringLiteral("The decoded fields of the form, one per line"));
-    Image1->setAccessibleName(QStringLiteral("Formwren logo"));
-    Bevel1->setAccessibleName(QStringLiteral("Separator"));
+    // Buttons, labels and menus are named by their captions, the controls
+    // built from rows by their rows; the rest without a caption get a name
+    // here, so that a screen reader can tell what each one is.
     centralWidget()->setAccessibleName(kApplicationTitle);
     menuBar()->setAccessibleName(QStringLiteral("Menu"));
     loadPostdataatt1->setAccessibleName(QStringLiteral("File"));
@@ -412,9 +380,7 @@ void TForm1::setTextCommandsEnabled(bool enabled)
 {
     // While a text goes in, nothing may save, print, clear or replace half
     // of it.
-    for (QWidget *button : {static_cast<QWidget *>(BitBtn1), static_cast<QWidget *>(Button1),
-                            static_cast<QWidget *>(Button2), static_cast<QWidget *>(Button3),
-                            static_cast<QWidget *>(Button4)})
+    for (QPushButton *button : {BitBtn1, Button1, Button2, Button3, Button4})
         button->setEnabled(enabled);
     for (QAction *action : {load1, loadtxt1, saveastxt1, print1, Clear1, Clearallp1})
         action->setEnabled(enabled);
@@ -430,23 +396,6 @@ void TForm1::openDroppedFiles(const QStringList &paths)
         RichEdit1->loadFromFile(path);
     else
         openAndDecode(path);
-}
-
-void TForm1::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (!localFiles(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TForm1::dropEvent(QDropEvent *event)
-{
-    const QStringList files = localFiles(event->mimeData());
-    if (files.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // A drop is a command like any other: its failure (a file that cannot be
-    // read) is reported here and never unwinds through Qt's event code.
-    commandguard::run([this, &files] { openDroppedFiles(files); });
 }
 
 void TForm1::Button1Click()
@@ -507,8 +456,7 @@ void TForm1::Info1Click() { Form3->exec(); }
 
 void TForm1::showEvent(QShowEvent *event)
 {
-    // Centred on the screen when shown.
-    centreOnScreen(this);
+    // The form builder has centred the window on the screen.
     QMainWindow::showEvent(event);
     scheduleStartupWork();
 }

@@ -23,6 +23,8 @@ class QMenu;
 class QProgressDialog;
 class QPushButton;
 class TMILAssociate;
+template <typename Form>
+class FormBuilder;
 
 class TForm1 : public QMainWindow
 {
@@ -102,8 +104,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
     // Shows `text` decoded in the editor and keeps it in RawText once the
@@ -112,8 +112,9 @@ private:
     void loadProgressed(qint64 done, qint64 total);
     void loadEnded(bool completed);
     void setTextCommandsEnabled(bool enabled);
-    void createControls();
-    void createMenus();
+    void createControls(FormBuilder<TForm1> &build);
+    void createMenus(FormBuilder<TForm1> &build);
+    void popUpEditorMenu(const QPoint &position);
     void setUpDialogs();
     QString messagesFolder() const;
     void setAccessibleNames();

@@ -1,7 +1,7 @@
 #include "Unit3.h"
 
 #include "Artwork.h"
-#include "FormPlacement.h"
+#include "FormBuilder.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -39,45 +39,28 @@ protected:
 TForm3::TForm3(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("About"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    FormBuilder build(this, "Form3", QStringLiteral("About"),
+                      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(301, 352);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
 
-    Panel1 = new TwoBevelPanel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 8, 281, 297);
-    Panel1->setAccessibleName(QStringLiteral("About Formwren"));
+    Panel1 = build.add<TwoBevelPanel>({"Panel1", {}, {8, 8, 281, 297}, QStringLiteral("About Formwren")});
 
-    ProgramIcon = new QLabel(Panel1);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setGeometry(8, 8, 65, 57);
+    build.setControlParent(Panel1);
+    ProgramIcon = build.add<QLabel>({"ProgramIcon", {}, {8, 8, 65, 57}, QStringLiteral("Formwren icon")});
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setAccessibleName(QStringLiteral("Formwren icon"));
 
-    auto label = [this](const char *name, const QString &text, int x, int y) {
-        auto *l = new QLabel(text, Panel1);
-        l->setObjectName(QString::fromLatin1(name));
-        l->move(x, y);
-        return l;
-    };
-    ProductName = label("ProductName", QStringLiteral("Product Name:"), 88, 16);
-    Label1 = label("Label1", QStringLiteral("Formwren"), 168, 16);
-    Version = label("Version", QStringLiteral("Version:"), 88, 40);
-    Label2 = label("Label2", QStringLiteral("1.0 (006)"), 136, 40);
-    Copyright = label("Copyright", QStringLiteral("Copyright:"), 8, 80);
-    Label3 = label("Label3", QStringLiteral("\u00A9 2026 The Formwren developers"), 64, 80);
-    Comments = label("Comments", QStringLiteral("Comments:"), 8, 104);
+    // The labels keep the size of their text.
+    ProductName = build.add<QLabel>({"ProductName", QStringLiteral("Product Name:"), {88, 16, 0, 0}});
+    Label1 = build.add<QLabel>({"Label1", QStringLiteral("Formwren"), {168, 16, 0, 0}});
+    Version = build.add<QLabel>({"Version", QStringLiteral("Version:"), {88, 40, 0, 0}});
+    Label2 = build.add<QLabel>({"Label2", QStringLiteral("1.0 (006)"), {136, 40, 0, 0}});
+    Copyright = build.add<QLabel>({"Copyright", QStringLiteral("Copyright:"), {8, 80, 0, 0}});
+    Label3 = build.add<QLabel>({"Label3", QStringLiteral("\u00A9 2026 The Formwren developers"), {64, 80, 0, 0}});
+    Comments = build.add<QLabel>({"Comments", QStringLiteral("Comments:"), {8, 104, 0, 0}});
     Comments->setWordWrap(true);
 
-    Memo1 = new QPlainTextEdit(Panel1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(64, 104, 209, 185);
+    Memo1 = build.add<QPlainTextEdit>({"Memo1", {}, {64, 104, 209, 185}, QStringLiteral("Comments")});
     Memo1->setReadOnly(true);
-    Memo1->setAccessibleName(QStringLiteral("Comments"));
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->setBackgroundRole(QPalette::Button);
@@ -96,11 +79,9 @@ TForm3::TForm3(QWidget *parent)
                                        "\n"
                                        "Thank You"));
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(111, 316, 75, 25);
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    build.setControlParent(this);
+    OKButton = build.addButton({"OKButton", QStringLiteral("OK"), {111, 316, 75, 25}}, &QDialog::accept,
+                               ButtonKind::Default);
 }
 
 void TForm3::FormActivate() { OKButton->setFocus(); }
@@ -114,9 +95,7 @@ bool TForm3::event(QEvent *event)
 
 void TForm3::showEvent(QShowEvent *event)
 {
-    // Centred on the screen when shown.
-    centreOnScreen(this);
-    // The picture is drawn when the box is first shown, not at start-up,
+    // The form builder has centred the box on the screen. The picture is drawn when the box is first shown, not at start-up,
     // where the box is made but most runs never show it.
     if (ProgramIcon->pixmap().isNull())
         ProgramIcon->setPixmap(artwork::programPicture(QSize(130, 114)));
