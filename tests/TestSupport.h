@@ -1,25 +1,20 @@
 #pragma once
 
-// Shared by every test program: a private home for the run, and a way to
-// answer the modal dialogs that the code under test opens.
+// Shared by the test programs that drive widgets: a way to answer the modal
+// dialogs that the code under test opens. The test's own folders and the
+// main functions come from the fixtures (TestFolders.h, TestMain.h).
+
+#include "TestFolders.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 
 namespace testsupport {
-
-// Points HOME, the XDG folders and the registry at a fresh temporary folder,
-// so that no test ever reads or writes the real home folder. Called before
-// the application object exists; the folder lives until the process ends.
-void isolateEnvironment();
-
-// The temporary home made by isolateEnvironment().
-QString homeFolder();
 
 // Runs `answer` on the next modal dialog of class T (or any modal widget when
 // T is QWidget) as soon as it is shown. Fails the test when none appears
@@ -55,57 +50,8 @@ void typeAndAccept(QWidget *fileDialog, const QString &path);
 // "<no dialog>" when none was shown.
 QString answerInStartFolder(const std::function<void()> &command, const QString &name);
 
-// Makes a folder immutable (chattr +i) for its lifetime, so that even root
-// cannot create, replace or remove files in it. `ok()` is false where the
-// file system or the user's rights do not allow it; the test then skips.
-class ImmutableFolder
-{
-public:
-    explicit ImmutableFolder(QString path);
-    ~ImmutableFolder();
-    bool ok() const { return m_ok; }
-
-private:
-    QString m_path;
-    bool m_ok = false;
-};
-
-// A small tmpfs mounted on a fresh folder for the object's lifetime, to see
-// what a writer does on a full disk. `ok()` is false where mounting is not
-// allowed; the test then skips.
-class SmallDisk
-{
-public:
-    explicit SmallDisk(int kibibytes);
-    ~SmallDisk();
-    bool ok() const { return m_ok; }
-    QString path() const { return m_dir.path(); }
-    // Fills the disk until nothing more fits.
-    void fill();
-
-private:
-    QTemporaryDir m_dir;
-    bool m_ok = false;
-};
-
-// Runs a program and returns its exit code, or -1 when it could not be run.
-int runProgram(const QString &program, const QStringList &arguments);
-
 } // namespace testsupport
 
-// Like QTEST_MAIN, with the environment isolated and the offscreen platform
+// Like QTEST_MAIN, with the test's folders in use and the offscreen platform
 // chosen before the application object is made.
 #define FORMWREN_TEST_MAIN(TestObject) FORMWREN_TEST_MAIN_WITH_APP(TestObject, QApplication)
-
-// The same with the program's own application object, whose event dispatch
-// shows the standard error box for a failing command.
-#define FORMWREN_TEST_MAIN_WITH_APP(TestObject, ApplicationClass)                                  \
-    int main(int argc, char **argv)                                                                \
-    {                                                                                              \
-        testsupport::isolateEnvironment();                                                         \
-        ApplicationClass app(argc, argv);                                                          \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
-        TestObject tc;                                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
-    }

@@ -7,8 +7,8 @@
 #include "MILAssociate.h"
 #include "MRegistry.h"
 #include "RegistryStore.h"
-#include "Startup.h"
 #include "TestFiles.h"
+#include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit4.h"
@@ -47,15 +47,6 @@ void writeInstallPath(const std::function<void(TMRegistry &)> &setValue)
     registry.Execute();
 }
 
-void removeInstallKey()
-{
-    TMRegistry registry;
-    registry.Root = MRegistryRoot::HKEYLOCALMACHINE;
-    registry.Fonction = MRegistryFonction::DeleteKey;
-    registry.Key = QStringLiteral("Software\\Brenholt\\Tovalen");
-    registry.Execute();
-}
-
 } // namespace
 
 // The start-of-work jobs of the main window, through the real window, and
@@ -88,21 +79,19 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
+    testsupport::ProgramState m_program;
 };
 
 void TestActivation::init()
 {
-    StartupArgument = QStringLiteral("0");
-    AutoExit = 0;
-    RawText.clear();
-    InstallPath.clear();
-    QFile::remove(settingsPath());
-    removeInstallKey();
-    CreateForms();
-    Form1->MILAssociate1->Unassociate(QStringLiteral(".ATT"));
+    // No settings, no install folder in the registry, no association: a
+    // first run.
+    using testsupport::Folder;
+    testsupport::testFolders().reset({Folder::ConfigHome, Folder::DataHome, Folder::Registry});
+    m_program.start();
 }
 
-void TestActivation::cleanup() { DestroyForms(); }
+void TestActivation::cleanup() { m_program.end(); }
 
 void TestActivation::aFirstRunWritesTheFlagAndAssociates()
 {
@@ -122,8 +111,7 @@ void TestActivation::aLaterRunTouchesNeitherTheFlagNorTheAssociation()
     const QByteArray settings = testsupport::fileBytes(settingsPath());
     const QByteArray classes = testsupport::fileBytes(registryHivePath(RegistryRoot::ClassesRoot));
 
-    DestroyForms();
-    CreateForms();
+    m_program.createForms();
     Form1->FormActivate();
     QCOMPARE(testsupport::fileBytes(settingsPath()), settings);
     QCOMPARE(testsupport::fileBytes(registryHivePath(RegistryRoot::ClassesRoot)), classes);
@@ -154,7 +142,7 @@ void TestActivation::anyFlagButZeroIsAFirstRun()
 
 void TestActivation::theAssociationSettingsAreMadeOnEveryStart()
 {
-    testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+    m_program.haveRunBefore();
     Form1->FormActivate();
     const QString program = QCoreApplication::applicationFilePath();
     TMILAssociate *a = Form1->MILAssociate1;
@@ -183,7 +171,7 @@ void TestActivation::theInstallFolderComesFromTheRegistry()
 {
     QFETCH(QString, stored);
     QFETCH(QString, installPath);
-    testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+    m_program.haveRunBefore();
     if (stored == QLatin1String("string"))
         writeInstallPath([](TMRegistry &r) { r.vString = QStringLiteral("/opt/formwren data"); });
     if (stored == QLatin1String("key only")) {
@@ -196,7 +184,7 @@ void TestActivation::theInstallFolderComesFromTheRegistry()
 
 void TestActivation::aFileArgumentIsShownDecoded()
 {
-    testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+    m_program.haveRunBefore();
     StartupArgument = m_dir.filePath(QStringLiteral("Postdata.att"));
     testsupport::writeBytes(StartupArgument, "name=J%C3%BCrgen&city=K%C3%B6ln\n");
     Form1->FormActivate();
@@ -206,7 +194,7 @@ void TestActivation::aFileArgumentIsShownDecoded()
 
 void TestActivation::aMissingFileArgumentShowsTheErrorAndLeavesTheEditorEmpty()
 {
-    testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+    m_program.haveRunBefore();
     StartupArgument = m_dir.filePath(QStringLiteral("nowhere.att"));
     testsupport::ModalAnswer box([](QWidget *w) { w->close(); }, "QMessageBox");
     Form1->show();
@@ -217,8 +205,7 @@ void TestActivation::aMissingFileArgumentShowsTheErrorAndLeavesTheEditorEmpty()
     QCOMPARE(RawText, QByteArray());
 
     // A value that is not a string is an error too, and then no file is opened.
-    DestroyForms();
-    CreateForms();
+    m_program.createForms();
     writeInstallPath([](TMRegistry &r) {
         r.Type = MRegistryType::tInt;
         r.vInt = 7;
@@ -275,7 +262,7 @@ void TestActivation::autoexitEndsWithoutReadingTheRegistryOrOpeningAFile()
 
 void TestActivation::theJobsRunOnceEvenAfterADialogCloses()
 {
-    testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+    m_program.haveRunBefore();
     StartupArgument = m_dir.filePath(QStringLiteral("Postdata.att"));
     testsupport::writeBytes(StartupArgument, "a=1&b=2");
     Form1->show();
@@ -294,20 +281,11 @@ void TestActivation::theJobsRunOnceEvenAfterADialogCloses()
 
 void TestActivation::autoexitFromTheShellOnAFirstRunThenALaterRun()
 {
-    // A home of its own, as a freshly installed desktop user has.
-    QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString config = home.filePath(QStringLiteral("config"));
-    const QString data = home.filePath(QStringLiteral("data"));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
-    environment.insert(QStringLiteral("FORMWREN_REGISTRY_DIR"), home.filePath(QStringLiteral("registry")));
-    // Its own runtime folder too: this test's own window is a running instance.
-    const QString runtime = home.filePath(QStringLiteral("run"));
-    QVERIFY(QDir().mkpath(runtime));
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    // A home of its own, as a freshly installed desktop user has, and its
+    // own runtime folder too: this test's own window is a running instance.
+    const testsupport::FreshFolders home;
+    const QProcessEnvironment environment = home.environment();
+    const QString config = home.path(testsupport::Folder::ConfigHome);
     const auto run = [&environment](const QString &program, const QStringList &arguments, QByteArray *out = nullptr) {
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -348,7 +326,7 @@ void TestActivation::autoexitFromTheShellOnAFirstRunThenALaterRun()
 
 void TestActivation::aWindowStartedMinimisedDoesItsWorkWhenRestored()
 {
-    testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+    m_program.haveRunBefore();
     StartupArgument = m_dir.filePath(QStringLiteral("Postdata.att"));
     testsupport::writeBytes(StartupArgument, "a=1");
     Form1->showMinimized();
@@ -362,7 +340,7 @@ void TestActivation::aWindowStartedMinimisedDoesItsWorkWhenRestored()
 
 void TestActivation::handOversWaitForTheStartupFileAndComeInOrder()
 {
-    testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+    m_program.haveRunBefore();
     StartupArgument = m_dir.filePath(QStringLiteral("own.att"));
     testsupport::writeBytes(StartupArgument, "own=1");
     const QString b = m_dir.filePath(QStringLiteral("b.att"));
@@ -395,7 +373,7 @@ void TestActivation::aHandOverAsksBeforeReplacingEdits()
     QFETCH(bool, edited);
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(QByteArray, shown);
-    testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+    m_program.haveRunBefore();
     StartupArgument = m_dir.filePath(QStringLiteral("old.att"));
     testsupport::writeBytes(StartupArgument, "old=1");
     Form1->show();

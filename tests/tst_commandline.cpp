@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 #include "FileFilter.h"
-#include "TestSupport.h"
+#include "TestMain.h"
 
 class TestCommandLine : public QObject
 {
@@ -97,5 +97,5 @@ void TestCommandLine::turnsClassicFiltersIntoQtFilters()
     QCOMPARE(qtNameFilters(QStringLiteral("message.txt|*.txt")), QStringList{QStringLiteral("message.txt (*.txt)")});
 }
 
-FORMWREN_TEST_MAIN(TestCommandLine)
+FORMWREN_TEST_GUILESS_MAIN(TestCommandLine)
 #include "tst_commandline.moc"

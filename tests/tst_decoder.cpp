@@ -1,6 +1,6 @@
 #include "DecodeFormData.h"
 #include "DecodeReference.h"
-#include "TestSupport.h"
+#include "TestMain.h"
 
 #include <QRandomGenerator>
 
@@ -217,5 +217,5 @@ void TestDecoder::decodingTwiceChangesTextThatStillHoldsEscapes()
     QCOMPARE(DecodeFormData(once), "aA\r\nb"s);
 }
 
-FORMWREN_TEST_MAIN(TestDecoder)
+FORMWREN_TEST_GUILESS_MAIN(TestDecoder)
 #include "tst_decoder.moc"

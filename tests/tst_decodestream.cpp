@@ -4,7 +4,7 @@
 
 #include "DecodeReference.h"
 #include "DecodeStream.h"
-#include "TestSupport.h"
+#include "TestMain.h"
 
 #include <string>
 #include <vector>
@@ -152,5 +152,5 @@ void TestDecodeStream::aFinishedDecoderStartsAFreshInput()
     QCOMPARE(shown(all), shown("a%4x\r\n\r\n1"));
 }
 
-FORMWREN_TEST_MAIN(TestDecodeStream)
+FORMWREN_TEST_GUILESS_MAIN(TestDecodeStream)
 #include "tst_decodestream.moc"

@@ -1,7 +1,7 @@
 #include "DecodeReference.h"
 #include "MailFixtures.h"
 #include "TestFiles.h"
-#include "TestSupport.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QProcess>
@@ -192,5 +192,5 @@ void TestDecodeTool::tablesWhatItCanAndReportsEachBadFile()
     }
 }
 
-FORMWREN_TEST_MAIN(TestDecodeTool)
+FORMWREN_TEST_GUILESS_MAIN(TestDecodeTool)
 #include "tst_decodetool.moc"

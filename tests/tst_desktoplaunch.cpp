@@ -10,8 +10,8 @@
 #include "HelperProcess.h"
 #include "IniFile.h"
 #include "JustOne.h"
-#include "Startup.h"
 #include "TestFiles.h"
+#include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 
@@ -47,24 +47,21 @@ private Q_SLOTS:
     void cleanup();
     void theDesktopStartsTheProgramWithTheFile_data();
     void theDesktopStartsTheProgramWithTheFile();
+
+private:
+    testsupport::ProgramState m_program;
 };
 
 void TestDesktopLaunch::init()
 {
-    StartupArgument = QStringLiteral("0");
-    AutoExit = 0;
-    RawText.clear();
+    m_program.reset();
     for (const char *tool : {"gio", "xdg-mime", "xdg-open", "update-mime-database", "update-desktop-database"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             QSKIP(qPrintable(QString::fromLatin1(tool) + QStringLiteral(" is not installed")));
     }
 }
 
-void TestDesktopLaunch::cleanup()
-{
-    if (Form1)
-        DestroyForms();
-}
+void TestDesktopLaunch::cleanup() { m_program.end(); }
 
 void TestDesktopLaunch::theDesktopStartsTheProgramWithTheFile_data()
 {
@@ -106,7 +103,7 @@ void TestDesktopLaunch::theDesktopStartsTheProgramWithTheFile()
 
     // A first instance of this test's own, which the started program hands
     // its file to.
-    CreateForms();
+    m_program.createForms();
     QVERIFY(Form1->XJustOne1->isFirstInstance());
     const QString file = testsupport::homeFolder() + QStringLiteral("/mail \"attachments\"/Postdata.ATT");
     QVERIFY(QDir().mkpath(QFileInfo(file).path()));

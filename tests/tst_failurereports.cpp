@@ -11,6 +11,7 @@
 #include "CommandGuard.h"
 #include "Globals.h"
 #include "Startup.h"
+#include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 
@@ -50,8 +51,13 @@ class TestFailureReports : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init() { m_program.reset(); }
+    void cleanup() { m_program.end(); }
     void runningOutOfMemoryWhileTheWindowsAreBuiltIsReported();
     void aFileDroppedOnTheWindowThatCannotBeReadIsReportedByTheGuard();
+
+private:
+    testsupport::ProgramState m_program;
 };
 
 void TestFailureReports::runningOutOfMemoryWhileTheWindowsAreBuiltIsReported()
@@ -82,7 +88,7 @@ void TestFailureReports::aFileDroppedOnTheWindowThatCannotBeReadIsReportedByTheG
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("gone.att"));
-    CreateForms();
+    m_program.createForms();
     Form1->RichEdit1->setBytes("kept");
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
@@ -106,7 +112,7 @@ void TestFailureReports::aFileDroppedOnTheWindowThatCannotBeReadIsReportedByTheG
              qPrintable(reporter.reports.constFirst()));
     QVERIFY(!box.answered());
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("kept"));
-    DestroyForms();
+    m_program.end();
 }
 
 FORMWREN_TEST_MAIN_WITH_APP(TestFailureReports, TApplication)

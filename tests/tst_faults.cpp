@@ -52,18 +52,6 @@ QString settingsPath() { return qEnvironmentVariable("XDG_CONFIG_HOME") + QStrin
 
 QString hivePath(RegistryRoot root) { return registryHivePath(root); }
 
-// Points the user's configuration, data and registry folders below `base`.
-void useFolders(const QString &base)
-{
-    const auto set = [&base](const char *name, const QString &sub) {
-        QDir().mkpath(base + sub);
-        qputenv(name, QFile::encodeName(base + sub));
-    };
-    set("XDG_CONFIG_HOME", QStringLiteral("/config"));
-    set("XDG_DATA_HOME", QStringLiteral("/data"));
-    set("FORMWREN_REGISTRY_DIR", QStringLiteral("/registry"));
-}
-
 QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
@@ -235,14 +223,12 @@ private Q_SLOTS:
     void aDamagedHiveIsNamedAndNeverRewritten();
     void aSettingsFileCutShortIsReadAndKept();
 
-private:
-    std::unique_ptr<QTemporaryDir> m_base;
 };
 
 void TestFaults::init()
 {
-    m_base = std::make_unique<QTemporaryDir>();
-    useFolders(m_base->path());
+    using testsupport::Folder;
+    testsupport::testFolders().reset({Folder::ConfigHome, Folder::DataHome, Folder::Registry});
 }
 
 void TestFaults::aWriterThatCannotWriteKeepsTheEarlierFile_data()
@@ -273,11 +259,13 @@ void TestFaults::aWriterThatCannotWriteKeepsTheEarlierFile()
     QFETCH(Fault, fault);
     QFETCH(QString, reason);
     std::unique_ptr<testsupport::SmallDisk> disk;
+    std::unique_ptr<testsupport::FreshFolders> foldersOnDisk;
     if (fault == Fault::FullDisk) {
         disk = std::make_unique<testsupport::SmallDisk>(1024);
         if (!disk->ok())
             QSKIP("cannot mount a small tmpfs here");
-        useFolders(disk->path());
+        foldersOnDisk = std::make_unique<testsupport::FreshFolders>(disk->path());
+        foldersOnDisk->useInThisProcess();
     }
     const WriterCase writerCase = prepare(writer);
     if (QTest::currentTestFailed())

@@ -11,14 +11,15 @@
 #include "HelperProcess.h"
 #include "IniFile.h"
 #include "JustOne.h"
-#include "Startup.h"
 #include "TestFiles.h"
+#include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 
 #include <QDir>
 #include <QPushButton>
-#include <QScopeGuard>
+
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,22 +67,17 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
+    testsupport::ProgramState m_program;
 };
 
 void TestHandOver::init()
 {
-    StartupArgument = QStringLiteral("0");
-    AutoExit = 0;
-    RawText.clear();
+    m_program.reset();
     // Not a first run: the activation tasks associate nothing.
-    testsupport::writeBytes(TIniFile::resolve(QStringLiteral("formwren.ini")), "[PROGRAM]\r\nfirst run=0\r\n");
+    m_program.haveRunBefore();
 }
 
-void TestHandOver::cleanup()
-{
-    if (Form1)
-        DestroyForms();
-}
+void TestHandOver::cleanup() { m_program.end(); }
 
 void TestHandOver::aHandedOverSpecialFileHoldsUpNeitherStart_data()
 {
@@ -95,7 +91,7 @@ void TestHandOver::aHandedOverSpecialFileHoldsUpNeitherStart()
 {
     QFETCH(QString, kind);
     const QString path = specialFile(kind, m_dir.path());
-    CreateForms();
+    m_program.createForms();
     QVERIFY(Form1->XJustOne1->isFirstInstance());
     testsupport::ModalAnswer box([](QWidget *w) { w->close(); }, "QMessageBox", 30000);
 
@@ -126,7 +122,7 @@ void TestHandOver::aSpecialFileIsRefusedOnEveryWayIn()
     QFETCH(QString, kind);
     QFETCH(QString, way);
     const QString path = specialFile(kind, m_dir.path());
-    CreateForms();
+    m_program.createForms();
     QString message;
     if (way == QLatin1String("command line") || way == QLatin1String("drop")) {
         try {
@@ -162,17 +158,10 @@ void TestHandOver::aLaterStartFindsTheFirstWhenTheRuntimeFolderIsUnusable_data()
 void TestHandOver::aLaterStartFindsTheFirstWhenTheRuntimeFolderIsUnusable()
 {
     QFETCH(QString, situation);
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray temporary = qgetenv("TMPDIR");
-    const auto restore = qScopeGuard([&] {
-        qputenv("XDG_RUNTIME_DIR", runtime);
-        if (temporary.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", temporary);
-    });
+    std::optional<testsupport::ScopedVariable> runtime;
+    std::optional<testsupport::ScopedVariable> temporary;
     if (situation == QLatin1String("taken")) {
-        qunsetenv("XDG_RUNTIME_DIR");
+        runtime.emplace("XDG_RUNTIME_DIR", QByteArray());
         const QString shared = m_dir.filePath(QStringLiteral("tmp"));
         const QString squatted = shared + QStringLiteral("/formwren-") + QString::number(::getuid());
         QVERIFY(QDir().mkpath(squatted));
@@ -180,15 +169,15 @@ void TestHandOver::aLaterStartFindsTheFirstWhenTheRuntimeFolderIsUnusable()
         ::chmod(QFile::encodeName(squatted).constData(), 0700);
         if (::getuid() == 0)
             QVERIFY(::chown(QFile::encodeName(squatted).constData(), 65534, 65534) == 0);
-        qputenv("TMPDIR", QFile::encodeName(shared));
+        temporary.emplace("TMPDIR", QFile::encodeName(shared));
     } else {
         const QString deep = m_dir.filePath(QString(110, QLatin1Char('r')));
         QVERIFY(QDir().mkpath(deep));
         ::chmod(QFile::encodeName(deep).constData(), 0700);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
+        runtime.emplace("XDG_RUNTIME_DIR", QFile::encodeName(deep));
     }
 
-    CreateForms();
+    m_program.createForms();
     QVERIFY(Form1->XJustOne1->isFirstInstance());
     QVERIFY2(!Form1->XJustOne1->markError(), qPrintable(Form1->XJustOne1->markError().value_or(IoError{}).reason));
     const QString file = m_dir.filePath(QStringLiteral("Postdata.att"));

@@ -1,7 +1,7 @@
 // A full `cmake --install` into a temporary prefix: every file a desktop
 // needs is in place and the desktop's own validators accept them.
 
-#include "TestSupport.h"
+#include "TestMain.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -92,5 +92,5 @@ void TestInstall::theValidatorsAcceptTheDesktopFiles()
         QVERIFY2(!output.contains("warning"), output.constData());
 }
 
-FORMWREN_TEST_MAIN(TestInstall)
+FORMWREN_TEST_GUILESS_MAIN(TestInstall)
 #include "tst_install.moc"

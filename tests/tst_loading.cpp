@@ -4,8 +4,8 @@
 #include "DisplaySlices.h"
 #include "Globals.h"
 #include "JustOne.h"
-#include "Startup.h"
 #include "TestFiles.h"
+#include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 
@@ -55,17 +55,12 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
+    testsupport::ProgramState m_program;
 };
 
-void TestLoading::init()
-{
-    StartupArgument = QStringLiteral("0");
-    AutoExit = 0;
-    RawText.clear();
-    CreateForms();
-}
+void TestLoading::init() { m_program.start(); }
 
-void TestLoading::cleanup() { DestroyForms(); }
+void TestLoading::cleanup() { m_program.end(); }
 
 void TestLoading::slicesPutTogetherAreTheWholeText_data()
 {

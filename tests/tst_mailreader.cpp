@@ -1,6 +1,6 @@
 #include "MailFixtures.h"
 #include "MailReader.h"
-#include "TestSupport.h"
+#include "TestMain.h"
 
 using mailfixtures::attachment;
 using mailfixtures::formMail;
@@ -186,5 +186,5 @@ void TestMailReader::reportsDamageInsteadOfGuessing()
                              mail::readMessages(viewOf(notAnMbox.mid(7)), mail::Content::Mbox));
 }
 
-FORMWREN_TEST_MAIN(TestMailReader)
+FORMWREN_TEST_GUILESS_MAIN(TestMailReader)
 #include "tst_mailreader.moc"

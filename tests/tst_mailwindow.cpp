@@ -2,8 +2,8 @@
 #include "ByteTextEdit.h"
 #include "Globals.h"
 #include "MailFixtures.h"
-#include "Startup.h"
 #include "TestFiles.h"
+#include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 
@@ -109,18 +109,12 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
+    testsupport::ProgramState m_program;
 };
 
-void TestMailWindow::init()
-{
-    StartupArgument = QStringLiteral("0");
-    AutoExit = 0;
-    RawText.clear();
-    InstallPath = m_dir.path();
-    CreateForms();
-}
+void TestMailWindow::init() { m_program.start(m_dir.path()); }
 
-void TestMailWindow::cleanup() { DestroyForms(); }
+void TestMailWindow::cleanup() { m_program.end(); }
 
 void TestMailWindow::aMailShowsItsAttachmentAsIfTheAttachmentWereOpened_data()
 {

@@ -2,7 +2,7 @@
 #include "Error.h"
 #include "ByteTextEdit.h"
 #include "Globals.h"
-#include "Startup.h"
+#include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -102,17 +102,16 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
+    testsupport::ProgramState m_program;
 };
 
 void TestMainWindow::init()
 {
-    RawText.clear();
-    InstallPath = m_dir.path();
     QDir(m_dir.path()).mkpath(QStringLiteral("messages"));
-    CreateForms();
+    m_program.start(m_dir.path());
 }
 
-void TestMainWindow::cleanup() { DestroyForms(); }
+void TestMainWindow::cleanup() { m_program.end(); }
 
 void TestMainWindow::opensAFormFileAndShowsItDecoded()
 {

@@ -2,7 +2,8 @@
 // the user may save there, else the user's own folder, made on first use.
 
 #include "MessageFolder.h"
-#include "TestSupport.h"
+#include "TestFolders.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,15 +24,15 @@ private Q_SLOTS:
     void aUserFolderThatCannotBeMadeIsStillNamed();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<testsupport::FreshFolders> m_folders;
     QString m_dataHome;
 };
 
 void TestMessageFolder::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_dataHome = m_dir->filePath(QStringLiteral("data-home"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome));
+    m_folders = std::make_unique<testsupport::FreshFolders>();
+    m_folders->useInThisProcess();
+    m_dataHome = m_folders->path(testsupport::Folder::DataHome);
 }
 
 void TestMessageFolder::picksTheFolderTheUserMaySaveIn_data()
@@ -50,7 +51,7 @@ void TestMessageFolder::picksTheFolderTheUserMaySaveIn()
 {
     QFETCH(QString, installed);
     QFETCH(bool, startsInTheInstallation);
-    QString installPath = m_dir->filePath(QStringLiteral("share/formwren"));
+    QString installPath = m_folders->filePath(QStringLiteral("share/formwren"));
     const QString installedFolder = installPath + QStringLiteral("/messages");
     std::unique_ptr<testsupport::ImmutableFolder> immutable;
     if (installed == QLatin1String("writable")) {
@@ -112,14 +113,14 @@ void TestMessageFolder::aUserFolderThatCannotBeMadeIsStillNamed()
 {
     // A data home that is a file: the folder cannot be made below it, and
     // choosing where a dialog opens is no reason to stop the command.
-    QVERIFY(QDir().mkpath(m_dir->path()));
+    QVERIFY(QDir(m_dataHome).removeRecursively());
     QFile blocker(m_dataHome);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString own = m_dataHome + QStringLiteral("/formwren/messages");
-    QCOMPARE(messageStartFolder(m_dir->filePath(QStringLiteral("nowhere"))), own);
+    QCOMPARE(messageStartFolder(m_folders->filePath(QStringLiteral("nowhere"))), own);
     QVERIFY(!QFileInfo::exists(own));
 }
 
-FORMWREN_TEST_MAIN(TestMessageFolder)
+FORMWREN_TEST_GUILESS_MAIN(TestMessageFolder)
 #include "tst_messagefolder.moc"

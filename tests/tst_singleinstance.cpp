@@ -3,8 +3,8 @@
 #include "Globals.h"
 #include "InstanceLock.h"
 #include "JustOne.h"
-#include "Startup.h"
 #include "TestFiles.h"
+#include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 
@@ -35,20 +35,12 @@ private:
     // Waits, handling events, until `process` ends; returns its exit code or -1.
     static int waitFor(QProcess &process, int timeoutMs = 20000);
     QTemporaryDir m_dir;
+    testsupport::ProgramState m_program;
 };
 
-void TestSingleInstance::init()
-{
-    StartupArgument = QStringLiteral("0");
-    AutoExit = 0;
-    RawText.clear();
-}
+void TestSingleInstance::init() { m_program.reset(); }
 
-void TestSingleInstance::cleanup()
-{
-    if (Form1)
-        DestroyForms();
-}
+void TestSingleInstance::cleanup() { m_program.end(); }
 
 int TestSingleInstance::waitFor(QProcess &process, int timeoutMs)
 {
@@ -66,7 +58,7 @@ int TestSingleInstance::waitFor(QProcess &process, int timeoutMs)
 
 void TestSingleInstance::aSecondStartHandsItsFileToTheFirstAndEnds()
 {
-    CreateForms();
+    m_program.createForms();
     QVERIFY(Form1->XJustOne1->isFirstInstance());
     Form1->RichEdit1->setBytes("earlier text");
     Form1->showMinimized();
@@ -84,7 +76,7 @@ void TestSingleInstance::aSecondStartHandsItsFileToTheFirstAndEnds()
 
 void TestSingleInstance::aSecondStartWithoutAFileChangesNothing()
 {
-    CreateForms();
+    m_program.createForms();
     Form1->RichEdit1->setBytes("kept");
     QProcess later;
     later.start(program(), {});
@@ -109,7 +101,7 @@ void TestSingleInstance::aKilledFirstInstanceLeavesNoMark()
     QVERIFY(!InstanceLock::isMarked(kApplicationTitle));
 
     // Nothing of the killed instance stands in the way: this start is first.
-    CreateForms();
+    m_program.createForms();
     QVERIFY(Form1->XJustOne1->isFirstInstance());
     testsupport::writeBytes(m_dir.filePath(QStringLiteral("after.att")), "after=1");
     QProcess later;

@@ -1,7 +1,7 @@
 #include "MailFixtures.h"
 #include "Submissions.h"
 #include "SubmissionTable.h"
-#include "TestSupport.h"
+#include "TestMain.h"
 
 using mailfixtures::attachment;
 using mailfixtures::formMail;
@@ -169,5 +169,5 @@ void TestSubmissionTable::collectsMailsAttachmentsAndReportsProblems()
     }
 }
 
-FORMWREN_TEST_MAIN(TestSubmissionTable)
+FORMWREN_TEST_GUILESS_MAIN(TestSubmissionTable)
 #include "tst_submissiontable.moc"

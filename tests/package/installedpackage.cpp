@@ -10,7 +10,7 @@
 
 #include "ByteTextEdit.h"
 #include "Globals.h"
-#include "Startup.h"
+#include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 
@@ -27,7 +27,8 @@ private Q_SLOTS:
 
 void TestInstalledPackage::aUserOfTheMachineSavesIntoTheirOwnMessagesFolder()
 {
-    CreateForms();
+    testsupport::ProgramState program;
+    program.start();
     Form1->FormActivate();
     QCOMPARE(InstallPath, QStringLiteral("/usr/share/formwren"));
     QVERIFY2(!QFileInfo(InstallPath + QStringLiteral("/messages")).isWritable(),
@@ -43,7 +44,6 @@ void TestInstalledPackage::aUserOfTheMachineSavesIntoTheirOwnMessagesFolder()
     Form1->RichEdit1->clear();
     QCOMPARE(testsupport::answerInStartFolder([] { Form1->Button1Click(); }, QStringLiteral("from-the-package.txt")), own);
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("name=Ann\r\nmail=ann@example.org"));
-    DestroyForms();
 }
 
 // No isolated environment here: the calling script made the user's home.

@@ -2,7 +2,7 @@
 // command becomes an Exec line, and how names and descriptions are escaped.
 
 #include "FreedesktopFiles.h"
-#include "TestSupport.h"
+#include "TestMain.h"
 
 class TestFreedesktopFiles : public QObject
 {
@@ -135,5 +135,5 @@ void TestFreedesktopFiles::writesADesktopEntry()
     QVERIFY(freedesktop::desktopEntry(registration, command).contains("\nName=formwren\n"));
 }
 
-FORMWREN_TEST_MAIN(TestFreedesktopFiles)
+FORMWREN_TEST_GUILESS_MAIN(TestFreedesktopFiles)
 #include "tst_freedesktopfiles.moc"

@@ -1,10 +1,11 @@
 #include "Error.h"
 #include "IniFile.h"
-#include "TestSupport.h"
+#include "TestFiles.h"
+#include "TestFolders.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 
 #include <optional>
@@ -15,45 +16,13 @@ namespace {
 
 enum class Edit { Set, RemoveKey, RemoveSectionIfEmpty };
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
+using testsupport::fileBytes;
 
 void putFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
+    testsupport::writeBytes(path, bytes);
 }
-
-// Makes a folder immutable for as long as it lives, so that even root cannot
-// create, rename or remove anything in it.
-class ImmutableFolder
-{
-public:
-    explicit ImmutableFolder(QString path)
-        : m_path(std::move(path))
-    {
-        m_active = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
-    }
-    ~ImmutableFolder()
-    {
-        if (m_active)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
-    }
-    ImmutableFolder(const ImmutableFolder &) = delete;
-    ImmutableFolder &operator=(const ImmutableFolder &) = delete;
-    bool active() const { return m_active; }
-
-private:
-    QString m_path;
-    bool m_active = false;
-};
 
 const QByteArray kSettings = QByteArrayLiteral("; Formwren settings\r\n"
                                                "\r\n"
@@ -106,10 +75,8 @@ private:
 
 void TestIniFile::init()
 {
-    m_config = testsupport::homeFolder() + QStringLiteral("/.config");
-    QDir(m_config).removeRecursively();
-    QDir().mkpath(m_config);
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config));
+    testsupport::testFolders().reset({testsupport::Folder::ConfigHome});
+    m_config = testsupport::testFolders().path(testsupport::Folder::ConfigHome);
 }
 
 void TestIniFile::readsValues_data()
@@ -446,10 +413,10 @@ void TestIniFile::aFailedWriteLeavesTheOldFile()
     QString path = m_config + QStringLiteral("/formwren.ini");
     QString value = QStringLiteral("0");
     putFile(path, kSettings);
-    std::optional<ImmutableFolder> immutable;
+    std::optional<testsupport::ImmutableFolder> immutable;
     if (where == QLatin1String("immutable")) {
         immutable.emplace(m_config);
-        if (!immutable->active())
+        if (!immutable->ok())
             QSKIP("chattr +i is not available on this file system, so no folder is closed to root");
     } else if (where == QLatin1String("under a file")) {
         path = m_config + QStringLiteral("/formwren.ini/sub/formwren.ini");
@@ -484,5 +451,5 @@ void TestIniFile::aHugeFileWithInvalidUtf8IsReadAndKept()
     QCOMPARE(fileBytes(path), QByteArray(huge).replace("first run=1", "first run=0"));
 }
 
-FORMWREN_TEST_MAIN(TestIniFile)
+FORMWREN_TEST_GUILESS_MAIN(TestIniFile)
 #include "tst_inifile.moc"

@@ -2,11 +2,11 @@
 #include "InstanceLock.h"
 #include "InstancePlatform.h"
 #include "HelperProcess.h"
-#include "TestSupport.h"
+#include "TestFolders.h"
+#include "TestMain.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QScopeGuard>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -126,6 +126,8 @@ private:
 
 void TestInstance::init()
 {
+    testsupport::testFolders().reset({testsupport::Folder::Runtime});
+    // Asking for the folder makes it; the tests start without it.
     m_folder = instanceplatform::privateFolderPath();
     QDir(m_folder).removeRecursively();
 }
@@ -538,12 +540,10 @@ void TestInstance::aSocketPathTooLongForAnAddressIsServedAndReached()
 {
     // A runtime folder so deep that its socket's path does not fit in a
     // socket address (107 bytes).
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const auto restore = qScopeGuard([&runtime] { qputenv("XDG_RUNTIME_DIR", runtime); });
-    const QString deep = QString::fromLocal8Bit(runtime) + QStringLiteral("/") + QString(120, QLatin1Char('d'));
+    const QString deep = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/") + QString(120, QLatin1Char('d'));
     QVERIFY(QDir().mkpath(deep));
     QVERIFY(::chmod(QFile::encodeName(deep).constData(), 0700) == 0);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
+    const testsupport::ScopedVariable deepRuntime("XDG_RUNTIME_DIR", QFile::encodeName(deep));
 
     InstanceLock first(kTitle);
     QCOMPARE(describe(first.acquire()), QString());
@@ -568,5 +568,5 @@ void TestInstance::aSocketPathTooLongForAnAddressIsServedAndReached()
     QDir(deep).removeRecursively();
 }
 
-FORMWREN_TEST_MAIN(TestInstance)
+FORMWREN_TEST_GUILESS_MAIN(TestInstance)
 #include "tst_instance.moc"

@@ -1,5 +1,5 @@
 #include "InstanceProtocol.h"
-#include "TestSupport.h"
+#include "TestMain.h"
 
 #include <QRandomGenerator>
 
@@ -224,5 +224,5 @@ void TestInstanceProtocol::randomBytesAreAcceptedOrRefused()
     }
 }
 
-FORMWREN_TEST_MAIN(TestInstanceProtocol)
+FORMWREN_TEST_GUILESS_MAIN(TestInstanceProtocol)
 #include "tst_instanceprotocol.moc"

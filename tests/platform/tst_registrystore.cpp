@@ -4,7 +4,8 @@
 
 #include "RegistryStore.h"
 #include "TestFiles.h"
-#include "TestSupport.h"
+#include "TestFolders.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,12 +49,7 @@ private Q_SLOTS:
     void hivesLiveInTheirFolders();
 };
 
-void TestRegistryStore::init()
-{
-    QDir folder(registryFolder());
-    folder.removeRecursively();
-    folder.mkpath(QStringLiteral("."));
-}
+void TestRegistryStore::init() { testsupport::testFolders().reset({testsupport::Folder::Registry}); }
 
 void TestRegistryStore::everyKindRoundTrips_data()
 {
@@ -221,16 +217,18 @@ void TestRegistryStore::hivesLiveInTheirFolders()
     QCOMPARE(registryHivePath(RegistryRoot::LocalMachine), registryFolder() + "/HKEY_LOCAL_MACHINE.reg");
     QCOMPARE(registryHivePath(RegistryRoot::ClassesRoot), registryFolder() + "/HKEY_CLASSES_ROOT.reg");
 
-    const QByteArray relocated = qgetenv("FORMWREN_REGISTRY_DIR");
-    qunsetenv("FORMWREN_REGISTRY_DIR");
-    const QString machine = registryHivePath(RegistryRoot::LocalMachine);
-    const QString user = registryHivePath(RegistryRoot::CurrentUser);
-    qputenv("FORMWREN_REGISTRY_DIR", relocated);
+    QString machine;
+    QString user;
+    {
+        const testsupport::ScopedVariable notRelocated("FORMWREN_REGISTRY_DIR", QByteArray());
+        machine = registryHivePath(RegistryRoot::LocalMachine);
+        user = registryHivePath(RegistryRoot::CurrentUser);
+    }
 
     QCOMPARE(machine, QDir::cleanPath(QCoreApplication::applicationDirPath()
                                       + "/../share/formwren/registry/HKEY_LOCAL_MACHINE.reg"));
     QCOMPARE(user, qEnvironmentVariable("XDG_CONFIG_HOME") + "/formwren/registry/HKEY_CURRENT_USER.reg");
 }
 
-FORMWREN_TEST_MAIN(TestRegistryStore)
+FORMWREN_TEST_GUILESS_MAIN(TestRegistryStore)
 #include "tst_registrystore.moc"

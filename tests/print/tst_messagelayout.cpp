@@ -1,7 +1,7 @@
 #include "GraphemeClusters.h"
 #include "MessageLayout.h"
 #include "PrintFixtures.h"
-#include "TestSupport.h"
+#include "TestMain.h"
 
 #include <algorithm>
 #include <functional>
@@ -374,5 +374,5 @@ void TestMessageLayout::aStoppedLayoutEndsAtOnceAndReportsNoPages()
     QVERIFY(target.page < 6);
 }
 
-FORMWREN_TEST_MAIN(TestMessageLayout)
+FORMWREN_TEST_GUILESS_MAIN(TestMessageLayout)
 #include "tst_messagelayout.moc"

@@ -2,7 +2,7 @@
 #include "CSpinEdit.h"
 #include "Globals.h"
 #include "PrintPreview.h"
-#include "Startup.h"
+#include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -57,8 +57,8 @@ class TestPrintDialog : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void init() { CreateForms(); }
-    void cleanup() { DestroyForms(); }
+    void init() { m_program.start(); }
+    void cleanup() { m_program.end(); }
     void dialogHasItsControls();
     void mainWindowHasThePrintCommand();
     void printRecordsPagesAndOpensAtFiftyPercent_data();
@@ -71,12 +71,15 @@ private Q_SLOTS:
     void printerSetupOpensThePrintDialog();
     void printGoesWhereTheSetupChose();
     void printWithoutAPrinterDoesNothing();
+
+private:
+    testsupport::ProgramState m_program;
 };
 
 void TestPrintDialog::initTestCase()
 {
     // No printing service is reachable: the program has no printer.
-    qputenv("CUPS_SERVER", QFile::encodeName(testsupport::homeFolder() + QStringLiteral("/no-cups.sock")));
+    testsupport::withoutPrintingService();
 }
 
 void TestPrintDialog::dialogHasItsControls()

@@ -4,7 +4,7 @@
 #include "MessagePrinting.h"
 #include "PrintFixtures.h"
 #include "PrintPreview.h"
-#include "Startup.h"
+#include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -61,7 +61,7 @@ void TestPrintProgress::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     // No printing service is reachable: only PDF files are printed here.
-    qputenv("CUPS_SERVER", QFile::encodeName(testsupport::homeFolder() + QStringLiteral("/no-cups.sock")));
+    testsupport::withoutPrintingService();
 }
 
 void TestPrintProgress::aStoppedLayoutLeavesAnEmptyIdlePreview()
@@ -110,8 +110,8 @@ void TestPrintProgress::aLayoutIsNotStartedInsideAnother()
 
 void TestPrintProgress::cancellingThePrintCommandShowsNoDialog()
 {
-    CreateForms();
-    const auto destroy = qScopeGuard([] { DestroyForms(); });
+    testsupport::ProgramState program;
+    program.createForms();
     Form1->RichEdit1->setBytes(message(1500));
 
     // Cancel is pressed once the third page is done.

@@ -10,14 +10,16 @@
 #include "RegistryStore.h"
 #include "TestFiles.h"
 #include "PublishedProperties.h"
-#include "TestSupport.h"
+#include "TestFolders.h"
+#include "TestMain.h"
 
 #include "ShellNotify.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QStandardPaths>
+
+#include <optional>
 
 #include <unistd.h>
 
@@ -189,11 +191,8 @@ void TestAssociation::initTestCase()
 
 void TestAssociation::init()
 {
-    for (const QString &folder : {qEnvironmentVariable("FORMWREN_REGISTRY_DIR"), dataHome(),
-                                  qEnvironmentVariable("XDG_CONFIG_HOME")}) {
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-    }
+    using testsupport::Folder;
+    testsupport::testFolders().reset({Folder::Registry, Folder::DataHome, Folder::ConfigHome});
 }
 
 void TestAssociation::requireTools(const QStringList &tools)
@@ -416,9 +415,8 @@ void TestAssociation::anotherClaimOnTheExtensionGivesWayUntilUnassociate()
     writeBytes(packages + "/other.xml", claimPackage(otherType, "<glob pattern=\"*.att\"/>"));
     QCOMPARE(runTool("update-mime-database", {QFileInfo(packages).path()}).exitCode, 0);
     const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
-    if (systemWide)
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(system) + ':' + dataDirs);
-    const auto restore = qScopeGuard([&dataDirs] { qputenv("XDG_DATA_DIRS", dataDirs); });
+    const testsupport::ScopedVariable systemData("XDG_DATA_DIRS",
+                                                 systemWide ? QFile::encodeName(system) + ':' + dataDirs : dataDirs);
     const QString lower = testsupport::homeFolder() + "/x.att";
     const QString upper = testsupport::homeFolder() + "/X.ATT";
     writeBytes(lower, "a=1");
@@ -483,9 +481,8 @@ void TestAssociation::aHiveOthersCouldChangeIsNotReflected()
 {
     QFETCH(QString, change);
     QFETCH(QString, reason);
-    const QByteArray registry = qgetenv("FORMWREN_REGISTRY_DIR");
-    const auto restore = qScopeGuard([&registry] { qputenv("FORMWREN_REGISTRY_DIR", registry); });
-    QString folder = QString::fromLocal8Bit(registry);
+    std::optional<testsupport::ScopedVariable> relinked;
+    QString folder = qEnvironmentVariable("FORMWREN_REGISTRY_DIR");
     QString blamedPath = folder;
     writeBytes(classesHive(), hive(ownRegistration()));
     if (change == "folder 0777") {
@@ -506,7 +503,7 @@ void TestAssociation::aHiveOthersCouldChangeIsNotReflected()
         const QString link = testsupport::homeFolder() + "/registry-link";
         QFile::remove(link);
         QVERIFY(QFile::link(shared, link));
-        qputenv("FORMWREN_REGISTRY_DIR", QFile::encodeName(link));
+        relinked.emplace("FORMWREN_REGISTRY_DIR", QFile::encodeName(link));
         blamedPath = shared;
     }
 
@@ -571,8 +568,7 @@ void TestAssociation::aDatabaseThatSkipsThePackageIsAnError()
     QDir().mkpath(tools);
     writeBytes(tools + "/update-mime-database", "#!/bin/sh\nexit 0\n");
     QVERIFY(QFile::setPermissions(tools + "/update-mime-database", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(tools) + ':' + path);
+    const testsupport::ScopedVariable path("PATH", QFile::encodeName(tools) + ':' + qgetenv("PATH"));
 
     TMILAssociate associate;
     configure(associate, programPath());
@@ -582,11 +578,10 @@ void TestAssociation::aDatabaseThatSkipsThePackageIsAnError()
     } catch (const FileCreateError &error) {
         message = error.message();
     }
-    qputenv("PATH", path);
     QVERIFY2(message.startsWith(QStringLiteral("Cannot create file %1 (update-mime-database did not take it")
                                     .arg(packageFile())),
              qPrintable(message));
 }
 
-FORMWREN_TEST_MAIN(TestAssociation)
+FORMWREN_TEST_GUILESS_MAIN(TestAssociation)
 #include "tst_association.moc"

@@ -3,7 +3,7 @@
 // folder made, and other values of the hive kept on a second install.
 
 #include "RegistryStore.h"
-#include "TestSupport.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -106,5 +106,5 @@ void TestInstallRegistry::honoursDestdir()
     QVERIFY(!QFileInfo::exists(QStringLiteral("/opt/formwren/share/formwren")));
 }
 
-FORMWREN_TEST_MAIN(TestInstallRegistry)
+FORMWREN_TEST_GUILESS_MAIN(TestInstallRegistry)
 #include "tst_installregistry.moc"

@@ -8,7 +8,8 @@
 #include "RegistryStore.h"
 #include "TestFiles.h"
 #include "PublishedProperties.h"
-#include "TestSupport.h"
+#include "TestFolders.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,12 +107,7 @@ private Q_SLOTS:
     void twoProcessesLoseNoWrites();
 };
 
-void TestMRegistry::init()
-{
-    QDir folder(qEnvironmentVariable("FORMWREN_REGISTRY_DIR"));
-    folder.removeRecursively();
-    folder.mkpath(QStringLiteral("."));
-}
+void TestMRegistry::init() { testsupport::testFolders().reset({testsupport::Folder::Registry}); }
 
 void TestMRegistry::propertiesInOrderWithDefaults()
 {
@@ -461,5 +457,5 @@ void TestMRegistry::twoProcessesLoseNoWrites()
     }
 }
 
-FORMWREN_TEST_MAIN(TestMRegistry)
+FORMWREN_TEST_GUILESS_MAIN(TestMRegistry)
 #include "tst_mregistry.moc"

@@ -7,8 +7,8 @@
 #include "Globals.h"
 #include "MILAssociate.h"
 #include "RegistryStore.h"
-#include "Startup.h"
 #include "TestFiles.h"
+#include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit4.h"
@@ -82,16 +82,16 @@ private Q_SLOTS:
     void aRefusedWriteLeavesTheDialogOpen_data();
     void aRefusedWriteLeavesTheDialogOpen();
     void anAssociationTheDesktopIgnoresIsNotDone();
+
+private:
+    testsupport::ProgramState m_program;
 };
 
 void TestSetupDialog::init()
 {
-    for (const QString &folder : {qEnvironmentVariable("FORMWREN_REGISTRY_DIR"), qEnvironmentVariable("XDG_DATA_HOME"),
-                                  qEnvironmentVariable("XDG_CONFIG_HOME")}) {
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-    }
-    CreateForms();
+    using testsupport::Folder;
+    testsupport::testFolders().reset({Folder::Registry, Folder::DataHome, Folder::ConfigHome});
+    m_program.start();
     // What the activation tasks set on the main window's component.
     TMILAssociate *associate = Form1->MILAssociate1;
     associate->KeyName = kApplicationTitle;
@@ -103,7 +103,7 @@ void TestSetupDialog::init()
     associate->QuickView = true;
 }
 
-void TestSetupDialog::cleanup() { DestroyForms(); }
+void TestSetupDialog::cleanup() { m_program.end(); }
 
 void TestSetupDialog::laidOutAsDesigned()
 {
