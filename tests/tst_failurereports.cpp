@@ -10,6 +10,7 @@
 #include "ByteTextEdit.h"
 #include "CommandGuard.h"
 #include "Globals.h"
+#include "RecordingReporter.h"
 #include "Startup.h"
 #include "TestProgram.h"
 #include "TestSupport.h"
@@ -25,17 +26,6 @@
 #include <new>
 
 namespace {
-
-class RecordingReporter
-{
-public:
-    RecordingReporter()
-    {
-        commandguard::setReporter([this](const QString &message) { reports << message; });
-    }
-    ~RecordingReporter() { commandguard::setReporter(&showErrorBox); }
-    QStringList reports;
-};
 
 // Closes any error box that a failure outside the guard would show, so that
 // the test goes on and sees that it appeared.
@@ -62,7 +52,7 @@ private:
 
 void TestFailureReports::runningOutOfMemoryWhileTheWindowsAreBuiltIsReported()
 {
-    RecordingReporter reporter;
+    testsupport::RecordingReporter reporter(&showErrorBox);
     auto box = closeAnyErrorBox();
     bool built = false;
     // The main window exists and a later window's allocation fails.
@@ -92,7 +82,7 @@ void TestFailureReports::aFileDroppedOnTheWindowThatCannotBeReadIsReportedByTheG
     Form1->RichEdit1->setBytes("kept");
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    RecordingReporter reporter;
+    testsupport::RecordingReporter reporter(&showErrorBox);
     auto box = closeAnyErrorBox();
 
     QMimeData mime;

@@ -1,5 +1,6 @@
 #include "CommandGuard.h"
 #include "Error.h"
+#include "RecordingReporter.h"
 #include "TestSupport.h"
 
 #include <QPushButton>
@@ -21,18 +22,6 @@ void command(Outcome outcome)
         throw std::bad_alloc();
     }
 }
-
-// Installs a reporter that records what it is given, for its lifetime.
-class RecordingReporter
-{
-public:
-    RecordingReporter()
-    {
-        commandguard::setReporter([this](const QString &message) { reports << message; });
-    }
-    ~RecordingReporter() { commandguard::setReporter({}); }
-    QStringList reports;
-};
 
 class Target : public QObject
 {
@@ -70,7 +59,7 @@ void TestCommandGuard::aFailingCommandIsReportedOnce()
 {
     QFETCH(Outcome, outcome);
     QFETCH(QStringList, reports);
-    RecordingReporter reporter;
+    testsupport::RecordingReporter reporter;
     commandguard::run([outcome] { command(outcome); });
     QCOMPARE(reporter.reports, reports);
 }
@@ -82,7 +71,7 @@ void TestCommandGuard::withoutAReporterTheFailureIsThrownOn()
 
 void TestCommandGuard::aButtonWhoseCommandFailsIsReleased()
 {
-    RecordingReporter reporter;
+    testsupport::RecordingReporter reporter;
     QPushButton button(QStringLiteral("open"));
     Target target;
     connect(&button, &QPushButton::clicked, &target, commandguard::guarded(&target, &Target::fail));
