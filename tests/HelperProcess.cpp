@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <csignal>
 
@@ -70,6 +71,16 @@ QProcessEnvironment genericDesktopEnvironment()
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
     return environment;
+}
+
+QString missingTool(const QStringList &tools, const QStringList &alsoIn)
+{
+    for (const QString &tool : tools) {
+        if (QStandardPaths::findExecutable(tool).isEmpty()
+            && (alsoIn.isEmpty() || QStandardPaths::findExecutable(tool, alsoIn).isEmpty()))
+            return tool;
+    }
+    return QString();
 }
 
 int killProgramsRunningFrom(const QString &executable)

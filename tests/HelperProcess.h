@@ -43,9 +43,22 @@ private:
 // bus, and a display.
 QProcessEnvironment genericDesktopEnvironment();
 
+// The first of `tools` that is installed neither on PATH nor in one of the
+// folders `alsoIn`, or "" when all are there.
+QString missingTool(const QStringList &tools, const QStringList &alsoIn = {});
+
 // Kills, by process id, every process still running the program file at
 // `executable` (a copy made for one test), such as one that a desktop tool
 // started on the test's behalf; returns how many there were.
 int killProgramsRunningFrom(const QString &executable);
 
 } // namespace testsupport
+
+// Skips the test function when one of the tools it names (a QStringList) is
+// not installed, and says which.
+#define FORMWREN_SKIP_WITHOUT(...)                                                                  \
+    do {                                                                                           \
+        const QString formwrenMissingTool = testsupport::missingTool(__VA_ARGS__);                \
+        if (!formwrenMissingTool.isEmpty())                                                        \
+            QSKIP(qPrintable(formwrenMissingTool + QStringLiteral(" is not installed")));        \
+    } while (false)

@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -55,10 +54,8 @@ private:
 void TestDesktopLaunch::init()
 {
     m_program.reset();
-    for (const char *tool : {"gio", "xdg-mime", "xdg-open", "update-mime-database", "update-desktop-database"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            QSKIP(qPrintable(QString::fromLatin1(tool) + QStringLiteral(" is not installed")));
-    }
+    FORMWREN_SKIP_WITHOUT({QStringLiteral("gio"), QStringLiteral("xdg-mime"), QStringLiteral("xdg-open"),
+                           QStringLiteral("update-mime-database"), QStringLiteral("update-desktop-database")});
 }
 
 void TestDesktopLaunch::cleanup() { m_program.end(); }

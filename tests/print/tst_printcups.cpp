@@ -1,4 +1,5 @@
 #include "Error.h"
+#include "HelperProcess.h"
 #include "MessagePrinting.h"
 #include "PrintPreview.h"
 #include "PrintFixtures.h"
@@ -146,11 +147,9 @@ bool TestPrintCups::admin(const QString &program, const QStringList &arguments)
 
 void TestPrintCups::initTestCase()
 {
-    for (const char *tool : {"lpadmin", "lpstat", "cupsreject", "pdfinfo", "pdftotext"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()
-            && !QFileInfo::exists(QStringLiteral("/usr/sbin/") + QString::fromLatin1(tool)))
-            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool))));
-    }
+    FORMWREN_SKIP_WITHOUT({QStringLiteral("lpadmin"), QStringLiteral("lpstat"), QStringLiteral("cupsreject"),
+                           QStringLiteral("pdfinfo"), QStringLiteral("pdftotext")},
+                          {QStringLiteral("/usr/sbin")});
     QVERIFY(m_root.isValid());
     QString why;
     if (!startScheduler(why))

@@ -1,4 +1,5 @@
 #include "Error.h"
+#include "HelperProcess.h"
 #include "MessagePrinting.h"
 #include "PrintFixtures.h"
 #include "PrintPreview.h"
@@ -8,7 +9,6 @@
 #include <QProcess>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -62,9 +62,8 @@ private:
 
 void TestPrintPdf::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("poppler-utils (pdfinfo, pdftotext) are not installed");
+    // Both come with poppler-utils.
+    FORMWREN_SKIP_WITHOUT({QStringLiteral("pdfinfo"), QStringLiteral("pdftotext")});
     QVERIFY(m_folder.isValid());
 }
 

@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <optional>
 
@@ -177,9 +176,6 @@ private Q_SLOTS:
     void aHiveOthersCouldChangeIsNotReflected();
     void unassociateRemovesWhatWasWrittenAndKeepsOtherLines();
     void aDatabaseThatSkipsThePackageIsAnError();
-
-private:
-    void requireTools(const QStringList &tools);
 };
 
 void TestAssociation::initTestCase()
@@ -193,14 +189,6 @@ void TestAssociation::init()
 {
     using testsupport::Folder;
     testsupport::testFolders().reset({Folder::Registry, Folder::DataHome, Folder::ConfigHome});
-}
-
-void TestAssociation::requireTools(const QStringList &tools)
-{
-    for (const QString &tool : tools) {
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            QSKIP(qPrintable(tool + QStringLiteral(" is not installed")));
-    }
 }
 
 void TestAssociation::propertiesWithDefaults()
@@ -329,8 +317,8 @@ void TestAssociation::theDesktopOpensAttFilesWithTheProgram()
     QFETCH(QString, folder);
     QFETCH(QString, exec);
     QFETCH(bool, genericXdgOpen);
-    requireTools({"xdg-mime", "xdg-open", "gio", "update-mime-database", "update-desktop-database",
-                  "desktop-file-validate", "xmllint"});
+    FORMWREN_SKIP_WITHOUT({"xdg-mime", "xdg-open", "gio", "update-mime-database", "update-desktop-database",
+                           "desktop-file-validate", "xmllint"});
     // A stand-in program that records how it was started.
     const QString program = testsupport::homeFolder() + "/" + folder + "/stub";
     const QString record = testsupport::homeFolder() + "/started.txt";
@@ -407,7 +395,7 @@ void TestAssociation::anotherClaimOnTheExtensionGivesWayUntilUnassociate()
     QFETCH(bool, systemWide);
     QFETCH(QString, otherType);
     QFETCH(QString, error);
-    requireTools({"xdg-mime", "gio", "update-mime-database", "update-desktop-database"});
+    FORMWREN_SKIP_WITHOUT({"xdg-mime", "gio", "update-mime-database", "update-desktop-database"});
     const QString system = testsupport::homeFolder() + "/system-data";
     QDir(system).removeRecursively();
     const QString packages = (systemWide ? system : dataHome()) + "/mime/packages";
@@ -448,7 +436,7 @@ void TestAssociation::anotherClaimOnTheExtensionGivesWayUntilUnassociate()
 
 void TestAssociation::aClaimThatWinsAnywayIsReported()
 {
-    requireTools({"xdg-mime", "gio", "update-mime-database", "update-desktop-database"});
+    FORMWREN_SKIP_WITHOUT({"xdg-mime", "gio", "update-mime-database", "update-desktop-database"});
     // A case-sensitive glob at the highest weight: xdg-mime prefers it for
     // upper-case names whatever else claims them.
     const QString packages = dataHome() + "/mime/packages";
@@ -522,7 +510,7 @@ void TestAssociation::aHiveOthersCouldChangeIsNotReflected()
 
 void TestAssociation::unassociateRemovesWhatWasWrittenAndKeepsOtherLines()
 {
-    requireTools({"xdg-mime", "update-mime-database", "update-desktop-database"});
+    FORMWREN_SKIP_WITHOUT({"xdg-mime", "update-mime-database", "update-desktop-database"});
     const QByteArray mimeapps = "# my own choices\n"
                                 "[Added Associations]\n"
                                 "text/plain=gvim.desktop;\n"

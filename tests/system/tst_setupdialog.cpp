@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "Globals.h"
+#include "HelperProcess.h"
 #include "MILAssociate.h"
 #include "RegistryStore.h"
 #include "TestFiles.h"
@@ -14,7 +15,6 @@
 #include "Unit4.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -238,8 +238,7 @@ void TestSetupDialog::aRefusedWriteLeavesTheDialogOpen()
 
 void TestSetupDialog::anAssociationTheDesktopIgnoresIsNotDone()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty())
-        QSKIP("gio is not installed");
+    FORMWREN_SKIP_WITHOUT({QStringLiteral("gio")});
     // GIO drops a desktop entry whose program is not there, so it opens the
     // type with nothing, whatever mimeapps.list says.
     TMILAssociate *associate = Form1->MILAssociate1;
