@@ -25,14 +25,12 @@ namespace {
 
 enum class Route { CommandLine, OpenDialog, Drop };
 
-QString settingsPath() { return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/formwren.ini"); }
-
 // Opens `path` in the main window the way `route` says a user would.
 void openThrough(Route route, const QString &path)
 {
     switch (route) {
     case Route::CommandLine:
-        testsupport::writeBytes(settingsPath(), "[PROGRAM]\r\nfirst run=0\r\n");
+        testsupport::ProgramState::haveRunBefore();
         StartupArgument = path;
         Form1->FormActivate();
         return;

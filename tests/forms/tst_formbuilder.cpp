@@ -3,9 +3,9 @@
 // another signal, a drop on the form) reports a failing handler through the
 // command guard instead of letting it unwind through Qt's code.
 
-#include "CommandGuard.h"
 #include "Error.h"
 #include "FormBuilder.h"
+#include "RecordingReporter.h"
 #include "TestSupport.h"
 
 #include <QDialog>
@@ -16,6 +16,8 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -58,12 +60,8 @@ class TestFormBuilder : public QObject
 
 private Q_SLOTS:
     // Every test records the failures the guard reports instead of showing them.
-    void init()
-    {
-        m_reports.clear();
-        commandguard::setReporter([this](const QString &message) { m_reports << message; });
-    }
-    void cleanup() { commandguard::setReporter({}); }
+    void init() { m_reporter.emplace(); }
+    void cleanup() { m_reporter.reset(); }
 
     void aControlGetsWhatItsRowSays_data();
     void aControlGetsWhatItsRowSays();
@@ -74,7 +72,7 @@ private Q_SLOTS:
     void theFormIsCentredOnTheScreenEveryTimeItIsShown();
 
 private:
-    QStringList m_reports;
+    std::optional<testsupport::RecordingReporter> m_reporter;
 };
 
 void TestFormBuilder::aControlGetsWhatItsRowSays_data()
@@ -202,7 +200,7 @@ void TestFormBuilder::aFailingHandlerIsReportedThroughTheGuard()
     } catch (const Error &) {
         QFAIL("the failure escaped the command guard");
     }
-    QCOMPARE(m_reports, QStringList{report});
+    QCOMPARE(m_reporter->reports, QStringList{report});
 }
 
 void TestFormBuilder::theFormIsCentredOnTheScreenEveryTimeItIsShown()
