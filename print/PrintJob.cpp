@@ -127,9 +127,9 @@ bool printDocument(QPrinter &printer, const Document &document)
         const std::optional<QByteArray> pdf = renderPdf(document);
         if (!pdf)
             return false;
-        if (const auto error = writeFileAtomically(printer.outputFileName(), *pdf))
+        if (const Result<void> written = writeFileAtomically(printer.outputFileName(), *pdf); !written)
             throw PrintError(QStringLiteral("Cannot write the PDF file %1 (%2)")
-                                 .arg(QDir::toNativeSeparators(error->path), error->reason));
+                                 .arg(QDir::toNativeSeparators(written.error().path), written.error().reason));
         return true;
     }
     case Destination::SystemQueue:

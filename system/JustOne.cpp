@@ -52,11 +52,11 @@ void TXJustOne::Loaded()
     m_server = nullptr;
 
     MutexHandle = std::make_unique<InstanceLock>(m_title);
-    if (std::optional<IoError> error = MutexHandle->acquire()) {
+    if (const Result<void> acquired = MutexHandle->acquire(); !acquired) {
         // Without a mark this start cannot tell whether another instance
         // runs. Ending unseen would leave the user without any window, so
         // it runs on as a first instance that nobody can reach.
-        m_markError = std::move(error);
+        m_markError = acquired.error();
         m_first = true;
         CheckDone = true;
         return;
@@ -105,8 +105,8 @@ void TXJustOne::serve()
     connect(m_server, &InstanceServer::activationRequested, this, [this](const ActivationRequest &request) {
         Q_EMIT activationRequested(request.file, request.activationToken);
     });
-    if (std::optional<IoError> error = m_server->listen(*MutexHandle))
-        m_markError = std::move(error);
+    if (const Result<void> listening = m_server->listen(*MutexHandle); !listening)
+        m_markError = listening.error();
 }
 
 void TXJustOne::bringForward(QWidget *window, const QByteArray &activationToken)

@@ -21,6 +21,7 @@
 
 #include "InstanceChannel.h"
 #include "InstanceLock.h"
+#include "Result.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -70,7 +71,7 @@ public:
     // What became of the request sent to the first instance.
     const std::optional<Arrival> &arrival() const { return m_arrival; }
     // Why the mark or the channel could not be made, when that happened.
-    const std::optional<IoError> &markError() const { return m_markError; }
+    const std::optional<Failure> &markError() const { return m_markError; }
 
     // Restores `window` when it is minimised, shows, raises and activates
     // it, passing the desktop's activation token on when there is one.
@@ -92,5 +93,5 @@ private:
     bool m_first = false;
     bool m_endRequested = false;
     std::optional<Arrival> m_arrival;
-    std::optional<IoError> m_markError;
+    std::optional<Failure> m_markError;
 };

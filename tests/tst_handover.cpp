@@ -179,7 +179,7 @@ void TestHandOver::aLaterStartFindsTheFirstWhenTheRuntimeFolderIsUnusable()
 
     m_program.createForms();
     QVERIFY(Form1->XJustOne1->isFirstInstance());
-    QVERIFY2(!Form1->XJustOne1->markError(), qPrintable(Form1->XJustOne1->markError().value_or(IoError{}).reason));
+    QVERIFY2(!Form1->XJustOne1->markError(), qPrintable(Form1->XJustOne1->markError().value_or(Failure{}).reason));
     const QString file = m_dir.filePath(QStringLiteral("Postdata.att"));
     testsupport::writeBytes(file, "where=" + situation.toUtf8());
     testsupport::HelperProcess later(program(), {file});

@@ -227,11 +227,11 @@ void ByteTextEdit::endLoad(bool completed)
 
 QByteArray ByteTextEdit::readTextFile(const QString &path)
 {
-    ReadResult file = readWholeFile(path);
-    if (file.error)
+    Result<QByteArray> file = readWholeFile(path);
+    if (!file)
         throw FileOpenError(QStringLiteral("Cannot open file %1 (%2)")
-                                .arg(QDir::toNativeSeparators(path), file.error->reason));
-    return textcodec::normalizedLineBreaks(std::move(file.data));
+                                .arg(QDir::toNativeSeparators(path), file.error().reason));
+    return textcodec::normalizedLineBreaks(std::move(file).value());
 }
 
 void ByteTextEdit::loadFromFile(const QString &path)
@@ -241,9 +241,9 @@ void ByteTextEdit::loadFromFile(const QString &path)
 
 void ByteTextEdit::saveToFile(const QString &path) const
 {
-    if (const auto error = writeFileAtomically(path, bytes()))
+    if (const Result<void> written = writeFileAtomically(path, bytes()); !written)
         throw FileCreateError(QStringLiteral("Cannot create file %1 (%2)")
-                                  .arg(QDir::toNativeSeparators(path), error->reason));
+                                  .arg(QDir::toNativeSeparators(path), written.error().reason));
 }
 
 bool ByteTextEdit::canInsertFromMimeData(const QMimeData *source) const

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <optional>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
@@ -16,15 +18,15 @@ namespace {
 
 #ifdef Q_OS_UNIX
 // Opens `path` for reading without waiting for a writer, and hands it to
-// `file` only when it is a regular file. Returns why it cannot be read.
-std::optional<QString> openRegularFile(const QString &path, QFile &file)
+// `file` only when it is a regular file. Fails with why it cannot be read.
+Result<void> openRegularFile(const QString &path, QFile &file)
 {
     int fd = -1;
     do {
         fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return Failure{path, QString::fromLocal8Bit(std::strerror(errno))};
     struct stat info = {};
     std::optional<QString> refusal;
     if (::fstat(fd, &info) != 0)
@@ -40,66 +42,62 @@ std::optional<QString> openRegularFile(const QString &path, QFile &file)
         if (!refusal)
             refusal = file.errorString();
         ::close(fd);
+        return Failure{path, *refusal};
     }
-    return refusal;
+    return {};
 }
 #else
-std::optional<QString> openRegularFile(const QString &path, QFile &file)
+Result<void> openRegularFile(const QString &path, QFile &file)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return QStringLiteral("Is a directory");
+        return Failure{path, QStringLiteral("Is a directory")};
     if (info.exists() && !info.isFile())
-        return QStringLiteral("not a regular file");
+        return Failure{path, QStringLiteral("not a regular file")};
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    return std::nullopt;
+        return Failure{path, file.errorString()};
+    return {};
 }
 #endif
 
 } // namespace
 
-ReadResult readWholeFile(const QString &path)
+Result<QByteArray> readWholeFile(const QString &path)
 {
-    ReadResult result;
     QFile file;
-    if (const std::optional<QString> refusal = openRegularFile(path, file)) {
-        result.error = IoError{path, *refusal};
-        return result;
-    }
-    result.data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = IoError{path, file.errorString()};
-        result.data.clear();
-    }
-    return result;
+    if (Result<void> opened = openRegularFile(path, file); !opened)
+        return opened.error();
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Failure{path, file.errorString()};
+    return data;
 }
 
-std::optional<IoError> writeFileAtomically(const QString &path, QByteArrayView data)
+Result<void> writeFileAtomically(const QString &path, QByteArrayView data)
 {
     QSaveFile file(path);
     // Unbuffered, so that a write the disk refuses fails here and now. With
     // Qt's buffer in between, a full disk can go unnoticed until commit(),
     // which in Qt 6.4 may then still report success over an empty file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return IoError{path, file.errorString()};
+        return Failure{path, file.errorString()};
     qint64 written = 0;
     while (written < data.size()) {
         const qint64 n = file.write(data.data() + written, data.size() - written);
         if (n <= 0) {
             const QString reason = file.errorString();
             file.cancelWriting();
-            return IoError{path, reason.isEmpty() ? QStringLiteral("Write error") : reason};
+            return Failure{path, reason.isEmpty() ? QStringLiteral("Write error") : reason};
         }
         written += n;
     }
     if (!file.flush() || file.error() != QFileDevice::NoError) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return IoError{path, reason};
+        return Failure{path, reason};
     }
     if (!file.commit())
-        return IoError{path, file.errorString()};
-    return std::nullopt;
+        return Failure{path, file.errorString()};
+    return {};
 }

@@ -7,28 +7,19 @@
 // user may not write, a missing folder) leaves the old file exactly as it was
 // and no temporary file behind. The caller decides what message the user sees.
 
+#include "Result.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
-#include <optional>
-
-struct IoError
-{
-    QString path;
-    QString reason;
-};
-
 // The whole content of `path`, or why it could not be read. Only a regular
 // file is read: a folder is refused with "Is a directory", anything else
 // (a FIFO, a device, a socket) with "not a regular file". The file is opened
-// without waiting, so naming a FIFO that nobody writes never blocks.
-struct ReadResult
-{
-    QByteArray data;
-    std::optional<IoError> error;
-};
+// without waiting, so naming a FIFO that nobody writes never blocks. A
+// failure's path is `path`.
+[[nodiscard]] Result<QByteArray> readWholeFile(const QString &path);
 
-[[nodiscard]] ReadResult readWholeFile(const QString &path);
-
-[[nodiscard]] std::optional<IoError> writeFileAtomically(const QString &path, QByteArrayView data);
+// Replaces the file at `path` with `data` as described above. A failure's
+// path is `path`.
+[[nodiscard]] Result<void> writeFileAtomically(const QString &path, QByteArrayView data);

@@ -359,10 +359,10 @@ QString TIniFile::resolve(const QString &fileName)
 
 QString TIniFile::ReadString(const QString &Section, const QString &Ident, const QString &Default) const
 {
-    const ReadResult file = readWholeFile(m_path);
-    if (file.error)
+    const Result<QByteArray> file = readWholeFile(m_path);
+    if (!file)
         return Default;
-    const IniDocument document = IniDocument::parse(file.data);
+    const IniDocument document = IniDocument::parse(*file);
     const std::optional<QByteArray> found = document.value(Section.toUtf8(), Ident.toUtf8());
     if (!found)
         return Default;
@@ -379,10 +379,10 @@ void TIniFile::WriteString(const QString &Section, const QString &Ident, const Q
     if (info.exists() || info.isSymLink()) {
         // A file that is there but cannot be read is not overwritten: what
         // it holds besides this key would be lost.
-        ReadResult file = readWholeFile(m_path);
-        if (file.error)
-            fail(file.error->reason);
-        old = std::move(file.data);
+        Result<QByteArray> file = readWholeFile(m_path);
+        if (!file)
+            fail(file.error().reason);
+        old = std::move(file).value();
     }
     IniDocument document = IniDocument::parse(old);
     const IniDocument::EditResult edit = document.setValue(Section.toUtf8(), Ident.toUtf8(), Value.toUtf8());
@@ -395,6 +395,6 @@ void TIniFile::WriteString(const QString &Section, const QString &Ident, const Q
         if (error)
             fail(QString::fromLocal8Bit(error.message()));
     }
-    if (const std::optional<IoError> error = writeFileAtomically(m_path, document.toBytes()))
-        fail(error->reason);
+    if (const Result<void> written = writeFileAtomically(m_path, document.toBytes()); !written)
+        fail(written.error().reason);
 }

@@ -37,22 +37,23 @@ InstanceServer::InstanceServer(QObject *parent)
 
 InstanceServer::~InstanceServer() { close(); }
 
-std::optional<IoError> InstanceServer::listen(const InstanceLock &lock)
+Result<void> InstanceServer::listen(const InstanceLock &lock)
 {
     const QString path = lock.socketPath();
     if (lock.role() != InstanceLock::Role::First)
-        return IoError{path, QStringLiteral("only the first instance may serve")};
+        return Failure{path, QStringLiteral("only the first instance may serve")};
     close();
-    m_address = std::make_unique<instanceplatform::SocketAddress>(path);
-    if (m_address->error())
-        return m_address->error();
+    Result<instanceplatform::SocketAddress> address = instanceplatform::SocketAddress::make(path);
+    if (!address)
+        return address.error();
+    m_address = std::move(address).value();
     // Holding the first instance's lock, this instance is the only one that
     // may serve, so a socket file here is a crashed instance's leftover.
     QLocalServer::removeServer(m_address->address());
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server.listen(m_address->address()))
-        return IoError{path, m_server.errorString()};
-    return std::nullopt;
+        return Failure{path, m_server.errorString()};
+    return {};
 }
 
 void InstanceServer::close() { m_server.close(); }
@@ -108,17 +109,17 @@ HandOverResult sendActivation(const QString &socketPath, const ActivationRequest
 {
     using Status = HandOverResult::Status;
     const QString folder = QFileInfo(socketPath).absolutePath();
-    if (auto unsafe = instanceplatform::ensurePrivateFolder(folder))
-        return {Status::Failed, unsafe->path + QStringLiteral(": ") + unsafe->reason};
+    if (const Result<void> safe = instanceplatform::ensurePrivateFolder(folder); !safe)
+        return {Status::Failed, safe.error().text()};
     if (!QFileInfo::exists(socketPath))
         return {Status::NoServer, QStringLiteral("no socket")};
 
-    const instanceplatform::SocketAddress address(socketPath);
-    if (address.error())
-        return {Status::Failed, address.error()->path + QStringLiteral(": ") + address.error()->reason};
+    const Result<instanceplatform::SocketAddress> address = instanceplatform::SocketAddress::make(socketPath);
+    if (!address)
+        return {Status::Failed, address.error().text()};
     const QDeadlineTimer deadline(timeout);
     QLocalSocket socket;
-    socket.connectToServer(address.address());
+    socket.connectToServer(address->address());
     if (!socket.waitForConnected(int(deadline.remainingTime()))) {
         const bool nobody = socket.error() == QLocalSocket::ServerNotFoundError
             || socket.error() == QLocalSocket::ConnectionRefusedError;

@@ -19,10 +19,10 @@
 // What the first instance does with a request (open the file, raise its
 // window) is left to whoever listens to activationRequested.
 
-#include "AtomicFile.h"
 #include "InstanceLock.h"
 #include "InstancePlatform.h"
 #include "InstanceProtocol.h"
+#include "Result.h"
 
 #include <QLocalServer>
 #include <QObject>
@@ -45,8 +45,9 @@ public:
     ~InstanceServer() override;
 
     // Serves on `lock`'s socket. Refused unless `lock` holds the first
-    // instance's role; a socket file already there is replaced.
-    [[nodiscard]] std::optional<IoError> listen(const InstanceLock &lock);
+    // instance's role; a socket file already there is replaced. A failure
+    // names the socket (or its folder) and the reason.
+    [[nodiscard]] Result<void> listen(const InstanceLock &lock);
     void close();
     bool isListening() const { return m_server.isListening(); }
 
@@ -65,11 +66,12 @@ private:
     int m_connections = 0;
     // The address the server listens on; it outlives the server, which
     // removes its socket file through it when it closes.
-    std::unique_ptr<instanceplatform::SocketAddress> m_address;
+    std::optional<instanceplatform::SocketAddress> m_address;
     QLocalServer m_server;
 };
 
-// What became of one request sent to the first instance.
+// What became of one request sent to the first instance. Not a Result: a
+// refusal or a missing server is an answer the caller acts on, not a failure.
 struct HandOverResult
 {
     enum class Status {

@@ -27,41 +27,33 @@ QString InstanceLock::fileStem(const QString &title)
 
 QString InstanceLock::socketPath() const { return fileStem(m_title) + QStringLiteral(".socket"); }
 
-std::optional<IoError> InstanceLock::acquire()
+Result<void> InstanceLock::acquire()
 {
     release();
-    if (auto error = instanceplatform::ensurePrivateFolder(instanceplatform::privateFolderPath()))
-        return error;
+    if (Result<void> folder = instanceplatform::ensurePrivateFolder(instanceplatform::privateFolderPath()); !folder)
+        return folder;
     const QString stem = fileStem(m_title);
-    if (auto error = m_mark.open(stem + QStringLiteral(".mark")))
-        return error;
-    if (m_mark.shared() != LockFile::Attempt::Taken) {
-        const IoError error{m_mark.path(), m_mark.error()};
+    Result<void> step = m_mark.open(stem + QStringLiteral(".mark"));
+    if (step)
+        step = m_mark.shared();
+    if (step)
+        step = m_primary.open(stem + QStringLiteral(".lock"));
+    if (!step) {
         release();
-        return error;
+        return step;
     }
-    if (auto error = m_primary.open(stem + QStringLiteral(".lock"))) {
+    const Result<bool> first = m_primary.tryExclusive();
+    if (!first) {
         release();
-        return error;
+        return first.error();
     }
-    switch (m_primary.tryExclusive()) {
-    case LockFile::Attempt::Taken:
-        m_role = Role::First;
-        return std::nullopt;
-    case LockFile::Attempt::Busy:
-        m_role = Role::Later;
-        return std::nullopt;
-    case LockFile::Attempt::Failed:
-        break;
-    }
-    const IoError error{m_primary.path(), m_primary.error()};
-    release();
-    return error;
+    m_role = *first ? Role::First : Role::Later;
+    return {};
 }
 
 bool InstanceLock::tryBecomeFirst()
 {
-    if (m_role == Role::Later && m_primary.tryExclusive() == LockFile::Attempt::Taken)
+    if (m_role == Role::Later && m_primary.tryExclusive().value_or(false))
         m_role = Role::First;
     return m_role == Role::First;
 }
@@ -76,9 +68,10 @@ void InstanceLock::release()
 bool InstanceLock::isHeld(const QString &path)
 {
     LockFile probe;
-    if (probe.open(path))
+    if (!probe.open(path))
         return false;
-    return probe.tryExclusive() != LockFile::Attempt::Taken;
+    // A lock that cannot be tried counts as held, as a lock that is.
+    return !probe.tryExclusive().value_or(false);
 }
 
 bool InstanceLock::isMarked(const QString &title) { return isHeld(fileStem(title) + QStringLiteral(".mark")); }

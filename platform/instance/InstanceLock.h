@@ -16,12 +16,10 @@
 //
 // Reaching the first instance is InstanceChannel's business.
 
-#include "AtomicFile.h"
 #include "InstancePlatform.h"
+#include "Result.h"
 
 #include <QString>
-
-#include <optional>
 
 class InstanceLock
 {
@@ -35,9 +33,9 @@ public:
     InstanceLock &operator=(const InstanceLock &) = delete;
 
     // Takes the shared mark and tries to become the first instance. On
-    // failure (the folder or a file cannot be made or locked) nothing is held
-    // and the role stays None.
-    [[nodiscard]] std::optional<IoError> acquire();
+    // failure (the folder or a file cannot be made or locked) nothing is held,
+    // the role stays None, and the failure names the folder or file.
+    [[nodiscard]] Result<void> acquire();
 
     // For a later instance: tries once more to become the first, as when the
     // first instance has ended since acquire(). True when it now is.

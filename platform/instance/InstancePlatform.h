@@ -3,9 +3,10 @@
 // What the single-instance pieces need of the operating system: a folder
 // only this user may enter, advisory whole-file locks that the system drops
 // when the holder dies, and the user behind the other end of a local socket.
-// One source file per system implements this; the build picks it.
+// One source file per system implements this; the build picks it. Every
+// failure is a Failure naming the folder or file and the system's reason.
 
-#include "AtomicFile.h"
+#include "Result.h"
 
 #include <QString>
 
@@ -23,30 +24,34 @@ QString privateFolderPath();
 // Creates `path` (and the folders above it) when it is missing, the folder
 // itself with access for this user only, then checks that it is a real
 // folder (not a link), owned by this user, that no one else may enter or
-// change. Refuses it otherwise.
-[[nodiscard]] std::optional<IoError> ensurePrivateFolder(const QString &path);
+// change. Fails otherwise.
+[[nodiscard]] Result<void> ensurePrivateFolder(const QString &path);
 
 // An address for the local socket at `socketPath` that fits the system's
 // limit on socket addresses (107 bytes): the path itself when it fits, else
 // the same file reached through a handle on its folder that this object
-// holds open ("/proc/self/fd/N/name"). Keep the object for as long as the
-// address is used, including closing a server that listens on it.
+// holds open ("/proc/self/fd/N/name"). Keep the object (or the one it was
+// moved to) for as long as the address is used, including closing a server
+// that listens on it.
 class SocketAddress
 {
 public:
-    explicit SocketAddress(const QString &socketPath);
+    // The address, or why none could be made.
+    [[nodiscard]] static Result<SocketAddress> make(const QString &socketPath);
+
     ~SocketAddress();
+    SocketAddress(SocketAddress &&other) noexcept;
+    SocketAddress &operator=(SocketAddress &&other) noexcept;
     SocketAddress(const SocketAddress &) = delete;
     SocketAddress &operator=(const SocketAddress &) = delete;
 
-    // Empty when no address could be made; error() then says why.
     const QString &address() const { return m_address; }
-    const std::optional<IoError> &error() const { return m_error; }
 
 private:
+    SocketAddress(int folder, QString address);
+
     int m_folder = -1;
     QString m_address;
-    std::optional<IoError> m_error;
 };
 
 // An open lock file. The locks are tied to this open file and vanish when it
@@ -55,31 +60,27 @@ private:
 class LockFile
 {
 public:
-    enum class Attempt { Taken, Busy, Failed };
-
     LockFile() = default;
     ~LockFile();
     LockFile(const LockFile &) = delete;
     LockFile &operator=(const LockFile &) = delete;
 
     // Opens (creating when missing, never through a link) the file at `path`.
-    [[nodiscard]] std::optional<IoError> open(const QString &path);
+    [[nodiscard]] Result<void> open(const QString &path);
     bool isOpen() const { return m_fd >= 0; }
 
-    // Takes the exclusive lock if nobody holds any lock on the file.
-    Attempt tryExclusive();
+    // Takes the exclusive lock if nobody holds any lock on the file: true
+    // when taken, false when someone else holds a lock.
+    [[nodiscard]] Result<bool> tryExclusive();
     // Takes a shared lock, waiting while someone holds the exclusive one.
-    Attempt shared();
+    [[nodiscard]] Result<void> shared();
     void close();
 
     const QString &path() const { return m_path; }
-    // Why the last attempt failed.
-    const QString &error() const { return m_error; }
 
 private:
     int m_fd = -1;
     QString m_path;
-    QString m_error;
 };
 
 // The user id of this process.

@@ -17,6 +17,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace instanceplatform {
 namespace {
 
@@ -44,51 +46,68 @@ QString privateFolderPath()
     const QString runtime = userfolders::runtimeDir();
     if (!runtime.isEmpty()) {
         const QString folder = runtime + QStringLiteral("/formwren-") + QString::number(::getuid());
-        if (!ensurePrivateFolder(folder))
+        if (ensurePrivateFolder(folder))
             return folder;
     }
     return userfolders::cacheHome() + QStringLiteral("/formwren-instance-") + hostPart();
 }
 
-std::optional<IoError> ensurePrivateFolder(const QString &path)
+Result<void> ensurePrivateFolder(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
     const QString parent = QFileInfo(path).absolutePath();
     if (!QFileInfo::exists(parent) && !QDir().mkpath(parent))
-        return IoError{parent, QStringLiteral("the folder cannot be made")};
+        return Failure{parent, QStringLiteral("the folder cannot be made")};
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return IoError{path, systemError(errno)};
+        return Failure{path, systemError(errno)};
     struct stat info = {};
     if (::lstat(native.constData(), &info) != 0)
-        return IoError{path, systemError(errno)};
+        return Failure{path, systemError(errno)};
     if (!S_ISDIR(info.st_mode))
-        return IoError{path, QStringLiteral("not a folder")};
+        return Failure{path, QStringLiteral("not a folder")};
     if (info.st_uid != ::getuid())
-        return IoError{path, QStringLiteral("owned by another user")};
+        return Failure{path, QStringLiteral("owned by another user")};
     if ((info.st_mode & 077) != 0)
-        return IoError{path, QStringLiteral("other users may enter it")};
-    return std::nullopt;
+        return Failure{path, QStringLiteral("other users may enter it")};
+    return {};
 }
 
-SocketAddress::SocketAddress(const QString &socketPath)
+Result<SocketAddress> SocketAddress::make(const QString &socketPath)
 {
-    if (QFile::encodeName(socketPath).size() <= kMaxSocketPath) {
-        m_address = socketPath;
-        return;
-    }
+    if (QFile::encodeName(socketPath).size() <= kMaxSocketPath)
+        return SocketAddress(-1, socketPath);
     const QString folder = QFileInfo(socketPath).absolutePath();
-    m_folder = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_folder < 0) {
-        m_error = IoError{folder, systemError(errno)};
-        return;
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return Failure{folder, systemError(errno)};
+    // From here on the object owns the handle and closes it on every way out.
+    SocketAddress address(handle, QStringLiteral("/proc/self/fd/%1/%2").arg(handle).arg(QFileInfo(socketPath).fileName()));
+    if (QFile::encodeName(address.m_address).size() > kMaxSocketPath)
+        return Failure{socketPath, QStringLiteral("the socket's name is too long")};
+    return address;
+}
+
+SocketAddress::SocketAddress(int folder, QString address)
+    : m_folder(folder)
+    , m_address(std::move(address))
+{
+}
+
+SocketAddress::SocketAddress(SocketAddress &&other) noexcept
+    : m_folder(std::exchange(other.m_folder, -1))
+    , m_address(std::move(other.m_address))
+{
+}
+
+SocketAddress &SocketAddress::operator=(SocketAddress &&other) noexcept
+{
+    if (this != &other) {
+        if (m_folder >= 0)
+            ::close(m_folder);
+        m_folder = std::exchange(other.m_folder, -1);
+        m_address = std::move(other.m_address);
     }
-    const QString shortened
-        = QStringLiteral("/proc/self/fd/%1/%2").arg(m_folder).arg(QFileInfo(socketPath).fileName());
-    if (QFile::encodeName(shortened).size() > kMaxSocketPath) {
-        m_error = IoError{socketPath, QStringLiteral("the socket's name is too long")};
-        return;
-    }
-    m_address = shortened;
+    return *this;
 }
 
 SocketAddress::~SocketAddress()
@@ -99,48 +118,40 @@ SocketAddress::~SocketAddress()
 
 LockFile::~LockFile() { close(); }
 
-std::optional<IoError> LockFile::open(const QString &path)
+Result<void> LockFile::open(const QString &path)
 {
     close();
     m_path = path;
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        return IoError{path, systemError(errno)};
+        return Failure{path, systemError(errno)};
     m_fd = fd;
-    return std::nullopt;
+    return {};
 }
 
-LockFile::Attempt LockFile::tryExclusive()
+Result<bool> LockFile::tryExclusive()
 {
-    if (m_fd < 0) {
-        m_error = QStringLiteral("not open");
-        return Attempt::Failed;
-    }
+    if (m_fd < 0)
+        return Failure{m_path, QStringLiteral("not open")};
     while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK)
-            return Attempt::Busy;
-        if (errno != EINTR) {
-            m_error = systemError(errno);
-            return Attempt::Failed;
-        }
+            return false;
+        if (errno != EINTR)
+            return Failure{m_path, systemError(errno)};
     }
-    return Attempt::Taken;
+    return true;
 }
 
-LockFile::Attempt LockFile::shared()
+Result<void> LockFile::shared()
 {
-    if (m_fd < 0) {
-        m_error = QStringLiteral("not open");
-        return Attempt::Failed;
-    }
+    if (m_fd < 0)
+        return Failure{m_path, QStringLiteral("not open")};
     while (::flock(m_fd, LOCK_SH) != 0) {
-        if (errno != EINTR) {
-            m_error = systemError(errno);
-            return Attempt::Failed;
-        }
+        if (errno != EINTR)
+            return Failure{m_path, systemError(errno)};
     }
-    return Attempt::Taken;
+    return {};
 }
 
 void LockFile::close()

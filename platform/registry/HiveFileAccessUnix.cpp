@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace hivefile {
 namespace {
 
@@ -53,88 +55,107 @@ bool isOwnPrivateGroup(gid_t gid)
 
 // Why another user could change the entry at `path`, which exists. A link
 // cannot be changed but by the owner of its folder, which is checked too.
-std::optional<QString> foreignControlOf(const QString &path, const struct stat &info)
+Result<void> checkOwnControlOf(const QString &path, const struct stat &info)
 {
     if (info.st_uid != ::getuid() && info.st_uid != 0)
-        return QStringLiteral("%1: owned by another user (user id %2)").arg(path).arg(info.st_uid);
+        return Failure{path, QStringLiteral("owned by another user (user id %1)").arg(info.st_uid)};
     if (S_ISLNK(info.st_mode))
-        return std::nullopt;
+        return {};
     const bool sticky = S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX) != 0;
     if ((info.st_mode & S_IWOTH) != 0 && !sticky)
-        return QStringLiteral("%1: other users may write to it").arg(path);
+        return Failure{path, QStringLiteral("other users may write to it")};
     if ((info.st_mode & S_IWGRP) != 0 && !sticky && !isOwnPrivateGroup(info.st_gid))
-        return QStringLiteral("%1: the members of its group may write to it").arg(path);
-    return std::nullopt;
+        return Failure{path, QStringLiteral("the members of its group may write to it")};
+    return {};
 }
 
 // The same for `path` and every folder above it, as written.
-std::optional<QString> foreignControlAlong(QString path)
+Result<void> checkOwnControlAlong(QString path)
 {
     for (;;) {
         struct stat info = {};
         if (::lstat(QFile::encodeName(path).constData(), &info) == 0) {
-            if (auto reason = foreignControlOf(path, info))
-                return reason;
+            if (Result<void> checked = checkOwnControlOf(path, info); !checked)
+                return checked;
         } else if (errno != ENOENT) {
-            return path + QStringLiteral(": ") + systemError(errno);
+            return Failure{path, systemError(errno)};
         }
         if (path == QLatin1String("/"))
-            return std::nullopt;
+            return {};
         path = QFileInfo(path).absolutePath();
     }
 }
 
 } // namespace
 
-std::optional<QString> foreignControl(const QString &path)
+Result<void> checkOwnControl(const QString &path)
 {
     // Both the path as written and where its links lead.
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (auto reason = foreignControlAlong(absolute))
-        return reason;
+    if (Result<void> checked = checkOwnControlAlong(absolute); !checked)
+        return checked;
     QString existing = absolute;
     while (!QFileInfo::exists(existing) && existing != QLatin1String("/"))
         existing = QFileInfo(existing).absolutePath();
     const QString canonical = QFileInfo(existing).canonicalFilePath();
     if (canonical.isEmpty() || canonical == existing)
-        return std::nullopt;
-    return foreignControlAlong(canonical);
+        return {};
+    return checkOwnControlAlong(canonical);
 }
 
 bool mayRead(const QString &path) { return allowed(path, R_OK); }
 
-std::optional<QString> writeRefusal(const QString &path)
+Result<void> checkWritable(const QString &path)
 {
     if (QFileInfo::exists(path) && !allowed(path, W_OK)) {
         const int code = errno;
-        return path + QStringLiteral(": ") + systemError(code);
+        return Failure{path, systemError(code)};
     }
     const QString folder = nearestExistingFolder(path);
     if (!allowed(folder, W_OK | X_OK)) {
         const int code = errno;
-        return folder + QStringLiteral(": ") + systemError(code);
+        return Failure{folder, systemError(code)};
     }
-    return std::nullopt;
+    return {};
 }
 
-bool mayWrite(const QString &path) { return !writeRefusal(path); }
+bool mayWrite(const QString &path) { return checkWritable(path).has_value(); }
 
-FolderLock::FolderLock(const QString &folder)
+Result<FolderLock> FolderLock::take(const QString &folder)
 {
-    m_handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_handle < 0) {
-        m_error = QStringLiteral("%1: %2").arg(folder, systemError(errno));
-        return;
-    }
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return Failure{folder, systemError(errno)};
     int result;
     do {
-        result = ::flock(m_handle, LOCK_EX);
+        result = ::flock(handle, LOCK_EX);
     } while (result != 0 && errno == EINTR);
     if (result != 0) {
-        m_error = QStringLiteral("%1: %2").arg(folder, systemError(errno));
-        ::close(m_handle);
-        m_handle = -1;
+        const int code = errno;
+        ::close(handle);
+        return Failure{folder, systemError(code)};
     }
+    return FolderLock(handle);
+}
+
+FolderLock::FolderLock(int handle)
+    : m_handle(handle)
+{
+}
+
+FolderLock::FolderLock(FolderLock &&other) noexcept
+    : m_handle(std::exchange(other.m_handle, -1))
+{
+}
+
+FolderLock &FolderLock::operator=(FolderLock &&other) noexcept
+{
+    if (this != &other) {
+        if (m_handle >= 0)
+            ::close(m_handle);
+        m_handle = std::exchange(other.m_handle, -1);
+    }
+    return *this;
 }
 
 FolderLock::~FolderLock()

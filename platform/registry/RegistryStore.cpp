@@ -26,11 +26,11 @@ LoadedHive loadHive(RegistryRoot root, const QString &path)
 {
     if (!QFileInfo::exists(path))
         return {RegistryHive(root), {}};
-    ReadResult read = readWholeFile(path);
-    if (read.error)
-        throw RegistryError(QStringLiteral("Cannot read the registry file %1: %2").arg(path, read.error->reason));
-    RegistryHive hive = RegistryHive::parse(root, read.data, path);
-    return {std::move(hive), std::move(read.data)};
+    Result<QByteArray> read = readWholeFile(path);
+    if (!read)
+        throw RegistryError(QStringLiteral("Cannot read the registry file %1: %2").arg(path, read.error().reason));
+    RegistryHive hive = RegistryHive::parse(root, *read, path);
+    return {std::move(hive), std::move(read).value()};
 }
 
 RegistryResult failure(RegistryStatus status, QString detail = {}) { return {status, std::move(detail)}; }
@@ -86,8 +86,8 @@ RegistryHive HiveFile::load() const { return loadHive(m_root, m_path).hive; }
 
 RegistryResult HiveFile::writeAccess() const
 {
-    if (const std::optional<QString> refusal = hivefile::writeRefusal(m_path))
-        return failure(RegistryStatus::AccessDenied, *refusal);
+    if (const Result<void> writable = hivefile::checkWritable(m_path); !writable)
+        return failure(RegistryStatus::AccessDenied, writable.error().text());
     return {};
 }
 
@@ -98,9 +98,9 @@ RegistryResult HiveFile::update(const std::function<RegistryResult(RegistryHive 
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
         return failure(RegistryStatus::WriteFailed, QStringLiteral("%1: cannot create the folder").arg(folder));
-    const hivefile::FolderLock lock(folder);
-    if (!lock.held())
-        return failure(RegistryStatus::WriteFailed, lock.error());
+    const Result<hivefile::FolderLock> lock = hivefile::FolderLock::take(folder);
+    if (!lock)
+        return failure(RegistryStatus::WriteFailed, lock.error().text());
 
     LoadedHive loaded = loadHive(m_root, m_path);
     RegistryResult result = change(loaded.hive);
@@ -109,8 +109,8 @@ RegistryResult HiveFile::update(const std::function<RegistryResult(RegistryHive 
     const QByteArray bytes = loaded.hive.serialize();
     if (bytes == loaded.bytes)
         return result;
-    if (const std::optional<IoError> error = writeFileAtomically(m_path, bytes))
-        return failure(RegistryStatus::WriteFailed, QStringLiteral("%1: %2").arg(error->path, error->reason));
+    if (const Result<void> written = writeFileAtomically(m_path, bytes); !written)
+        return failure(RegistryStatus::WriteFailed, written.error().text());
     return result;
 }
 

@@ -124,9 +124,9 @@ std::vector<Reflection> readRegistrations()
     const HiveFile file(RegistryRoot::ClassesRoot, registryHivePath(RegistryRoot::ClassesRoot));
     // The commands found here run whenever this user opens a file: a hive
     // that someone else could have written is not used at all.
-    if (const std::optional<QString> reason = hivefile::foreignControl(file.path()))
+    if (const Result<void> own = hivefile::checkOwnControl(file.path()); !own)
         throw RegistryError(QStringLiteral("The registry file %1 is not used for file types (%2)")
-                                .arg(file.path(), *reason));
+                                .arg(file.path(), own.error().text()));
     const RegistryHive hive = file.load();
     const QString dataHome = userfolders::dataHome();
     std::vector<Reflection> reflections;
@@ -165,10 +165,10 @@ std::optional<QByteArray> existingContent(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return std::nullopt;
-    ReadResult read = readWholeFile(path);
-    if (read.error)
-        cannotCreate(path, read.error->reason);
-    return read.data;
+    Result<QByteArray> read = readWholeFile(path);
+    if (!read)
+        cannotCreate(path, read.error().reason);
+    return std::move(read).value();
 }
 
 bool writeIfChanged(const QString &path, const QByteArray &bytes)
@@ -178,8 +178,8 @@ bool writeIfChanged(const QString &path, const QByteArray &bytes)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         cannotCreate(path, QStringLiteral("the folder %1 cannot be made").arg(folder));
-    if (const std::optional<IoError> error = writeFileAtomically(path, bytes))
-        cannotCreate(path, error->reason);
+    if (const Result<void> written = writeFileAtomically(path, bytes); !written)
+        cannotCreate(path, written.error().reason);
     return true;
 }
 
@@ -416,8 +416,8 @@ void verifyDesktop(const std::vector<Reflection> &reflections)
             // GIO types an empty file as plain text whatever its name.
             for (const QString &name : {QStringLiteral("x.") + bare.toLower(), QStringLiteral("X.") + bare.toUpper()}) {
                 const QString sample = samples.filePath(name);
-                if (const std::optional<IoError> error = writeFileAtomically(sample, "a=1\n"))
-                    cannotCreate(sample, error->reason);
+                if (const Result<void> written = writeFileAtomically(sample, "a=1\n"); !written)
+                    cannotCreate(sample, written.error().reason);
                 const QString seen = judge.typeOf(tool, sample);
                 if (seen != reflection.mimeType)
                     notTaken(reflection, QStringLiteral("%1 sees %2 as %3")

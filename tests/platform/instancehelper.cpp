@@ -48,8 +48,8 @@ int start(const QStringList &arguments)
             QThread::msleep(static_cast<unsigned long>(wait));
     }
     InstanceLock lock(title);
-    if (auto error = lock.acquire()) {
-        say(QStringLiteral("error ") + error->path + QStringLiteral(": ") + error->reason);
+    if (const Result<void> acquired = lock.acquire(); !acquired) {
+        say(QStringLiteral("error ") + acquired.error().path + QStringLiteral(": ") + acquired.error().reason);
         return 2;
     }
     std::optional<instanceprotocol::ActivationRequest> request;
@@ -77,8 +77,8 @@ int start(const QStringList &arguments)
                          say(QStringLiteral("request ") + received.file + QLatin1Char('|')
                              + QString::fromUtf8(received.activationToken));
                      });
-    if (auto error = server.listen(lock)) {
-        say(QStringLiteral("error ") + error->reason);
+    if (const Result<void> listening = server.listen(lock); !listening) {
+        say(QStringLiteral("error ") + listening.error().reason);
         return 2;
     }
     say(QStringLiteral("serving"));

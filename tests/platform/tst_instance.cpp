@@ -56,9 +56,9 @@ bool isReady(const std::future<HandOverResult> &future)
 }
 
 // The error, readably, or "" when there is none.
-QString describe(const std::optional<IoError> &error)
+QString describe(const Result<void> &result)
 {
-    return error ? error->path + QStringLiteral(": ") + error->reason : QString();
+    return !result ? result.error().path + QStringLiteral(": ") + result.error().reason : QString();
 }
 
 // Takes both locks; the first becomes the first instance, the other a later
@@ -189,10 +189,10 @@ void TestInstance::aRuntimeFolderOthersCouldUseGivesWayToOneInTheHome()
         if (::chown(QFile::encodeName(m_folder).constData(), kNobody, kNobody) != 0)
             QSKIP("this user may not give a folder to another user");
     }
-    const std::optional<IoError> error = instanceplatform::ensurePrivateFolder(m_folder);
-    QVERIFY(error.has_value());
-    QCOMPARE(error->path, m_folder);
-    QCOMPARE(error->reason, reason);
+    const Result<void> checked = instanceplatform::ensurePrivateFolder(m_folder);
+    QVERIFY(!checked.has_value());
+    QCOMPARE(checked.error().path, m_folder);
+    QCOMPARE(checked.error().reason, reason);
     // A socket there is never used.
     const HandOverResult sent = sendActivation(m_folder + QStringLiteral("/Formwren.socket"), {}, std::chrono::seconds(1));
     QCOMPARE(sent.status, HandOverResult::Status::Failed);
@@ -300,9 +300,9 @@ void TestInstance::onlyTheLockHolderServes()
     QCOMPARE(describe(firstServer.listen(first)), QString());
 
     InstanceServer laterServer;
-    const std::optional<IoError> refused = laterServer.listen(later);
-    QVERIFY(refused.has_value());
-    QCOMPARE(refused->reason, QStringLiteral("only the first instance may serve"));
+    const Result<void> refused = laterServer.listen(later);
+    QVERIFY(!refused.has_value());
+    QCOMPARE(refused.error().reason, QStringLiteral("only the first instance may serve"));
     QVERIFY(!laterServer.isListening());
 
     auto sent = sendInBackground(first.socketPath(), {});
