@@ -15,6 +15,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::string_view kUsage =
     "Usage: formwren-decode [FILE...]\n"
     "  or:  formwren-decode --csv|--json FILE...\n"
@@ -40,6 +41,7 @@ constexpr std::string_view kUsage =
     "Exit status: 0 when every input was decoded, 1 when an input could not\n"
     "be read, such as a directory (the others are still decoded), 2 for a\n"
     "usage error.\n";
+// clang-format on
 
 // Input is read and written in blocks of this size, so memory stays the same
 // whatever the input's size.
