@@ -57,16 +57,13 @@ public:
 
     Result(const T &value)
         : m_state(std::in_place_index<0>, value)
-    {
-    }
+    {}
     Result(T &&value)
         : m_state(std::in_place_index<0>, std::move(value))
-    {
-    }
+    {}
     Result(Failure failure)
         : m_state(std::in_place_index<1>, std::move(failure))
-    {
-    }
+    {}
 
     bool has_value() const noexcept { return m_state.index() == 0; }
     explicit operator bool() const noexcept { return has_value(); }
@@ -125,8 +122,7 @@ public:
     Result() = default;
     Result(Failure failure)
         : m_failure(std::move(failure))
-    {
-    }
+    {}
 
     bool has_value() const noexcept { return !m_failure; }
     explicit operator bool() const noexcept { return has_value(); }

@@ -161,7 +161,8 @@ int main(int argc, char **argv)
     for (const std::string name : {"form_1KB", "form_64MB", "plain_64MB"}) {
         benchmark::RegisterBenchmark(("DecodeFormData/" + name).c_str(), decodeFormData, name);
         for (const formdata::DecodePath &path : formdata::availablePaths())
-            benchmark::RegisterBenchmark(("decodeInto/" + std::string(path.name) + "/" + name).c_str(), decodeInto, name, path);
+            benchmark::RegisterBenchmark(("decodeInto/" + std::string(path.name) + "/" + name).c_str(), decodeInto,
+                                         name, path);
         benchmark::RegisterBenchmark(("memcpy/" + name).c_str(), copyBytes, name);
         benchmark::RegisterBenchmark(("string_copy/" + name).c_str(), copyString, name);
         benchmark::RegisterBenchmark(("curl_easy_unescape/" + name).c_str(), curlUnescape, name);

@@ -29,7 +29,8 @@ namespace formdata::detail {
 namespace {
 
 template <class Lanes>
-struct HexDigits {
+struct HexDigits
+{
     typename Lanes::Vec value; // 0-15 in lanes that hold a hexadecimal digit, 0 elsewhere
     typename Lanes::Vec valid; // all ones in lanes that hold a hexadecimal digit
 };
@@ -50,7 +51,8 @@ HexDigits<Lanes> hexDigits(typename Lanes::Vec v)
 // A decoded block as the emitters get it. The vectors hold all ones in the
 // lanes they name; the masks hold one bit per lane, lane 0 lowest.
 template <class Lanes>
-struct DecodedBlock {
+struct DecodedBlock
+{
     typename Lanes::Vec bytes;   // each lane's output byte: escapes decoded, "&" as CR, "+" as blank
     typename Lanes::Vec escapes; // lanes where an escape starts
     typename Lanes::Vec ampersands;

@@ -41,7 +41,8 @@ std::size_t decodeInto(std::string_view text, char *out);
 std::size_t decodeIntoScalar(std::string_view text, char *out);
 
 // One way of decoding, with the same contract as decodeInto.
-struct DecodePath {
+struct DecodePath
+{
     std::string_view name;
     std::size_t (*decode)(std::string_view text, char *out);
 };

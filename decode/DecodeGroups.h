@@ -14,12 +14,14 @@ namespace {
 // The shuffle for one group of four lanes. Its index has two bits per lane,
 // lane 0 lowest: the low bit says the lane is dropped, the high bit that it
 // is an "&".
-struct GroupShuffle {
+struct GroupShuffle
+{
     alignas(16) char order[8]; // source lane of each output byte; -128 gives zero
     char lineFeeds[8];         // LF where an "&" gets its LF, zero elsewhere
 };
 
-struct GroupTable {
+struct GroupTable
+{
     GroupShuffle shuffles[256];
     unsigned char lengths[256];
 };

@@ -130,7 +130,8 @@ int main(int argc, char **argv)
         if (!endOfOptions && (arg == "--csv" || arg == "--json")) {
             const auto format = arg == "--csv" ? submissions::Format::Csv : submissions::Format::JsonLines;
             if (table && *table != format) {
-                std::fprintf(stderr, "formwren-decode: --csv and --json cannot be combined\nTry 'formwren-decode --help'.\n");
+                std::fprintf(stderr,
+                             "formwren-decode: --csv and --json cannot be combined\nTry 'formwren-decode --help'.\n");
                 return 2;
             }
             table = format;

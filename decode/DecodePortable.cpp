@@ -3,7 +3,4 @@
 
 #include "DecodePaths.h"
 
-std::vector<formdata::DecodePath> formdata::detail::processorPaths()
-{
-    return {};
-}
+std::vector<formdata::DecodePath> formdata::detail::processorPaths() { return {}; }

@@ -11,7 +11,8 @@
 namespace formdata::detail {
 namespace {
 
-struct Sse2Lanes {
+struct Sse2Lanes
+{
     using Vec = __m128i;
     static constexpr std::size_t kWidth = 16;
 
@@ -21,7 +22,10 @@ struct Sse2Lanes {
     static Vec equal(Vec a, Vec b) { return _mm_cmpeq_epi8(a, b); }
     static Vec both(Vec a, Vec b) { return _mm_and_si128(a, b); }
     static Vec either(Vec a, Vec b) { return _mm_or_si128(a, b); }
-    static Vec select(Vec mask, Vec a, Vec b) { return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b)); }
+    static Vec select(Vec mask, Vec a, Vec b)
+    {
+        return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+    }
     static Vec add(Vec a, Vec b) { return _mm_add_epi8(a, b); }
     static Vec sub(Vec a, Vec b) { return _mm_sub_epi8(a, b); }
     static Vec minUnsigned(Vec a, Vec b) { return _mm_min_epu8(a, b); }

@@ -64,7 +64,8 @@ std::size_t StreamDecoder::decodeInto(std::string_view piece, char *out)
     const std::size_t room = std::max<std::size_t>(m_carried + 2 * piece.size(), 1);
     if (m_work.size() < room)
         m_work.resize(room);
-    const std::size_t text = m_carried + normalizeLineBreaksInto(piece, m_work.data() + m_carried, m_afterCarriageReturn);
+    const std::size_t text = m_carried
+        + normalizeLineBreaksInto(piece, m_work.data() + m_carried, m_afterCarriageReturn);
     const std::size_t held = unfinishedEscape(std::string_view(m_work.data(), text));
     const std::size_t written = formdata::decodeInto(std::string_view(m_work.data(), text - held), out);
     std::memmove(m_work.data(), m_work.data() + text - held, held);

@@ -13,7 +13,8 @@ namespace formdata::detail {
 
 // How far a vector loop got: it stops short of the end of the input and
 // leaves the rest to the scalar decoder.
-struct BlockProgress {
+struct BlockProgress
+{
     std::size_t read;
     std::size_t written;
 };

@@ -11,7 +11,8 @@
 namespace formdata::detail {
 namespace {
 
-struct Avx2Lanes {
+struct Avx2Lanes
+{
     using Vec = __m256i;
     static constexpr std::size_t kWidth = 32;
 
@@ -30,7 +31,8 @@ struct Avx2Lanes {
     static std::uint64_t bits(Vec mask) { return static_cast<std::uint32_t>(_mm256_movemask_epi8(mask)); }
 };
 
-struct GroupEmitter {
+struct GroupEmitter
+{
     char *operator()(const DecodedBlock<Avx2Lanes> &block, char *out) const
     {
         // The digits of an escape are the escape lanes moved up by one and
@@ -42,8 +44,10 @@ struct GroupEmitter {
         // one byte of a movemask (see GroupShuffle). AVX2 interleaves within
         // each 128-bit half, so `first` covers lanes 0-7 and 16-23 and
         // `second` 8-15 and 24-31.
-        const auto first = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_unpacklo_epi8(dropped, block.ampersands)));
-        const auto second = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_unpackhi_epi8(dropped, block.ampersands)));
+        const auto first = static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_unpacklo_epi8(dropped, block.ampersands)));
+        const auto second = static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_unpackhi_epi8(dropped, block.ampersands)));
         const __m128i low = _mm256_castsi256_si128(block.bytes);
         const __m128i high = _mm256_extracti128_si256(block.bytes, 1);
         out = emitGroup<0>(low, first & 0xFF, out);

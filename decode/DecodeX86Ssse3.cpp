@@ -11,7 +11,8 @@
 namespace formdata::detail {
 namespace {
 
-struct GroupEmitter {
+struct GroupEmitter
+{
     char *operator()(const DecodedBlock<Sse2Lanes> &block, char *out) const
     {
         // The digits of an escape are the escape lanes moved up by one and

@@ -81,7 +81,7 @@ public:
 private:
     struct Row
     {
-        std::string fixed; // the first five cells, already written as CSV
+        std::string fixed;                                      // the first five cells, already written as CSV
         std::vector<std::pair<std::size_t, std::string>> cells; // column, value
     };
     std::vector<std::string> m_names;

@@ -25,7 +25,9 @@ public:
     bool readAll(int fd)
     {
         m_size = 0;
-        struct stat status {};
+        struct stat status
+        {
+        };
         // A regular file whose size is known is read in one call: once that
         // many bytes are in and the read came short, the end is reached.
         // (Files such as those in /proc say 0 and are read to the end.)
@@ -151,7 +153,8 @@ int convertFiles(const std::vector<std::string> &files, Format format, std::FILE
             continue;
         }
         problems.clear();
-        collect(name, file.data(), [&writer](table::Submission &&submission) { writer->add(submission); }, problems);
+        collect(
+            name, file.data(), [&writer](table::Submission &&submission) { writer->add(submission); }, problems);
         for (const Problem &problem : problems) {
             report(name, problem.text);
             if (problem.isError)

@@ -143,7 +143,7 @@ public:
 
 private:
     template <typename Object, typename Result, typename... Args>
-        requires std::derived_from<Form, Object>
+    requires std::derived_from<Form, Object>
     auto guarded(Result (Object::*method)(Args...))
     {
         Form *form = m_form;
@@ -151,7 +151,7 @@ private:
     }
 
     template <typename Callable>
-        requires std::invocable<Callable &>
+    requires std::invocable<Callable &>
     auto guarded(Callable callable)
     {
         return [callable = std::move(callable)] { commandguard::run(callable); };

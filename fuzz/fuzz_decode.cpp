@@ -18,8 +18,8 @@ namespace {
 
 [[noreturn]] void fail(std::string_view path, std::string_view what, std::size_t inputSize)
 {
-    std::fprintf(stderr, "decoder path %.*s %.*s on an input of %zu bytes\n", static_cast<int>(path.size()), path.data(),
-                 static_cast<int>(what.size()), what.data(), inputSize);
+    std::fprintf(stderr, "decoder path %.*s %.*s on an input of %zu bytes\n", static_cast<int>(path.size()),
+                 path.data(), static_cast<int>(what.size()), what.data(), inputSize);
     std::abort();
 }
 

@@ -98,8 +98,8 @@ bool othersKept(const std::vector<Entry> &before, const IniDocument &after, cons
 
 enum class EditKind { SetExisting, AddToSection, AddSection, Remove };
 
-void checkEdit(QByteArrayView input, EditKind kind, const QList<QByteArray> &sections,
-               const std::vector<Entry> &before, std::size_t size)
+void checkEdit(QByteArrayView input, EditKind kind, const QList<QByteArray> &sections, const std::vector<Entry> &before,
+               std::size_t size)
 {
     IniDocument document = IniDocument::parse(input);
     QByteArray section;

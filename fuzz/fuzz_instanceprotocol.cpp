@@ -73,7 +73,8 @@ Outcome readInPieces(QByteArrayView stream, quint16 seed, std::size_t size)
         // A small generator gives piece lengths from 1 to 64 bytes, with an
         // occasional long one.
         state = state * 1103515245u + 12345u;
-        const qsizetype piece = (state >> 16) % 16 == 0 ? qsizetype((state >> 8) % 4096) + 1 : qsizetype((state >> 16) % 64) + 1;
+        const qsizetype piece = (state >> 16) % 16 == 0 ? qsizetype((state >> 8) % 4096) + 1
+                                                        : qsizetype((state >> 16) % 64) + 1;
         const qsizetype length = std::min(piece, stream.size() - at);
         reader.append(stream.sliced(at, length));
         at += length;

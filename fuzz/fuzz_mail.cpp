@@ -45,11 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 for (const mail::FormAttachment &attachment : message.attachments)
                     checkFields(attachment.data, size);
             });
-        } catch (const mail::MailError &) {
-        }
+        } catch (const mail::MailError &) {}
     }
     std::vector<submissions::Problem> problems;
-    submissions::collect("input", bytes, [size](table::Submission &&submission) { checkFields(submission.formData, size); },
-                         problems);
+    submissions::collect(
+        "input", bytes, [size](table::Submission &&submission) { checkFields(submission.formData, size); }, problems);
     return 0;
 }

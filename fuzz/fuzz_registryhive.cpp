@@ -143,10 +143,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const RegistryHive hive = RegistryHive::parse(RegistryRoot::CurrentUser, input, kFileName);
         checkRoundTrip(hive, "the hive as read", size);
     } catch (const RegistryError &error) {
-        static const QRegularExpression shape(
-            QStringLiteral("^The registry file %1 is damaged at line (\\d+): .+")
-                .arg(QRegularExpression::escape(kFileName)),
-            QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression shape(QStringLiteral("^The registry file %1 is damaged at line (\\d+): .+")
+                                                  .arg(QRegularExpression::escape(kFileName)),
+                                              QRegularExpression::DotMatchesEverythingOption);
         const QRegularExpressionMatch match = shape.match(error.message());
         if (!match.hasMatch())
             fail("was refused without naming the file and line", size, error.message());

@@ -26,7 +26,7 @@ struct ObjectUnref
 {
     void operator()(gpointer object) const { g_object_unref(object); }
 };
-template<class T>
+template <class T>
 using Owned = std::unique_ptr<T, ObjectUnref>;
 
 struct OptionsFree
@@ -45,8 +45,8 @@ constexpr std::size_t kHeadLookedAt = 64 * 1024;
 
 // The fields that every mail program writes at least one of.
 constexpr std::array<std::string_view, 14> kMailFields = {
-    "from", "date", "subject", "to", "cc", "message-id", "mime-version", "content-type", "received",
-    "return-path", "delivered-to", "sender", "reply-to", "x-mailer",
+    "from",         "date",     "subject",     "to",           "cc",     "message-id", "mime-version",
+    "content-type", "received", "return-path", "delivered-to", "sender", "reply-to",   "x-mailer",
 };
 
 bool isFieldNameByte(unsigned char c) { return c >= 33 && c <= 126 && c != ':'; }

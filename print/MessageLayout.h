@@ -87,7 +87,6 @@ int pitchFor(int height);
 // 4 * `editorPoints` points. Returns the number of pages drawn on, or 0
 // when `progress` asked to stop; the target then holds part of the text.
 // `progress`, when given, counts the characters of `text`.
-int layOutMessage(PageTarget &target, std::u32string_view text, int editorPoints,
-                  WorkProgress *progress = nullptr);
+int layOutMessage(PageTarget &target, std::u32string_view text, int editorPoints, WorkProgress *progress = nullptr);
 
 } // namespace pagelayout

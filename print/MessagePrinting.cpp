@@ -17,8 +17,7 @@ public:
     PreviewTarget(TPrintPreview &preview, QComboBox &pages)
         : m_preview(preview)
         , m_pages(pages)
-    {
-    }
+    {}
 
     pagelayout::Rect marginRect() const override
     {

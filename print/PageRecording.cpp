@@ -44,8 +44,7 @@ public:
     explicit Reader(const std::vector<std::uint8_t> &bytes)
         : m_p(bytes.data())
         , m_end(bytes.data() + bytes.size())
-    {
-    }
+    {}
     bool atEnd() const { return m_p == m_end; }
     std::uint8_t byte() { return *m_p++; }
     std::uint32_t getUnsigned()
@@ -93,17 +92,15 @@ class LineRun
 public:
     explicit LineRun(PageFaceTable &faces)
         : m_faces(faces)
-    {
-    }
+    {}
 
     bool accepts(const TextOperation &op, int face, const PageBrush &brush) const
     {
         if (m_operations.empty())
             return false;
         const TextOperation &last = m_operations.back();
-        return face == m_face && brush == m_brush && op.clip.top == last.clip.top
-            && op.clip.bottom == last.clip.bottom && op.clip.right == last.clip.right
-            && op.clip.left > last.clip.left;
+        return face == m_face && brush == m_brush && op.clip.top == last.clip.top && op.clip.bottom == last.clip.bottom
+            && op.clip.right == last.clip.right && op.clip.left > last.clip.left;
     }
 
     void start(int face, const PageBrush &brush)
@@ -214,8 +211,7 @@ private:
 RecordedPage::RecordedPage(std::vector<std::uint8_t> operations, std::shared_ptr<PageFaceTable> faces)
     : m_operations(std::move(operations))
     , m_faces(std::move(faces))
-{
-}
+{}
 
 void RecordedPage::play(QPainter &painter, const QRectF &visible) const
 {
@@ -272,8 +268,7 @@ TPageCanvas::TPageCanvas(std::shared_ptr<PageFaceTable> faces, const PageFontSpe
     : m_faces(std::move(faces))
     , m_font(font)
     , m_pixelsPerInch(pixelsPerInch)
-{
-}
+{}
 
 void TPageCanvas::setFontSize(int points)
 {

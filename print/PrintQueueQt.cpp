@@ -23,9 +23,8 @@ bool sendToSystemQueue(QPrinter &printer, const Document &document)
     for (int index = 0; index < document.pageCount; ++index) {
         if (index > 0 && !printer.newPage()) {
             printer.abort();
-            throw PrintError(QStringLiteral("The printer \"%1\" failed on page %2")
-                                 .arg(printer.printerName())
-                                 .arg(index + 1));
+            throw PrintError(
+                QStringLiteral("The printer \"%1\" failed on page %2").arg(printer.printerName()).arg(index + 1));
         }
         document.drawPage(painter, index, sheet);
         // A stopped job is abandoned: the print engine discards what it has.

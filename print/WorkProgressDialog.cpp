@@ -52,8 +52,7 @@ bool WorkProgressDialog::advance(qint64 done)
     m_dialog->setValue(int(std::clamp<qint64>(done * kBarSteps / m_total, 0, kBarSteps)));
     // Before the dialog is up, no window is blocked, so the user's input
     // must wait; once it is up, it blocks every other window itself.
-    QCoreApplication::processEvents(m_dialog->isVisible() ? QEventLoop::AllEvents
-                                                          : QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(m_dialog->isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     m_sinceEvents.start();
     return !m_dialog->wasCanceled();
 }

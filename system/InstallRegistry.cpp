@@ -32,8 +32,7 @@ int main(int argc, char **argv)
                             : RegistryResult{RegistryStatus::NotFound, {}};
         }
         if (!result.ok()) {
-            err << "Cannot write " << hivePath << (result.detail.isEmpty() ? QString() : ": " + result.detail)
-                << '\n';
+            err << "Cannot write " << hivePath << (result.detail.isEmpty() ? QString() : ": " + result.detail) << '\n';
             return 1;
         }
     } catch (const Error &error) {

@@ -32,8 +32,7 @@ QByteArray activationTokenOfThisStart()
 TXJustOne::TXJustOne(QObject *AOwner, const QString &title)
     : QObject(AOwner)
     , m_title(title)
-{
-}
+{}
 
 TXJustOne::~TXJustOne()
 {
@@ -80,8 +79,7 @@ void TXJustOne::Loaded()
     }
     // A file that could not be handed over is not given up: this run goes
     // on and shows it itself.
-    const bool fileLost = request && !request->file.isEmpty()
-        && m_arrival->outcome == Arrival::Outcome::NotHandedOver;
+    const bool fileLost = request && !request->file.isEmpty() && m_arrival->outcome == Arrival::Outcome::NotHandedOver;
     m_endRequested = Terminate && !fileLost;
     CheckDone = true;
 }

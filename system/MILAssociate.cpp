@@ -85,8 +85,7 @@ QString quickViewKey(const QString &type) { return registrypath::join(type, QStr
 
 TMILAssociate::TMILAssociate(QObject *Owner)
     : QObject(Owner)
-{
-}
+{}
 
 void TMILAssociate::Associate(const QString &Extension)
 {

@@ -69,8 +69,7 @@ float storedFloat(const std::optional<RegistryValue> &value, const QString &name
 
 TMRegistry::TMRegistry(QObject *Owner)
     : QObject(Owner)
-{
-}
+{}
 
 void TMRegistry::Execute()
 {
@@ -78,8 +77,7 @@ void TMRegistry::Execute()
     // Reading needs only read access, so a key the user may read but not
     // change is still read. Every other operation may change the key and
     // needs full access.
-    const RegistryAccess access
-        = Fonction == MRegistryFonction::Read ? RegistryAccess::Read : RegistryAccess::Full;
+    const RegistryAccess access = Fonction == MRegistryFonction::Read ? RegistryAccess::Read : RegistryAccess::Full;
     if (std::optional<RegistryKey> key = registry.openKey(Key, access)) {
         switch (Fonction) {
         case MRegistryFonction::DeleteKey:

@@ -56,9 +56,9 @@ int killProgramsRunningFrom(const QString &executable);
 
 // Skips the test function when one of the tools it names (a QStringList) is
 // not installed, and says which.
-#define FORMWREN_SKIP_WITHOUT(...)                                                                  \
-    do {                                                                                           \
-        const QString formwrenMissingTool = testsupport::missingTool(__VA_ARGS__);                \
-        if (!formwrenMissingTool.isEmpty())                                                        \
-            QSKIP(qPrintable(formwrenMissingTool + QStringLiteral(" is not installed")));        \
+#define FORMWREN_SKIP_WITHOUT(...)                                                                                     \
+    do {                                                                                                               \
+        const QString formwrenMissingTool = testsupport::missingTool(__VA_ARGS__);                                     \
+        if (!formwrenMissingTool.isEmpty())                                                                            \
+            QSKIP(qPrintable(formwrenMissingTool + QStringLiteral(" is not installed")));                              \
     } while (false)

@@ -97,8 +97,9 @@ void TestActivation::aFirstRunWritesTheFlagAndAssociates()
 {
     QVERIFY(registeredType().isEmpty());
     Form1->FormActivate();
-    QCOMPARE(TIniFile(QStringLiteral("formwren.ini")).ReadString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), {}),
-             QStringLiteral("0"));
+    QCOMPARE(
+        TIniFile(QStringLiteral("formwren.ini")).ReadString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), {}),
+        QStringLiteral("0"));
     QCOMPARE(settingsPath(), QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("formwren.ini")));
     QCOMPARE(registeredType(), QStringLiteral("ATTfile"));
 }
@@ -162,7 +163,8 @@ void TestActivation::theInstallFolderComesFromTheRegistry_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("installPath");
-    QTest::newRow("a string value is the install folder") << QStringLiteral("string") << QStringLiteral("/opt/formwren data");
+    QTest::newRow("a string value is the install folder")
+        << QStringLiteral("string") << QStringLiteral("/opt/formwren data");
     QTest::newRow("a missing key leaves it empty") << QStringLiteral("none") << QString();
     QTest::newRow("a key without the value leaves it empty") << QStringLiteral("key only") << QString();
 }
@@ -200,7 +202,8 @@ void TestActivation::aMissingFileArgumentShowsTheErrorAndLeavesTheEditorEmpty()
     Form1->show();
     Form1->activateWindow();
     QTRY_VERIFY(box.answered());
-    QVERIFY2(box.seenText().startsWith(QStringLiteral("Cannot open file ") + StartupArgument), qPrintable(box.seenText()));
+    QVERIFY2(box.seenText().startsWith(QStringLiteral("Cannot open file ") + StartupArgument),
+             qPrintable(box.seenText()));
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray());
     QCOMPARE(RawText, QByteArray());
 
@@ -311,7 +314,11 @@ void TestActivation::autoexitFromTheShellOnAFirstRunThenALaterRun()
     if (!xdgMime.isEmpty()) {
         testsupport::writeBytes(home.filePath(QStringLiteral("Postdata.ATT")), "a=1");
         QByteArray type;
-        QCOMPARE(run(xdgMime, {QStringLiteral("query"), QStringLiteral("filetype"), home.filePath(QStringLiteral("Postdata.ATT"))}, &type), 0);
+        QCOMPARE(
+            run(xdgMime,
+                {QStringLiteral("query"), QStringLiteral("filetype"), home.filePath(QStringLiteral("Postdata.ATT"))},
+                &type),
+            0);
         QCOMPARE(type.trimmed(), QByteArray("application/x-formwren-att"));
     }
 
@@ -363,7 +370,8 @@ void TestActivation::aHandOverAsksBeforeReplacingEdits_data()
     QTest::addColumn<bool>("edited");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<QByteArray>("shown");
-    QTest::newRow("unedited text is replaced without a question") << false << QMessageBox::NoButton << QByteArray("new=1");
+    QTest::newRow("unedited text is replaced without a question")
+        << false << QMessageBox::NoButton << QByteArray("new=1");
     QTest::newRow("edited text and Yes replaces it") << true << QMessageBox::Yes << QByteArray("new=1");
     QTest::newRow("edited text and No keeps it") << true << QMessageBox::No << QByteArray("old=1 typed");
 }

@@ -34,8 +34,8 @@ void TestCommandLine::extractsTheArgument_data()
     row("autoexit followed by a word does not", "formwren autoexit now", "autoexit now", "autoexit now", 0);
     row("two file names stay one string", "formwren a.att b.att", "a.att b.att", "a.att b.att", 0);
     row("quotes stay part of the argument", "formwren \"my file.att\"", "\"my file.att\"", "\"my file.att\"", 0);
-    row("a quoted name with blanks, then several blanks", "  \"C:\\Program Files\\fw.exe\"    x.att",
-        "x.att", "x.att", 0);
+    row("a quoted name with blanks, then several blanks", "  \"C:\\Program Files\\fw.exe\"    x.att", "x.att", "x.att",
+        0);
     row("a tab ends an unquoted name", "formwren\tfile.att", "file.att", "file.att", 0);
     row("a tab ends a quoted name too", "\"form wren\tfile.att", "file.att", "file.att", 0);
 }

@@ -35,16 +35,13 @@ std::string decodeWithPath(const formdata::DecodePath &path, std::string_view in
     return buffer;
 }
 
-QByteArray bytes(const std::string &s)
-{
-    return QByteArray(s.data(), qsizetype(s.size()));
-}
+QByteArray bytes(const std::string &s) { return QByteArray(s.data(), qsizetype(s.size())); }
 
 // Names the path and the input (percent-encoded, long ones cut) of a failure.
 QByteArray describe(const formdata::DecodePath &path, const std::string &input)
 {
-    return QByteArray(path.name.data(), qsizetype(path.name.size())) + " on " + QByteArray::number(qsizetype(input.size()))
-        + " bytes \"" + bytes(input).toPercentEncoding().left(240) + "\"";
+    return QByteArray(path.name.data(), qsizetype(path.name.size())) + " on "
+        + QByteArray::number(qsizetype(input.size())) + " bytes \"" + bytes(input).toPercentEncoding().left(240) + "\"";
 }
 
 } // namespace
@@ -70,7 +67,8 @@ void TestDecoder::decodesTheWorkedExamples_data()
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("output");
     const auto row = [](const char *name, const std::string &in, const std::string &out) {
-        QTest::newRow(name) << QByteArray(in.data(), qsizetype(in.size())) << QByteArray(out.data(), qsizetype(out.size()));
+        QTest::newRow(name) << QByteArray(in.data(), qsizetype(in.size()))
+                            << QByteArray(out.data(), qsizetype(out.size()));
     };
     row("fields become lines and plus signs blanks", "colour=dark+blue&size=10", "colour=dark blue\r\nsize=10");
     row("an escaped equals sign", "a%3Db", "a=b");
@@ -177,7 +175,8 @@ void TestDecoder::everyPathHandlesSpecialsAroundBlockEdgesAndAtTheEnd()
             base[i] = filler[qsizetype(i % std::size_t(filler.size()))];
         for (std::size_t at = 0; at < std::max<std::size_t>(length, 1); ++at) {
             std::string input = base;
-            input.replace(std::min(at, length), std::size_t(token.size()), token.constData(), std::size_t(token.size()));
+            input.replace(std::min(at, length), std::size_t(token.size()), token.constData(),
+                          std::size_t(token.size()));
             input.resize(length);
             const std::string expected = referenceDecode(input);
             for (const formdata::DecodePath &path : formdata::availablePaths()) {

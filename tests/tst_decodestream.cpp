@@ -100,8 +100,7 @@ void TestDecodeStream::everySplitPositionGivesTheSameBytes_data()
     QTest::addColumn<QByteArray>("input");
     QTest::newRow("escapes, pluses and ampersands") << QByteArray("name=J%C3%BCrgen+M%c3%bcller&x=%41%2");
     QTest::newRow("a percent sign that starts no escape") << QByteArray("%%41%G1%4%&%+%");
-    QTest::newRow("line breaks of every kind next to escapes")
-        << QByteArray("a%\r\n41\r\r\n\n\rb%4\nC%0\r\n%0D%0A\r");
+    QTest::newRow("line breaks of every kind next to escapes") << QByteArray("a%\r\n41\r\r\n\n\rb%4\nC%0\r\n%0D%0A\r");
     QTest::newRow("a zero byte and bytes above 127") << QByteArray("x%00y\xE8\xFF%FF");
 }
 
@@ -114,8 +113,7 @@ void TestDecodeStream::everySplitPositionGivesTheSameBytes()
     // empty pieces at either end.
     for (std::size_t i = 0; i <= whole.size(); ++i) {
         for (std::size_t j = i; j <= whole.size(); ++j) {
-            const std::string result
-                = decodePieces({whole.substr(0, i), whole.substr(i, j - i), whole.substr(j)});
+            const std::string result = decodePieces({whole.substr(0, i), whole.substr(i, j - i), whole.substr(j)});
             if (result != expected)
                 QFAIL(qPrintable(QStringLiteral("cut at %1 and %2: %3 instead of %4")
                                      .arg(i)

@@ -141,32 +141,42 @@ void TestDecodeTool::tablesEverySubmissionInCommandLineOrder()
     const QString bare = dir.filePath(QStringLiteral("Postdata.att"));
     testsupport::writeBytes(bare, "name=Ana+Lima&colour=%E9t%E9\r\n");
     const QString eml = dir.filePath(QStringLiteral("two forms.eml"));
-    testsupport::writeBytes(eml, multipartMail(kFromAndDate, {attachment("Postdata.att", "name=Bo&pet=cat&pet=dog"),
-                                                              attachment("extra.ATT", "size=10%2C5")}));
+    testsupport::writeBytes(
+        eml,
+        multipartMail(kFromAndDate,
+                      {attachment("Postdata.att", "name=Bo&pet=cat&pet=dog"), attachment("extra.ATT", "size=10%2C5")}));
     const QString mbox = dir.filePath(QStringLiteral("inbox"));
-    testsupport::writeBytes(mbox, "From x Tue Dec 15 10:00:00 2026\n"
-                                      + QByteArray("From: c@x\nDate: Wed, 16 Dec 2026 01:02:03 +0000\n\nhello\n\n")
-                                      + "From x Tue Dec 15 10:00:00 2026\n"
-                                      + formMail("name=Cy").replace("\r\n", "\n"));
+    testsupport::writeBytes(mbox,
+                            "From x Tue Dec 15 10:00:00 2026\n"
+                                + QByteArray("From: c@x\nDate: Wed, 16 Dec 2026 01:02:03 +0000\n\nhello\n\n")
+                                + "From x Tue Dec 15 10:00:00 2026\n" + formMail("name=Cy").replace("\r\n", "\n"));
 
     const Run csv = run({QStringLiteral("--csv"), mbox, bare, eml});
     QCOMPARE(csv.exitCode, 0);
     const QByteArray m = mbox.toUtf8(), b = bare.toUtf8(), e = eml.toUtf8();
-    QCOMPARE(csv.out, "file,message,date,from,attachment,name,colour,pet,size\r\n"
-                          + m + ",2,2026-12-15T09:11:12Z,ana@example.org,Postdata.att,Cy,,,\r\n"
-                          + b + ",,,,,Ana Lima,\xC3\xA9t\xC3\xA9,,\r\n"
-                          + e + ",1,2026-12-15T09:11:12Z,ana@example.org,Postdata.att,Bo,,\"cat\ndog\",\r\n"
-                          + e + ",1,2026-12-15T09:11:12Z,ana@example.org,extra.ATT,,,,\"10,5\"\r\n");
+    QCOMPARE(csv.out,
+             "file,message,date,from,attachment,name,colour,pet,size\r\n" + m
+                 + ",2,2026-12-15T09:11:12Z,ana@example.org,Postdata.att,Cy,,,\r\n" + b
+                 + ",,,,,Ana Lima,\xC3\xA9t\xC3\xA9,,\r\n" + e
+                 + ",1,2026-12-15T09:11:12Z,ana@example.org,Postdata.att,Bo,,\"cat\ndog\",\r\n" + e
+                 + ",1,2026-12-15T09:11:12Z,ana@example.org,extra.ATT,,,,\"10,5\"\r\n");
     QCOMPARE(csv.err, "formwren-decode: " + m + ": message 1 has no form attachment\n");
 
     const Run json = run({QStringLiteral("--json"), eml, bare});
     QCOMPARE(json.exitCode, 0);
-    QCOMPARE(json.out, "{\"file\":\"" + e + "\",\"message\":1,\"date\":\"2026-12-15T09:11:12Z\",\"from\":\"ana@example.org\","
-                           "\"attachment\":\"Postdata.att\",\"fields\":[[\"name\",\"Bo\"],[\"pet\",\"cat\"],[\"pet\",\"dog\"]]}\n"
-                           "{\"file\":\"" + e + "\",\"message\":1,\"date\":\"2026-12-15T09:11:12Z\",\"from\":\"ana@example.org\","
-                           "\"attachment\":\"extra.ATT\",\"fields\":[[\"size\",\"10,5\"]]}\n"
-                           "{\"file\":\"" + b + "\",\"message\":null,\"date\":\"\",\"from\":\"\",\"attachment\":\"\","
-                           "\"fields\":[[\"name\",\"Ana Lima\"],[\"colour\",\"\xC3\xA9t\xC3\xA9\"]]}\n");
+    QCOMPARE(
+        json.out,
+        "{\"file\":\"" + e
+            + "\",\"message\":1,\"date\":\"2026-12-15T09:11:12Z\",\"from\":\"ana@example.org\","
+              "\"attachment\":\"Postdata.att\",\"fields\":[[\"name\",\"Bo\"],[\"pet\",\"cat\"],[\"pet\",\"dog\"]]}\n"
+              "{\"file\":\""
+            + e
+            + "\",\"message\":1,\"date\":\"2026-12-15T09:11:12Z\",\"from\":\"ana@example.org\","
+              "\"attachment\":\"extra.ATT\",\"fields\":[[\"size\",\"10,5\"]]}\n"
+              "{\"file\":\""
+            + b
+            + "\",\"message\":null,\"date\":\"\",\"from\":\"\",\"attachment\":\"\","
+              "\"fields\":[[\"name\",\"Ana Lima\"],[\"colour\",\"\xC3\xA9t\xC3\xA9\"]]}\n");
 }
 
 void TestDecodeTool::tablesWhatItCanAndReportsEachBadFile()
@@ -187,7 +197,8 @@ void TestDecodeTool::tablesWhatItCanAndReportsEachBadFile()
         const QByteArrayList errors = result.err.split('\n');
         QCOMPARE(errors.size(), 4); // three lines and the empty rest after the last
         QCOMPARE(errors[0], "formwren-decode: " + missing.toUtf8() + ": No such file or directory");
-        QCOMPARE(errors[1], "formwren-decode: " + damaged.toUtf8() + ": the mail is damaged: it ends before its last part does");
+        QCOMPARE(errors[1],
+                 "formwren-decode: " + damaged.toUtf8() + ": the mail is damaged: it ends before its last part does");
         QCOMPARE(errors[2], "formwren-decode: " + dir.path().toUtf8() + ": Is a directory");
     }
 }

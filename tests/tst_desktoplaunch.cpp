@@ -90,8 +90,8 @@ void TestDesktopLaunch::theDesktopStartsTheProgramWithTheFile()
     testsupport::HelperProcess firstRun(installed, {QStringLiteral("autoexit")});
     QVERIFY2(firstRun.finishedCleanly(60000), "the first run did not end by itself");
     QCOMPARE(testsupport::fileBytes(settingsPath()), QByteArray("[PROGRAM]\r\nfirst run=0\r\n"));
-    const QByteArray entry
-        = testsupport::fileBytes(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/") + kEntry);
+    const QByteArray entry = testsupport::fileBytes(qEnvironmentVariable("XDG_DATA_HOME")
+                                                    + QStringLiteral("/applications/") + kEntry);
     QVERIFY2(entry.contains("\nName=Formwren\n"), entry.constData());
     QCOMPARE(toolOutput(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), kType}),
              kEntry);

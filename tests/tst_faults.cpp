@@ -159,19 +159,20 @@ std::vector<std::pair<QByteArray, qsizetype>> linesWithEnds(const QByteArray &te
     return lines;
 }
 
-const QByteArray kHive = QByteArrayLiteral("REGEDIT4\r\n"
-                                           "\r\n"
-                                           "; written by the program\r\n"
-                                           "[HKEY_CURRENT_USER\\Software\\Brenholt\\Tovalen]\r\n"
-                                           "@=\"default\"\r\n"
-                                           "\"path\"=\"/opt/formwren\"\r\n"
-                                           "\"count\"=dword:0000002a\r\n"
-                                           "\"raw\"=hex:00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,11,12,13,\\\r\n"
-                                           "  14,15,16\r\n"
-                                           "\r\n"
-                                           "[HKEY_CURRENT_USER\\Software\\Brenholt\\Tovalen\\Window]\r\n"
-                                           "\"caption\"=\"Form \xc3\xa9t\xc3\xa9\"\r\n"
-                                           "\"expand\"=hex(2):25,00,48,00,00,00\r\n");
+const QByteArray kHive = QByteArrayLiteral(
+    "REGEDIT4\r\n"
+    "\r\n"
+    "; written by the program\r\n"
+    "[HKEY_CURRENT_USER\\Software\\Brenholt\\Tovalen]\r\n"
+    "@=\"default\"\r\n"
+    "\"path\"=\"/opt/formwren\"\r\n"
+    "\"count\"=dword:0000002a\r\n"
+    "\"raw\"=hex:00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,11,12,13,\\\r\n"
+    "  14,15,16\r\n"
+    "\r\n"
+    "[HKEY_CURRENT_USER\\Software\\Brenholt\\Tovalen\\Window]\r\n"
+    "\"caption\"=\"Form \xc3\xa9t\xc3\xa9\"\r\n"
+    "\"expand\"=hex(2):25,00,48,00,00,00\r\n");
 
 // What a hive holds: each key path with the values it has.
 using HiveContent = QList<QPair<QString, QList<QPair<QString, RegistryValue>>>>;
@@ -222,7 +223,6 @@ private Q_SLOTS:
     void aDamagedHiveIsNamedAndNeverRewritten_data();
     void aDamagedHiveIsNamedAndNeverRewritten();
     void aSettingsFileCutShortIsReadAndKept();
-
 };
 
 void TestFaults::init()
@@ -387,7 +387,8 @@ void TestFaults::aDamagedHiveIsNamedAndNeverRewritten_data()
     QTest::newRow("a text value cut inside a UTF-8 sequence") << head + "\"n\"=\"caf\xc3\"\r\n" << 4;
     QTest::newRow("a ten-megabyte text value is read") << head + "\"n\"=\"" + tenMegabytes + "\"\r\n" << 0;
     QTest::newRow("a ten-megabyte comment that is not UTF-8 is kept")
-        << head + ";" + QByteArray(10 * 1024 * 1024, '\xff') + "\r\n\"n\"=\"x\"\r\n" << 0;
+        << head + ";" + QByteArray(10 * 1024 * 1024, '\xff') + "\r\n\"n\"=\"x\"\r\n"
+        << 0;
     QTest::newRow("a one-megabyte hex list on one line is read") << head + hexList + "\r\n" << 0;
     QTest::newRow("a ten-megabyte line of garbage") << head + "\"n\"=" + tenMegabytes + "\r\n" << 4;
 }
@@ -417,8 +418,9 @@ void TestFaults::aDamagedHiveIsNamedAndNeverRewritten()
         QVERIFY(rewritten.contains("\"added\"=\"new\""));
         return;
     }
-    QVERIFY2(message.startsWith(QStringLiteral("The registry file %1 is damaged at line %2: ").arg(path).arg(damagedLine)),
-             qPrintable(message.left(200)));
+    QVERIFY2(
+        message.startsWith(QStringLiteral("The registry file %1 is damaged at line %2: ").arg(path).arg(damagedLine)),
+        qPrintable(message.left(200)));
     QCOMPARE(fileBytes(path), hive);
     QCOMPARE(entriesOf(QFileInfo(path).path()), QStringList{QFileInfo(path).fileName()});
 }
@@ -453,7 +455,8 @@ void TestFaults::aSettingsFileCutShortIsReadAndKept()
             const std::optional<QByteArray> cutValue = partDocument.value(section.toUtf8(), key.toUtf8());
             if (cutValue) {
                 QVERIFY(value != QLatin1String("(default)"));
-                QVERIFY2(whole.value(section.toUtf8(), key.toUtf8())->startsWith(cutValue->chopped(cutValue->endsWith('\r') ? 1 : 0)),
+                QVERIFY2(whole.value(section.toUtf8(), key.toUtf8())
+                             ->startsWith(cutValue->chopped(cutValue->endsWith('\r') ? 1 : 0)),
                          qPrintable(value));
             } else {
                 QCOMPARE(value, QStringLiteral("(default)"));
@@ -465,7 +468,8 @@ void TestFaults::aSettingsFileCutShortIsReadAndKept()
         QCOMPARE(after.value("Window", "Left"), std::optional<QByteArray>("20"));
         for (const auto &[section, key] : keys) {
             if (key != QLatin1String("Left"))
-                QCOMPARE(after.value(section.toUtf8(), key.toUtf8()), partDocument.value(section.toUtf8(), key.toUtf8()));
+                QCOMPARE(after.value(section.toUtf8(), key.toUtf8()),
+                         partDocument.value(section.toUtf8(), key.toUtf8()));
         }
         if (QTest::currentTestFailed())
             return;

@@ -44,8 +44,8 @@ QString specialFile(const QString &kind, const QString &folder)
 QString refusal(const QString &kind, const QString &path)
 {
     return QStringLiteral("Cannot open file %1 (%2)")
-        .arg(path, kind == QLatin1String("folder") ? QStringLiteral("Is a directory")
-                                                   : QStringLiteral("not a regular file"));
+        .arg(path,
+             kind == QLatin1String("folder") ? QStringLiteral("Is a directory") : QStringLiteral("not a regular file"));
 }
 
 } // namespace
@@ -109,12 +109,18 @@ void TestHandOver::aSpecialFileIsRefusedOnEveryWayIn_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("way");
-    QTest::newRow("a FIFO named on the command line") << "fifo" << "command line";
-    QTest::newRow("a device named on the command line") << "device" << "command line";
-    QTest::newRow("a FIFO dropped on the window") << "fifo" << "drop";
-    QTest::newRow("a folder dropped on the window") << "folder" << "drop";
-    QTest::newRow("a FIFO chosen to open as form data") << "fifo" << "open Postdata.att";
-    QTest::newRow("a device chosen to open as a message") << "device" << "open .txt";
+    QTest::newRow("a FIFO named on the command line") << "fifo"
+                                                      << "command line";
+    QTest::newRow("a device named on the command line") << "device"
+                                                        << "command line";
+    QTest::newRow("a FIFO dropped on the window") << "fifo"
+                                                  << "drop";
+    QTest::newRow("a folder dropped on the window") << "folder"
+                                                    << "drop";
+    QTest::newRow("a FIFO chosen to open as form data") << "fifo"
+                                                        << "open Postdata.att";
+    QTest::newRow("a device chosen to open as a message") << "device"
+                                                          << "open .txt";
 }
 
 void TestHandOver::aSpecialFileIsRefusedOnEveryWayIn()
@@ -150,8 +156,7 @@ void TestHandOver::aSpecialFileIsRefusedOnEveryWayIn()
 void TestHandOver::aLaterStartFindsTheFirstWhenTheRuntimeFolderIsUnusable_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::newRow("no runtime folder, and another user took the temporary folder's name")
-        << QStringLiteral("taken");
+    QTest::newRow("no runtime folder, and another user took the temporary folder's name") << QStringLiteral("taken");
     QTest::newRow("a runtime folder too deep for a socket address") << QStringLiteral("deep");
 }
 

@@ -31,8 +31,9 @@ void TestInstall::initTestCase()
     environment.remove(QStringLiteral("FORMWREN_REGISTRY_DIR"));
     cmake.setProcessEnvironment(environment);
     cmake.setProcessChannelMode(QProcess::MergedChannels);
-    cmake.start(QStringLiteral(CMAKE_COMMAND),
-                {QStringLiteral("--install"), QStringLiteral(FORMWREN_BUILD_DIR), QStringLiteral("--prefix"), m_prefix});
+    cmake.start(
+        QStringLiteral(CMAKE_COMMAND),
+        {QStringLiteral("--install"), QStringLiteral(FORMWREN_BUILD_DIR), QStringLiteral("--prefix"), m_prefix});
     QVERIFY(cmake.waitForFinished(120000));
     QVERIFY2(cmake.exitCode() == 0, cmake.readAll().constData());
 }
@@ -40,14 +41,14 @@ void TestInstall::initTestCase()
 void TestInstall::theInstalledTreeHasEveryFile_data()
 {
     QTest::addColumn<QString>("file");
-    for (const char *file : {"bin/formwren", "bin/formwren-decode", "share/applications/org.formwren.Formwren.desktop",
-                             "share/metainfo/org.formwren.Formwren.metainfo.xml",
-                             "share/icons/hicolor/scalable/apps/org.formwren.Formwren.svg",
-                             "share/icons/hicolor/48x48/apps/org.formwren.Formwren.png",
-                             "share/icons/hicolor/256x256/apps/org.formwren.Formwren.png",
-                             "share/man/man1/formwren.1.gz", "share/man/man1/formwren-decode.1.gz",
-                             "share/doc/formwren/copyright", "share/doc/formwren/changelog.gz",
-                             "share/formwren/registry/HKEY_LOCAL_MACHINE.reg", "share/formwren/messages"})
+    for (const char *file :
+         {"bin/formwren", "bin/formwren-decode", "share/applications/org.formwren.Formwren.desktop",
+          "share/metainfo/org.formwren.Formwren.metainfo.xml",
+          "share/icons/hicolor/scalable/apps/org.formwren.Formwren.svg",
+          "share/icons/hicolor/48x48/apps/org.formwren.Formwren.png",
+          "share/icons/hicolor/256x256/apps/org.formwren.Formwren.png", "share/man/man1/formwren.1.gz",
+          "share/man/man1/formwren-decode.1.gz", "share/doc/formwren/copyright", "share/doc/formwren/changelog.gz",
+          "share/formwren/registry/HKEY_LOCAL_MACHINE.reg", "share/formwren/messages"})
         QTest::newRow(file) << QString::fromLatin1(file);
 }
 
@@ -65,13 +66,15 @@ void TestInstall::theValidatorsAcceptTheDesktopFiles_data()
     QTest::addColumn<QString>("validator");
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("desktop-file-validate accepts the launcher")
-        << QStringLiteral("desktop-file-validate") << QStringList{QStringLiteral("share/applications/org.formwren.Formwren.desktop")};
+        << QStringLiteral("desktop-file-validate")
+        << QStringList{QStringLiteral("share/applications/org.formwren.Formwren.desktop")};
     QTest::newRow("appstreamcli accepts the metainfo")
         << QStringLiteral("appstreamcli")
         << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
                        QStringLiteral("share/metainfo/org.formwren.Formwren.metainfo.xml")};
-    QTest::newRow("man accepts the manual pages")
-        << QStringLiteral("man") << QStringList{QStringLiteral("--warnings"), QStringLiteral("-l"), QStringLiteral("share/man/man1/formwren.1.gz")};
+    QTest::newRow("man accepts the manual pages") << QStringLiteral("man")
+                                                  << QStringList{QStringLiteral("--warnings"), QStringLiteral("-l"),
+                                                                 QStringLiteral("share/man/man1/formwren.1.gz")};
 }
 
 void TestInstall::theValidatorsAcceptTheDesktopFiles()

@@ -68,7 +68,8 @@ void TestLoading::slicesPutTogetherAreTheWholeText_data()
     QTest::addColumn<bool>("formData");
     QTest::newRow("escapes at every offset") << QByteArray("a=%41%42+%43&b=%4&c=%&d=%%41%e2%82%ac&%0D%0A&x") << true;
     QTest::newRow("a CR escape before a line break") << QByteArray("a=%0D\r\nb=%0D&c=1") << true;
-    QTest::newRow("UTF-8 sequences of every length") << QByteArray("\xC3\xBC \xE2\x82\xAC \xF0\x9F\x98\x80 end") << false;
+    QTest::newRow("UTF-8 sequences of every length")
+        << QByteArray("\xC3\xBC \xE2\x82\xAC \xF0\x9F\x98\x80 end") << false;
     QTest::newRow("a broken sequence makes it Windows-1252") << QByteArray("ok \xE2\x82 then \xC3\xBC") << false;
     QTest::newRow("an escaped broken sequence at the end") << QByteArray("a=%C3%BC%E2%82") << true;
     QTest::newRow("a mark character makes it Windows-1252") << QByteArray("a%E2%80%A8b%00c") << true;

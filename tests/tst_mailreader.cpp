@@ -74,9 +74,9 @@ void TestMailReader::findsFormAttachmentsAfterTheTransferDecoding_data()
     QTest::addColumn<QByteArray>("partBody");
     QTest::addColumn<QByteArray>("fileName");
     QTest::addColumn<QByteArray>("data");
-    QTest::newRow("a base64 Postdata.att") << attachment("Postdata.att", "a=1&b=%C3%A9").headers
-                                           << QByteArray("YT0xJmI9JUMzJUE5") << QByteArray("Postdata.att")
-                                           << QByteArray("a=1&b=%C3%A9");
+    QTest::newRow("a base64 Postdata.att")
+        << attachment("Postdata.att", "a=1&b=%C3%A9").headers << QByteArray("YT0xJmI9JUMzJUE5")
+        << QByteArray("Postdata.att") << QByteArray("a=1&b=%C3%A9");
     QTest::newRow("a quoted-printable part of the form type without a name")
         << QByteArray("Content-Type: application/x-www-form-urlencoded\r\n"
                       "Content-Transfer-Encoding: quoted-printable\r\n")
@@ -97,9 +97,10 @@ void TestMailReader::findsFormAttachmentsAfterTheTransferDecoding()
     QFETCH(QByteArray, partBody);
     QFETCH(QByteArray, fileName);
     QFETCH(QByteArray, data);
-    const QByteArray mail = multipartMail(kFromAndDate, {{"Content-Type: text/plain\r\n", "not a form"},
-                                                         {partHeaders, partBody},
-                                                         attachment("notes.txt", "not a form either")});
+    const QByteArray mail = multipartMail(kFromAndDate,
+                                          {{"Content-Type: text/plain\r\n", "not a form"},
+                                           {partHeaders, partBody},
+                                           attachment("notes.txt", "not a form either")});
     const auto messages = read(mail);
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages[0].damage, std::string());
@@ -111,9 +112,10 @@ void TestMailReader::findsFormAttachmentsAfterTheTransferDecoding()
 void TestMailReader::findsAttachmentsInForwardedMailsInPartOrder()
 {
     const QByteArray inner = formMail("inner=1");
-    const QByteArray mail = multipartMail(kFromAndDate, {attachment("first.att", "first=1"),
-                                                         {"Content-Type: message/rfc822\r\n", inner},
-                                                         attachment("last.att", "last=1")});
+    const QByteArray mail = multipartMail(kFromAndDate,
+                                          {attachment("first.att", "first=1"),
+                                           {"Content-Type: message/rfc822\r\n", inner},
+                                           attachment("last.att", "last=1")});
     const auto messages = read(mail);
     QCOMPARE(messages.size(), std::size_t(1));
     QStringList found;
@@ -152,8 +154,8 @@ void TestMailReader::readsTheDateInUtcAndTheFirstSender()
 void TestMailReader::readsEveryMessageOfAnMboxInFileOrder()
 {
     QByteArray mbox;
-    for (const QByteArray &body : {formMail("n=1"), QByteArray("From: b@x\r\nSubject: none\r\n\r\n>From the text\r\n"),
-                                   formMail("n=3")}) {
+    for (const QByteArray &body :
+         {formMail("n=1"), QByteArray("From: b@x\r\nSubject: none\r\n\r\n>From the text\r\n"), formMail("n=3")}) {
         mbox += "From sender@example.org Tue Dec 15 10:00:00 2026\n";
         mbox += QByteArray(body).replace("\r\n", "\n") + "\n";
     }
@@ -182,8 +184,7 @@ void TestMailReader::reportsDamageInsteadOfGuessing()
 
     // A first line that makes an mbox, followed by no mail at all.
     const QByteArray notAnMbox = "From x\nFrom: a@b\n";
-    QVERIFY_THROWS_EXCEPTION(mail::MailError,
-                             mail::readMessages(viewOf(notAnMbox.mid(7)), mail::Content::Mbox));
+    QVERIFY_THROWS_EXCEPTION(mail::MailError, mail::readMessages(viewOf(notAnMbox.mid(7)), mail::Content::Mbox));
 }
 
 FORMWREN_TEST_GUILESS_MAIN(TestMailReader)

@@ -126,9 +126,10 @@ void TestMailWindow::aMailShowsItsAttachmentAsIfTheAttachmentWereOpened_data()
     const QByteArray lineBreaks = "a=1\nb=2\rc=3";
     QTest::newRow("line breaks of an 8-bit part are made CR LF as in a loaded file")
         << Route::Drop
-        << multipartMail(kFromAndDate, {{"Content-Type: application/x-www-form-urlencoded\r\n"
-                                         "Content-Transfer-Encoding: 8bit\r\n",
-                                         lineBreaks}})
+        << multipartMail(kFromAndDate,
+                         {{"Content-Type: application/x-www-form-urlencoded\r\n"
+                           "Content-Transfer-Encoding: 8bit\r\n",
+                           lineBreaks}})
         << lineBreaks;
 }
 
@@ -157,8 +158,9 @@ void TestMailWindow::severalAttachmentsAreOfferedWithTheFirstPreselected()
 {
     // Named .txt on purpose: a mail is known by its content, not its name.
     const QString path = m_dir.filePath(QStringLiteral("saved mail.txt"));
-    testsupport::writeBytes(path, multipartMail(kFromAndDate, {attachment("Postdata.att", "first=1"),
-                                                               attachment("second.att", "second=2+2")}));
+    testsupport::writeBytes(
+        path,
+        multipartMail(kFromAndDate, {attachment("Postdata.att", "first=1"), attachment("second.att", "second=2+2")}));
     QStringList offered;
     int preselected = -1;
     auto answer = answerPicker(1, &offered, &preselected);
@@ -171,20 +173,23 @@ void TestMailWindow::severalAttachmentsAreOfferedWithTheFirstPreselected()
 
     // In an mbox each entry says which mail it comes from.
     const QString mbox = m_dir.filePath(QStringLiteral("inbox"));
-    testsupport::writeBytes(mbox, "From x Tue Dec 15 10:00:00 2026\n" + formMail("one=1").replace("\r\n", "\n")
-                                      + "\nFrom x Tue Dec 15 10:00:00 2026\n" + formMail("two=2").replace("\r\n", "\n"));
+    testsupport::writeBytes(mbox,
+                            "From x Tue Dec 15 10:00:00 2026\n" + formMail("one=1").replace("\r\n", "\n")
+                                + "\nFrom x Tue Dec 15 10:00:00 2026\n" + formMail("two=2").replace("\r\n", "\n"));
     offered.clear();
     auto second = answerPicker(0, &offered, &preselected);
     Form1->openAndDecode(mbox);
-    QCOMPARE(offered, QStringList({"message 1: Postdata.att (ana@example.org, 2026-12-15T09:11:12Z)",
-                                   "message 2: Postdata.att (ana@example.org, 2026-12-15T09:11:12Z)"}));
+    QCOMPARE(offered,
+             QStringList({"message 1: Postdata.att (ana@example.org, 2026-12-15T09:11:12Z)",
+                          "message 2: Postdata.att (ana@example.org, 2026-12-15T09:11:12Z)"}));
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("one=1"));
 }
 
 void TestMailWindow::cancellingTheChoiceKeepsTheEditor()
 {
     const QString path = m_dir.filePath(QStringLiteral("two.eml"));
-    testsupport::writeBytes(path, multipartMail(kFromAndDate, {attachment("a.att", "a=1"), attachment("b.att", "b=2")}));
+    testsupport::writeBytes(path,
+                            multipartMail(kFromAndDate, {attachment("a.att", "a=1"), attachment("b.att", "b=2")}));
     Form1->RichEdit1->setBytes("keep+me");
     RawText = "earlier";
     QStringList offered;
@@ -200,14 +205,16 @@ void TestMailWindow::aMailWithoutAFormOrDamagedSaysSoAndChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("mail");
     QTest::addColumn<QString>("message");
-    QTest::newRow("a mail without a form attachment")
-        << multipartMail(kFromAndDate, {attachment("notes.txt", "a=1")}) << QStringLiteral("The mail %1 has no form attachment.");
+    QTest::newRow("a mail without a form attachment") << multipartMail(kFromAndDate, {attachment("notes.txt", "a=1")})
+                                                      << QStringLiteral("The mail %1 has no form attachment.");
     const QByteArray whole = formMail("a=" + QByteArray(300, 'x'));
-    QTest::newRow("a mail cut inside its attachment") << whole.left(whole.indexOf("Postdata.att") + 60)
-                                                      << QStringLiteral("Cannot read the mail %1 (it ends before its last part does)");
+    QTest::newRow("a mail cut inside its attachment")
+        << whole.left(whole.indexOf("Postdata.att") + 60)
+        << QStringLiteral("Cannot read the mail %1 (it ends before its last part does)");
     QTest::newRow("an mbox with damage after its first mail")
         << QByteArray("From x Tue Dec 15 10:00:00 2026\nFrom: a@b\n\nbody\n\nFrom \n\x01garbage")
-        << QStringLiteral("Cannot read the mail %1 (message 2: what follows message 1 cannot be read as a mail message)");
+        << QStringLiteral(
+               "Cannot read the mail %1 (message 2: what follows message 1 cannot be read as a mail message)");
 }
 
 void TestMailWindow::aMailWithoutAFormOrDamagedSaysSoAndChangesNothing()
@@ -218,7 +225,8 @@ void TestMailWindow::aMailWithoutAFormOrDamagedSaysSoAndChangesNothing()
     testsupport::writeBytes(path, mail);
     Form1->RichEdit1->setBytes("keep+me");
     RawText = "earlier";
-    auto errorBox = testsupport::ModalAnswer([](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); }, "QMessageBox");
+    auto errorBox = testsupport::ModalAnswer([](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); },
+                                             "QMessageBox");
     openThrough(Route::Drop, path);
     QVERIFY(errorBox.answered());
     QCOMPARE(errorBox.seenTitle(), QStringLiteral("Formwren"));

@@ -238,7 +238,8 @@ void TestMainWindow::anUnreadableFileShowsTheErrorAndChangesNothing()
             // The dialog checks that the file exists, so the file vanishes
             // between choosing and loading.
             auto *dialog = qobject_cast<QFileDialog *>(w);
-            const QString path = writeFile(missing.left(missing.lastIndexOf(QLatin1Char('/'))) + QStringLiteral(".att"), "x");
+            const QString path = writeFile(missing.left(missing.lastIndexOf(QLatin1Char('/'))) + QStringLiteral(".att"),
+                                           "x");
             dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
             QFile::remove(path);
             static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
@@ -248,7 +249,8 @@ void TestMainWindow::anUnreadableFileShowsTheErrorAndChangesNothing()
     QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
     QVERIFY(errorBox.answered());
     QCOMPARE(errorBox.seenTitle(), QStringLiteral("Formwren"));
-    QVERIFY2(errorBox.seenText().startsWith(QStringLiteral("Cannot open file ") + m_dir.filePath(QStringLiteral("gone.att"))),
+    QVERIFY2(errorBox.seenText().startsWith(QStringLiteral("Cannot open file ")
+                                            + m_dir.filePath(QStringLiteral("gone.att"))),
              qPrintable(errorBox.seenText()));
     QVERIFY(errorBox.seenText().contains(QStringLiteral("No such file")));
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("keep+me"));
@@ -306,8 +308,10 @@ void TestMainWindow::bytesSurviveOpenDecodeAndSave_data()
 {
     QTest::addColumn<QByteArray>("encoded");
     QTest::addColumn<QByteArray>("decoded");
-    QTest::newRow("UTF-8 letters") << QByteArray("n=%C3%A9t%C3%A9+%E2%82%AC") << QByteArray("n=\xC3\xA9t\xC3\xA9 \xE2\x82\xAC");
-    QTest::newRow("Windows-1252 bytes") << QByteArray("n=%E9t%E9+%80%A0%81%FF") << QByteArray("n=\xE9t\xE9 \x80\xA0\x81\xFF");
+    QTest::newRow("UTF-8 letters") << QByteArray("n=%C3%A9t%C3%A9+%E2%82%AC")
+                                   << QByteArray("n=\xC3\xA9t\xC3\xA9 \xE2\x82\xAC");
+    QTest::newRow("Windows-1252 bytes") << QByteArray("n=%E9t%E9+%80%A0%81%FF")
+                                        << QByteArray("n=\xE9t\xE9 \x80\xA0\x81\xFF");
     QTest::newRow("a zero byte keeps what follows") << QByteArray("a=1%00b&c=2") << QByteArray("a=1\0b\r\nc=2", 10);
     QTest::newRow("a lone line feed and carriage return") << QByteArray("a%0Ab%0Dc") << QByteArray("a\nb\rc");
     QByteArray longLine;
@@ -316,8 +320,8 @@ void TestMainWindow::bytesSurviveOpenDecodeAndSave_data()
         longLine += "w%C3%A9rd+%F0%9F%98%80+";
         longDecoded += "w\xC3\xA9rd \xF0\x9F\x98\x80 ";
     }
-    QTest::newRow("a line far longer than a screen, with letters outside the BMP") << longLine + "&end"
-                                                                                    << longDecoded + "\r\nend";
+    QTest::newRow("a line far longer than a screen, with letters outside the BMP")
+        << longLine + "&end" << longDecoded + "\r\nend";
 }
 
 void TestMainWindow::bytesSurviveOpenDecodeAndSave()
@@ -352,8 +356,9 @@ void TestMainWindow::pasteInsertsTextAndNeverOpensFiles_data()
     QTest::addColumn<bool>("withText");
     QTest::addColumn<QByteArray>("shown");
     QTest::newRow("a file list alone inserts the files' paths")
-        << false << QByteArray("k=") + QFile::encodeName(m_dir.filePath(QStringLiteral("Postdata.att"))) + "\r\n"
-               + QFile::encodeName(m_dir.filePath(QStringLiteral("second.att"))) + "v";
+        << false
+        << QByteArray("k=") + QFile::encodeName(m_dir.filePath(QStringLiteral("Postdata.att"))) + "\r\n"
+            + QFile::encodeName(m_dir.filePath(QStringLiteral("second.att"))) + "v";
     QTest::newRow("a file list with plain text inserts the text") << true << QByteArray("k=pasted textv");
 }
 
@@ -393,9 +398,10 @@ void TestMainWindow::theWindowAndItsControlsAreLaidOutAsDesigned()
     QStringList popup;
     for (QAction *action : Form1->PopupMenu1->actions())
         popup << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(popup, (QStringList{QStringLiteral("Cancel"), QStringLiteral("-"), QStringLiteral("Copy"),
-                                 QStringLiteral("Paste"), QStringLiteral("-"), QStringLiteral("Select all"),
-                                 QStringLiteral("Clear all")}));
+    QCOMPARE(
+        popup,
+        (QStringList{QStringLiteral("Cancel"), QStringLiteral("-"), QStringLiteral("Copy"), QStringLiteral("Paste"),
+                     QStringLiteral("-"), QStringLiteral("Select all"), QStringLiteral("Clear all")}));
 }
 
 void TestMainWindow::fileDialogsAreBuiltOnlyWhileOpenAndLeaveNoState_data()
@@ -512,7 +518,8 @@ void TestMainWindow::theFormsFontFitsEveryCaptionInItsPlace()
     for (const auto &[label, next] : pairs)
         QVERIFY2(label->x() + textWidth(label, label->text()) < next->x(), qPrintable(label->text()));
     // Every button's caption leaves a few pixels on either side.
-    for (QWidget *form : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3)}) {
+    for (QWidget *form :
+         {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3)}) {
         for (const QPushButton *button : form->findChildren<QPushButton *>()) {
             const int room = button->width() - (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
             QVERIFY2(textWidth(button, button->text()) + 8 <= room, qPrintable(button->text()));
@@ -547,9 +554,12 @@ void TestMainWindow::theErrorBoxEndsItsTextWithAFullStop_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("a letter at the end gets a full stop") << QStringLiteral("Cannot open file x") << QStringLiteral("Cannot open file x.");
-    QTest::newRow("a quote sorts before the full stop and stays last") << QStringLiteral("for 'path'") << QStringLiteral("for 'path'");
-    QTest::newRow("a closing bracket stays last") << QStringLiteral("x (No such file)") << QStringLiteral("x (No such file)");
+    QTest::newRow("a letter at the end gets a full stop")
+        << QStringLiteral("Cannot open file x") << QStringLiteral("Cannot open file x.");
+    QTest::newRow("a quote sorts before the full stop and stays last")
+        << QStringLiteral("for 'path'") << QStringLiteral("for 'path'");
+    QTest::newRow("a closing bracket stays last")
+        << QStringLiteral("x (No such file)") << QStringLiteral("x (No such file)");
     QTest::newRow("a full stop is not doubled") << QStringLiteral("Done.") << QStringLiteral("Done.");
     QTest::newRow("a slash sorts after the full stop") << QStringLiteral("in /tmp/") << QStringLiteral("in /tmp/.");
     QTest::newRow("an empty message stays empty") << QString() << QString();
@@ -567,12 +577,12 @@ void TestMainWindow::droppedFilesOpenAndDroppedTextIsInserted_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("shown");
-    QTest::newRow("an .att file is opened and decoded") << QStringLiteral("Postdata.att") << QString()
-                                                       << QByteArray("a=1\r\nb=x y");
-    QTest::newRow("a .txt message is shown as it is") << QStringLiteral("note.TXT") << QString()
-                                                      << QByteArray("a=1&b=x+y");
-    QTest::newRow("dropped text is inserted as text") << QString() << QStringLiteral("typed+text")
-                                                      << QByteArray("typed+text");
+    QTest::newRow("an .att file is opened and decoded")
+        << QStringLiteral("Postdata.att") << QString() << QByteArray("a=1\r\nb=x y");
+    QTest::newRow("a .txt message is shown as it is")
+        << QStringLiteral("note.TXT") << QString() << QByteArray("a=1&b=x+y");
+    QTest::newRow("dropped text is inserted as text")
+        << QString() << QStringLiteral("typed+text") << QByteArray("typed+text");
 }
 
 void TestMainWindow::droppedFilesOpenAndDroppedTextIsInserted()

@@ -92,8 +92,9 @@ void TestMessageFolder::picksTheFolderTheUserMaySaveIn()
 void TestMessageFolder::theUsersOwnFolderIsMadePrivateOnceAndThenKept()
 {
     const QString own = messageStartFolder(QString());
-    QCOMPARE(QFileInfo(own).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                             | QFile::WriteOther | QFile::ExeOther),
+    QCOMPARE(QFileInfo(own).permissions()
+                 & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                    | QFile::ExeOther),
              QFile::Permissions());
 
     // A folder the user already has, with the modes they gave it and the

@@ -90,10 +90,11 @@ void TestSubmissionTable::writesOneCsvTableWithColumnsInFirstAppearanceOrder()
     fromMail.attachment = "Postdata.att";
     table::CsvTableWriter writer;
     const QByteArray csv = written(writer, {bare("one.att", "a=1&b=1"), fromMail, bare("caf\xE9.att", "")});
-    QCOMPARE(csv, QByteArray("file,message,date,from,attachment,a,b,c\r\n"
-                             "one.att,,,,,1,1,\r\n"
-                             "box.mbox,2,2026-12-15T09:11:12Z,ana@example.org,Postdata.att,,2,\"x\ny\"\r\n"
-                             "caf\xC3\xA9.att,,,,,,,\r\n"));
+    QCOMPARE(csv,
+             QByteArray("file,message,date,from,attachment,a,b,c\r\n"
+                        "one.att,,,,,1,1,\r\n"
+                        "box.mbox,2,2026-12-15T09:11:12Z,ana@example.org,Postdata.att,,2,\"x\ny\"\r\n"
+                        "caf\xC3\xA9.att,,,,,,,\r\n"));
 }
 
 void TestSubmissionTable::quotesCsvCellsOnlyWhenNeeded_data()
@@ -123,16 +124,18 @@ void TestSubmissionTable::writesJsonLinesWithRepeatsKept()
     fromMail.attachment = "Postdata.att";
     table::JsonLinesWriter writer;
     const QByteArray json = written(writer, {bare("one.att", "a=1"), fromMail});
-    QCOMPARE(json, QByteArray("{\"file\":\"one.att\",\"message\":null,\"date\":\"\",\"from\":\"\",\"attachment\":\"\","
-                              "\"fields\":[[\"a\",\"1\"]]}\n"
-                              "{\"file\":\"a \\\"b\\\".eml\",\"message\":1,\"date\":\"\",\"from\":\"\","
-                              "\"attachment\":\"Postdata.att\",\"fields\":[[\"c\",\"x\"],[\"c\",\"\\ny\\\\\"],"
-                              "[\"t\",\"\\t\\u0001\"]]}\n"));
+    QCOMPARE(json,
+             QByteArray("{\"file\":\"one.att\",\"message\":null,\"date\":\"\",\"from\":\"\",\"attachment\":\"\","
+                        "\"fields\":[[\"a\",\"1\"]]}\n"
+                        "{\"file\":\"a \\\"b\\\".eml\",\"message\":1,\"date\":\"\",\"from\":\"\","
+                        "\"attachment\":\"Postdata.att\",\"fields\":[[\"c\",\"x\"],[\"c\",\"\\ny\\\\\"],"
+                        "[\"t\",\"\\t\\u0001\"]]}\n"));
 }
 
 void TestSubmissionTable::collectsMailsAttachmentsAndReportsProblems()
 {
-    const QByteArray mail = multipartMail(kFromAndDate, {attachment("Postdata.att", "a=1"), attachment("second.ATT", "a=2")});
+    const QByteArray mail = multipartMail(kFromAndDate,
+                                          {attachment("Postdata.att", "a=1"), attachment("second.ATT", "a=2")});
     QByteArray mbox = "From x Tue Dec 15 10:00:00 2026\n" + QByteArray(mail).replace("\r\n", "\n")
         + "\nFrom x Tue Dec 15 10:00:00 2026\nFrom: b@x\nSubject: nothing\n\nhello\n";
     const QByteArray cut = formMail("name=" + QByteArray(200, 'x'));
@@ -146,9 +149,13 @@ void TestSubmissionTable::collectsMailsAttachmentsAndReportsProblems()
     const QList<Case> cases = {
         {"a bare attachment is one submission", "a=1", {"0  a=1"}, {}},
         {"a mail gives its attachments in order", mail, {"1 Postdata.att a=1", "1 second.ATT a=2"}, {}},
-        {"an mbox numbers its mails and notes one without a form", mbox,
-         {"1 Postdata.att a=1", "1 second.ATT a=2"}, {"note: message 2 has no form attachment"}},
-        {"a damaged mail adds nothing and is an error", cut.left(cut.indexOf("Postdata.att") + 60), {},
+        {"an mbox numbers its mails and notes one without a form",
+         mbox,
+         {"1 Postdata.att a=1", "1 second.ATT a=2"},
+         {"note: message 2 has no form attachment"}},
+        {"a damaged mail adds nothing and is an error",
+         cut.left(cut.indexOf("Postdata.att") + 60),
+         {},
          {"error: the mail is damaged: it ends before its last part does"}},
     };
     for (const Case &c : cases) {
@@ -158,7 +165,8 @@ void TestSubmissionTable::collectsMailsAttachmentsAndReportsProblems()
             "f", std::string_view(c.bytes.constData(), std::size_t(c.bytes.size())),
             [&](table::Submission &&s) {
                 QCOMPARE(s.file, std::string("f"));
-                submissions << QString::fromStdString(std::to_string(s.message) + " " + s.attachment + " " + s.formData);
+                submissions << QString::fromStdString(std::to_string(s.message) + " " + s.attachment + " "
+                                                      + s.formData);
             },
             problems);
         QStringList seen;

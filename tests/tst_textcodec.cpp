@@ -27,22 +27,23 @@ void TestTextCodec::showsBytesAndReadsThemBack_data()
     QTest::addColumn<int>("encoding");
     QTest::addColumn<QString>("shown");
     QTest::newRow("ASCII with CR LF") << QByteArray("a\r\nb") << int(Encoding::Utf8) << QStringLiteral("a\nb");
-    QTest::newRow("UTF-8 is shown as UTF-8") << QByteArray("caf\xC3\xA9") << int(Encoding::Utf8)
-                                             << QStringLiteral("caf\u00E9");
-    QTest::newRow("Latin bytes are shown as Windows-1252") << QByteArray("caf\xE9 \x80") << int(Encoding::Windows1252)
-                                                           << QStringLiteral("caf\u00E9 \u20AC");
+    QTest::newRow("UTF-8 is shown as UTF-8")
+        << QByteArray("caf\xC3\xA9") << int(Encoding::Utf8) << QStringLiteral("caf\u00E9");
+    QTest::newRow("Latin bytes are shown as Windows-1252")
+        << QByteArray("caf\xE9 \x80") << int(Encoding::Windows1252) << QStringLiteral("caf\u00E9 \u20AC");
     QTest::newRow("undefined Windows-1252 bytes stand for C1 controls")
-        << QByteArray("\x81\x8D\x8F\x90\x9D") << int(Encoding::Windows1252) << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
+        << QByteArray("\x81\x8D\x8F\x90\x9D") << int(Encoding::Windows1252)
+        << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
     QTest::newRow("a zero byte is a visible mark and the rest stays")
         << QByteArray("a\0b", 3) << int(Encoding::Utf8) << QStringLiteral("a\u2400b");
     QTest::newRow("a lone CR and a lone LF keep their identity")
         << QByteArray("a\rb\nc") << int(Encoding::Utf8) << QStringLiteral("a\u240Db\u2028c");
     QTest::newRow("UTF-8 that holds a mark character is shown byte for byte")
         << QByteArray("x\xE2\x90\x80") << int(Encoding::Windows1252) << QStringLiteral("x\u00E2\u0090\u20AC");
-    QTest::newRow("an overlong UTF-8 form is not UTF-8") << QByteArray("\xC0\xAF") << int(Encoding::Windows1252)
-                                                         << QStringLiteral("\u00C0\u00AF");
-    QTest::newRow("no-break spaces survive") << QByteArray("a\xA0z") << int(Encoding::Windows1252)
-                                             << QStringLiteral("a\u00A0z");
+    QTest::newRow("an overlong UTF-8 form is not UTF-8")
+        << QByteArray("\xC0\xAF") << int(Encoding::Windows1252) << QStringLiteral("\u00C0\u00AF");
+    QTest::newRow("no-break spaces survive")
+        << QByteArray("a\xA0z") << int(Encoding::Windows1252) << QStringLiteral("a\u00A0z");
 }
 
 void TestTextCodec::showsBytesAndReadsThemBack()
@@ -66,7 +67,9 @@ void TestTextCodec::randomBytesSurviveATextBox()
     for (int round = 0; round < 200; ++round) {
         QByteArray bytes(random.bounded(300), '\0');
         for (char &c : bytes)
-            c = char(round % 2 ? random.bounded(256) : random.bounded(2) ? 'a' + random.bounded(26) : "\r\n\0\xC3\xA9\x80"[random.bounded(6)]);
+            c = char(round % 2               ? random.bounded(256)
+                         : random.bounded(2) ? 'a' + random.bounded(26)
+                                             : "\r\n\0\xC3\xA9\x80"[random.bounded(6)]);
         const Encoding encoding = textcodec::detect(bytes);
         box.setPlainText(textcodec::toDisplay(bytes, encoding));
         QCOMPARE(textcodec::fromDisplay(box.document()->toRawText(), encoding), bytes);
@@ -77,7 +80,8 @@ void TestTextCodec::typedCharactersOutsideTheCodePageAreKept()
 {
     // Shown as Windows-1252, then the user adds a character that code page
     // has no byte for: it comes back as UTF-8 rather than being dropped.
-    QCOMPARE(textcodec::fromDisplay(QStringLiteral("\u00E9\u4E2D"), Encoding::Windows1252), QByteArray("\xE9\xE4\xB8\xAD"));
+    QCOMPARE(textcodec::fromDisplay(QStringLiteral("\u00E9\u4E2D"), Encoding::Windows1252),
+             QByteArray("\xE9\xE4\xB8\xAD"));
     QCOMPARE(textcodec::fromDisplay(QStringLiteral("\U0001F600"), Encoding::Utf8), QByteArray("\xF0\x9F\x98\x80"));
 }
 
@@ -107,8 +111,8 @@ void TestTextCodec::codePointsForPrintingKeepLineBreaks_data()
         << QStringLiteral("a\u00E9\u20AC\U0001F600");
     QTest::newRow("line breaks and zero bytes stay as they are")
         << QByteArray("a\r\nb\rc\nd\0e", 10) << int(Encoding::Utf8) << QString::fromUtf16(u"a\r\nb\rc\nd\0e", 10);
-    QTest::newRow("Windows-1252 maps byte for byte") << QByteArray("\x80\x81\xE9\r\n") << int(Encoding::Windows1252)
-                                                     << QStringLiteral("\u20AC\u0081\u00E9\r\n");
+    QTest::newRow("Windows-1252 maps byte for byte")
+        << QByteArray("\x80\x81\xE9\r\n") << int(Encoding::Windows1252) << QStringLiteral("\u20AC\u0081\u00E9\r\n");
     QTest::newRow("a byte that is no UTF-8 is kept as Windows-1252")
         << QByteArray("x\xC3") << int(Encoding::Utf8) << QStringLiteral("x\u00C3");
 }

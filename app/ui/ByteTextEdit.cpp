@@ -229,8 +229,8 @@ QByteArray ByteTextEdit::readTextFile(const QString &path)
 {
     Result<QByteArray> file = readWholeFile(path);
     if (!file)
-        throw FileOpenError(QStringLiteral("Cannot open file %1 (%2)")
-                                .arg(QDir::toNativeSeparators(path), file.error().reason));
+        throw FileOpenError(
+            QStringLiteral("Cannot open file %1 (%2)").arg(QDir::toNativeSeparators(path), file.error().reason));
     return textcodec::normalizedLineBreaks(std::move(file).value());
 }
 
@@ -242,8 +242,8 @@ void ByteTextEdit::loadFromFile(const QString &path)
 void ByteTextEdit::saveToFile(const QString &path) const
 {
     if (const Result<void> written = writeFileAtomically(path, bytes()); !written)
-        throw FileCreateError(QStringLiteral("Cannot create file %1 (%2)")
-                                  .arg(QDir::toNativeSeparators(path), written.error().reason));
+        throw FileCreateError(
+            QStringLiteral("Cannot create file %1 (%2)").arg(QDir::toNativeSeparators(path), written.error().reason));
 }
 
 bool ByteTextEdit::canInsertFromMimeData(const QMimeData *source) const
@@ -260,8 +260,9 @@ void ByteTextEdit::insertFromMimeData(const QMimeData *source)
     // QMimeData::text() would make up text from the file addresses, so the
     // clipboard's own plain text is looked for by its format.
     const auto formats = source ? source->formats() : QStringList();
-    const bool plainText = std::any_of(formats.cbegin(), formats.cend(),
-                                       [](const QString &format) { return format.startsWith(QLatin1String("text/plain")); });
+    const bool plainText = std::any_of(formats.cbegin(), formats.cend(), [](const QString &format) {
+        return format.startsWith(QLatin1String("text/plain"));
+    });
     if (source && !plainText) {
         const QStringList files = localFiles(source);
         if (!files.isEmpty()) {

@@ -27,7 +27,8 @@ struct Choice
 // several mails which mail it is in, who sent it and when.
 QString describe(const mail::Message &message, const mail::FormAttachment &attachment, bool severalMessages)
 {
-    QString label = attachment.fileName.empty() ? QStringLiteral("(form data without a name)") : fromUtf8(attachment.fileName);
+    QString label = attachment.fileName.empty() ? QStringLiteral("(form data without a name)")
+                                                : fromUtf8(attachment.fileName);
     if (!severalMessages)
         return label;
     QStringList about;
@@ -85,7 +86,8 @@ std::optional<QByteArray> chooseFormAttachment(QWidget *parent, const QString &p
     try {
         messages = mail::readMessages(viewOf(bytes), content);
     } catch (const mail::MailError &error) {
-        throw MailFileError(QStringLiteral("Cannot read the mail %1 (%2)").arg(shownPath, QString::fromUtf8(error.what())));
+        throw MailFileError(
+            QStringLiteral("Cannot read the mail %1 (%2)").arg(shownPath, QString::fromUtf8(error.what())));
     }
 
     QList<Choice> choices;

@@ -97,7 +97,8 @@ void TForm1::createControls(FormBuilder<TForm1> &build)
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
-    BitBtn1 = build.addButton({"BitBtn1", QStringLiteral("open Postdata.att"), {24, 8, 105, 25}}, &TForm1::BitBtn1Click);
+    BitBtn1 = build.addButton({"BitBtn1", QStringLiteral("open Postdata.att"), {24, 8, 105, 25}},
+                              &TForm1::BitBtn1Click);
     Button1 = build.addButton({"Button1", QStringLiteral("open .txt"), {152, 8, 65, 25}}, &TForm1::Button1Click);
     Button2 = build.addButton({"Button2", QStringLiteral("&save as .txt"), {240, 8, 73, 25}}, &TForm1::Button2Click);
     Button3 = build.addButton({"Button3", QStringLiteral("clear"), {336, 8, 75, 25}}, &TForm1::Button3Click);
@@ -146,7 +147,8 @@ void TForm1::createMenus(FormBuilder<TForm1> &build)
     // F10 opens the menu bar, as on most desktops.
     auto *openMenuBar = new QAction(this);
     openMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
-    build.connect(openMenuBar, &QAction::triggered, [this] { menuBar()->setActiveAction(loadPostdataatt1->menuAction()); });
+    build.connect(openMenuBar, &QAction::triggered,
+                  [this] { menuBar()->setActiveAction(loadPostdataatt1->menuAction()); });
     addAction(openMenuBar);
 
     PopupMenu1 = new QMenu(this);
@@ -168,14 +170,22 @@ void TForm1::popUpEditorMenu(const QPoint &position)
 
 void TForm1::setUpDialogs()
 {
-    OpenDialog1 = {QStringLiteral("OpenDialog1"), QFileDialog::AcceptOpen,
+    OpenDialog1 = {QStringLiteral("OpenDialog1"),
+                   QFileDialog::AcceptOpen,
                    QStringLiteral("Form files (Postdata.att)|Postdata.att|ATT files (*.att)|*.att|all files (*.*)|*.*|"
-                                   "mail messages (*.eml)|*.eml"),
-                   QString(), QString(), QString()};
-    OpenDialog2 = {QStringLiteral("OpenDialog2"), QFileDialog::AcceptOpen,
-                   QStringLiteral("message (*.txt)|*.txt|all files (*.*)|*.*"), QString(), QString(), QString()};
-    SaveDialog1 = {QStringLiteral("SaveDialog1"), QFileDialog::AcceptSave, QStringLiteral("message.txt|*.txt"),
-                   QString(), QStringLiteral("message"), QStringLiteral("txt")};
+                                  "mail messages (*.eml)|*.eml"),
+                   QString(),
+                   QString(),
+                   QString()};
+    OpenDialog2 = {QStringLiteral("OpenDialog2"),
+                   QFileDialog::AcceptOpen,
+                   QStringLiteral("message (*.txt)|*.txt|all files (*.*)|*.*"),
+                   QString(),
+                   QString(),
+                   QString()};
+    SaveDialog1 = {QStringLiteral("SaveDialog1"),       QFileDialog::AcceptSave,
+                   QStringLiteral("message.txt|*.txt"), QString(),
+                   QStringLiteral("message"),           QStringLiteral("txt")};
 }
 
 void TForm1::setAccessibleNames()
@@ -218,7 +228,8 @@ void TForm1::FormActivate()
     bool firstRun = false;
     {
         TIniFile settings(QStringLiteral("formwren.ini"));
-        if (settings.ReadString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QString()) != QLatin1String("0")) {
+        if (settings.ReadString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QString())
+            != QLatin1String("0")) {
             settings.WriteString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QStringLiteral("0"));
             firstRun = true;
         }
@@ -299,10 +310,10 @@ bool TForm1::mayReplaceEdits(const QString &file)
     if (!RichEdit1->document()->isModified() || RichEdit1->document()->isEmpty())
         return true;
     // Asked as the Clear confirmation is: no owner window, kept above the others.
-    QMessageBox box(QMessageBox::Question, kApplicationTitle,
-                    QStringLiteral("The text has been changed. Replace it with %1?")
-                        .arg(QDir::toNativeSeparators(file)),
-                    QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(
+        QMessageBox::Question, kApplicationTitle,
+        QStringLiteral("The text has been changed. Replace it with %1?").arg(QDir::toNativeSeparators(file)),
+        QMessageBox::Yes | QMessageBox::No);
     box.setObjectName(QStringLiteral("ReplaceConfirmation"));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     return box.exec() == QMessageBox::Yes;

@@ -95,8 +95,8 @@ bool TForm3::event(QEvent *event)
 
 void TForm3::showEvent(QShowEvent *event)
 {
-    // The form builder has centred the box on the screen. The picture is drawn when the box is first shown, not at start-up,
-    // where the box is made but most runs never show it.
+    // The form builder has centred the box on the screen. The picture is drawn when the box is first shown, not at
+    // start-up, where the box is made but most runs never show it.
     if (ProgramIcon->pixmap().isNull())
         ProgramIcon->setPixmap(artwork::programPicture(QSize(130, 114)));
     QDialog::showEvent(event);

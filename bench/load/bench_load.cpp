@@ -113,7 +113,7 @@ struct Timing
     qint64 worstStallMs = 0;
 };
 
-template<typename Work>
+template <typename Work>
 Timing measure(Work work)
 {
     StallMeter stalls;
@@ -186,9 +186,7 @@ qint64 runUntil(const std::function<bool()> &done)
     qint64 worst = 0;
     QTimer ticker;
     ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
-        worst = std::max(worst, sinceLastTurn.restart());
-    });
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] { worst = std::max(worst, sinceLastTurn.restart()); });
     ticker.start();
     while (!done()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -277,7 +275,8 @@ int makeSamples(const QString &folder)
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_load [--floor] FILE.att... | --make-samples FOLDER | --print-pdf PAGES OUT.pdf\n");
+        std::fprintf(stderr,
+                     "usage: bench_load [--floor] FILE.att... | --make-samples FOLDER | --print-pdf PAGES OUT.pdf\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -202,9 +202,8 @@ QTextDocument *qtDocument(const QByteArray &text, QPrinter &printer)
     font.setPointSizeF(4.3 / 25.4 * 72);
     document->setDefaultFont(font);
     document->setPlainText(QString::fromUtf8(text));
-    printer.setPageLayout(QPageLayout(QPageSize(QSizeF(210.1, 297.1), QPageSize::Millimeter),
-                                      QPageLayout::Portrait, QMarginsF(6.9, 6.9, 10.1, 6.9),
-                                      QPageLayout::Millimeter));
+    printer.setPageLayout(QPageLayout(QPageSize(QSizeF(210.1, 297.1), QPageSize::Millimeter), QPageLayout::Portrait,
+                                      QMarginsF(6.9, 6.9, 10.1, 6.9), QPageLayout::Millimeter));
     return document;
 }
 

@@ -25,8 +25,7 @@ struct Launch
         : arguments(std::move(programAndArguments))
         , environment(std::move(addedEnvironment))
         , workingFolder(std::move(folder))
-    {
-    }
+    {}
 
     std::vector<std::string> arguments;   // the program first
     std::vector<std::string> environment; // NAME=value, added to this process's own

@@ -88,10 +88,10 @@ int main(int argc, char **argv)
         return s;
     };
     for (const unsigned percent : {1u, 5u}) {
-        const std::string input
-            = makeInput(folder / ("input" + std::to_string(percent) + ".att"), megabytes, percent);
-        std::printf("\n%zu MB of form data, %u %% of value characters escaped, median of %d runs, output to /dev/null\n",
-                    megabytes, percent, runs);
+        const std::string input = makeInput(folder / ("input" + std::to_string(percent) + ".att"), megabytes, percent);
+        std::printf(
+            "\n%zu MB of form data, %u %% of value characters escaped, median of %d runs, output to /dev/null\n",
+            megabytes, percent, runs);
         std::printf("%-36s %10s %14s\n", "program", "time (ms)", "peak RSS (KiB)");
         const Summary catFile = report("cat FILE", benchprocess::Launch({"/bin/cat", input}));
         const Summary toolFile = report("formwren-decode FILE", benchprocess::Launch({FORMWREN_DECODE_EXE, input}));

@@ -36,9 +36,12 @@ public:
         {
             const char *caption;
             QRect geometry;
-        } buttons[] = {{"open Postdata.att", {24, 8, 105, 25}}, {"open .txt", {152, 8, 65, 25}},
-                       {"&save as .txt", {240, 8, 73, 25}},     {"clear", {336, 8, 75, 25}},
-                       {"print", {432, 8, 65, 25}},             {"&Exit", {432, 295, 67, 25}}};
+        } buttons[] = {{"open Postdata.att", {24, 8, 105, 25}},
+                       {"open .txt", {152, 8, 65, 25}},
+                       {"&save as .txt", {240, 8, 73, 25}},
+                       {"clear", {336, 8, 75, 25}},
+                       {"print", {432, 8, 65, 25}},
+                       {"&Exit", {432, 295, 67, 25}}};
         for (const auto &button : buttons)
             (new QPushButton(QString::fromLatin1(button.caption), client))->setGeometry(button.geometry);
         auto *editor = new QPlainTextEdit(client);

@@ -17,7 +17,10 @@ QString absoluteFromEnvironment(const char *name, const QString &fallback)
 
 } // namespace
 
-QString configHome() { return absoluteFromEnvironment("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config")); }
+QString configHome()
+{
+    return absoluteFromEnvironment("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"));
+}
 
 QString dataHome()
 {

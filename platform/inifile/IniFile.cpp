@@ -93,8 +93,7 @@ bool IniDocument::Line::isBlank() const { return kind == Kind::Other && trimmed(
 
 IniDocument::IniDocument(LineBreak lineBreak)
     : m_lineBreak(lineBreakBytes(lineBreak))
-{
-}
+{}
 
 IniDocument::Line IniDocument::makeLine(QByteArray text, QByteArray lineBreak)
 {
@@ -347,8 +346,7 @@ QString IniDocument::describe(EditResult result)
 
 TIniFile::TIniFile(const QString &FileName)
     : m_path(resolve(FileName))
-{
-}
+{}
 
 QString TIniFile::resolve(const QString &fileName)
 {

@@ -145,8 +145,9 @@ HandOverResult sendActivation(const QString &socketPath, const ActivationRequest
             return {Status::NoAnswer, QStringLiteral("no answer")};
         }
     }
-    const std::optional<AnswerStatus> answer
-        = reader.status() == FrameReader::Status::Complete ? decodeAnswer(reader.takePayload()) : std::nullopt;
+    const std::optional<AnswerStatus> answer = reader.status() == FrameReader::Status::Complete
+        ? decodeAnswer(reader.takePayload())
+        : std::nullopt;
     if (!answer)
         return {Status::Failed, QStringLiteral("the answer cannot be read")};
     if (*answer == AnswerStatus::Refused)
@@ -164,8 +165,8 @@ Arrival claimOrHandOver(InstanceLock &lock, const std::optional<ActivationReques
         return {Arrival::Outcome::NothingSent, {}};
     const QDeadlineTimer deadline(patience);
     for (;;) {
-        const HandOverResult result
-            = sendActivation(lock.socketPath(), *request, std::chrono::milliseconds(deadline.remainingTime()));
+        const HandOverResult result = sendActivation(lock.socketPath(), *request,
+                                                     std::chrono::milliseconds(deadline.remainingTime()));
         switch (result.status) {
         case Status::Accepted:
             return {Arrival::Outcome::HandedOver, result};

@@ -76,10 +76,10 @@ struct HandOverResult
 {
     enum class Status {
         Accepted, // the first instance took the request
-        Refused, // it answered, but would not take the request
+        Refused,  // it answered, but would not take the request
         NoServer, // nobody serves the socket (yet, or any more)
         NoAnswer, // connected, but no answer came in time
-        Failed, // the folder or the socket is not safe to use, or I/O failed
+        Failed,   // the folder or the socket is not safe to use, or I/O failed
     };
     Status status = Status::NoServer;
     QString reason;
@@ -91,10 +91,10 @@ HandOverResult sendActivation(const QString &socketPath, const instanceprotocol:
 struct Arrival
 {
     enum class Outcome {
-        First, // this is the first instance now
-        HandedOver, // the first instance took the request
+        First,         // this is the first instance now
+        HandedOver,    // the first instance took the request
         NotHandedOver, // the first instance could not be reached in time, or refused
-        NothingSent, // a later instance that was asked to send nothing
+        NothingSent,   // a later instance that was asked to send nothing
     };
     Outcome outcome = Outcome::First;
     HandOverResult handOver;

@@ -4,8 +4,7 @@ using instanceplatform::LockFile;
 
 InstanceLock::InstanceLock(QString title)
     : m_title(std::move(title))
-{
-}
+{}
 
 InstanceLock::~InstanceLock() { release(); }
 
@@ -15,8 +14,9 @@ QString InstanceLock::fileStem(const QString &title)
     // a shell becomes "_".
     QString name = title;
     for (QChar &c : name) {
-        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') || c == QLatin1Char('_');
+        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || c == QLatin1Char('-') || c == QLatin1Char('_');
         if (!plain)
             c = QLatin1Char('_');
     }

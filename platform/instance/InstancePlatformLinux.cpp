@@ -81,7 +81,8 @@ Result<SocketAddress> SocketAddress::make(const QString &socketPath)
     if (handle < 0)
         return Failure{folder, systemError(errno)};
     // From here on the object owns the handle and closes it on every way out.
-    SocketAddress address(handle, QStringLiteral("/proc/self/fd/%1/%2").arg(handle).arg(QFileInfo(socketPath).fileName()));
+    SocketAddress address(handle,
+                          QStringLiteral("/proc/self/fd/%1/%2").arg(handle).arg(QFileInfo(socketPath).fileName()));
     if (QFile::encodeName(address.m_address).size() > kMaxSocketPath)
         return Failure{socketPath, QStringLiteral("the socket's name is too long")};
     return address;
@@ -90,14 +91,12 @@ Result<SocketAddress> SocketAddress::make(const QString &socketPath)
 SocketAddress::SocketAddress(int folder, QString address)
     : m_folder(folder)
     , m_address(std::move(address))
-{
-}
+{}
 
 SocketAddress::SocketAddress(SocketAddress &&other) noexcept
     : m_folder(std::exchange(other.m_folder, -1))
     , m_address(std::move(other.m_address))
-{
-}
+{}
 
 SocketAddress &SocketAddress::operator=(SocketAddress &&other) noexcept
 {

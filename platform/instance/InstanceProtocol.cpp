@@ -178,7 +178,8 @@ QByteArray encodeAnswer(AnswerStatus status)
 
 std::optional<AnswerStatus> decodeAnswer(QByteArrayView payload)
 {
-    if (payload.size() != kMagic.size() + 2 || !payload.startsWith(kMagic) || quint8(payload[kMagic.size()]) != kVersion)
+    if (payload.size() != kMagic.size() + 2 || !payload.startsWith(kMagic)
+        || quint8(payload[kMagic.size()]) != kVersion)
         return std::nullopt;
     const quint8 status = quint8(payload[kMagic.size() + 1]);
     if (status == quint8(AnswerStatus::Accepted))

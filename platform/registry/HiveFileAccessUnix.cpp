@@ -140,13 +140,11 @@ Result<FolderLock> FolderLock::take(const QString &folder)
 
 FolderLock::FolderLock(int handle)
     : m_handle(handle)
-{
-}
+{}
 
 FolderLock::FolderLock(FolderLock &&other) noexcept
     : m_handle(std::exchange(other.m_handle, -1))
-{
-}
+{}
 
 FolderLock &FolderLock::operator=(FolderLock &&other) noexcept
 {

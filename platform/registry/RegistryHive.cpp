@@ -80,10 +80,7 @@ QByteArray formatValue(const HiveValue &entry)
 
 bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-bool isAllHex(QByteArrayView text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isHexDigit);
-}
+bool isAllHex(QByteArrayView text) { return !text.isEmpty() && std::all_of(text.begin(), text.end(), isHexDigit); }
 
 } // namespace
 
@@ -181,8 +178,8 @@ private:
         const QString root = separator < 0 ? full : full.left(separator);
         if (!registrypath::same(root, rootName))
             fail(QStringLiteral("the key %1 is not in %2").arg(full, rootName));
-        const std::optional<QString> path
-            = registrypath::normalize(separator < 0 ? QString() : full.mid(separator + 1));
+        const std::optional<QString> path = registrypath::normalize(separator < 0 ? QString()
+                                                                                  : full.mid(separator + 1));
         if (!path || (separator >= 0 && path->isEmpty()))
             fail(QStringLiteral("the key %1 has an empty name").arg(full));
         return m_hive.createKey(*path);
@@ -424,7 +421,6 @@ void RegistryHive::setValue(HiveKey &key, const QString &name, RegistryValue val
 
 bool RegistryHive::removeValue(HiveKey &key, const QString &name)
 {
-    return std::erase_if(key.values,
-                         [&name](const HiveValue &value) { return registrypath::same(value.name, name); })
+    return std::erase_if(key.values, [&name](const HiveValue &value) { return registrypath::same(value.name, name); })
         > 0;
 }

@@ -54,8 +54,8 @@ QString machineRegistryFolder()
     const QString relocated = relocatedFolder();
     if (!relocated.isEmpty())
         return relocated;
-    const QString programFolder
-        = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    const QString programFolder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                               : QDir::currentPath();
     return QDir::cleanPath(programFolder + QLatin1Char('/') + QStringLiteral(FORMWREN_MACHINE_REGISTRY_FROM_BINDIR));
 }
 
@@ -75,8 +75,7 @@ QString registryHivePath(RegistryRoot root)
 HiveFile::HiveFile(RegistryRoot root, QString path)
     : m_root(root)
     , m_path(std::move(path))
-{
-}
+{}
 
 bool HiveFile::mayRead() const { return !QFileInfo::exists(m_path) || hivefile::mayRead(m_path); }
 
@@ -118,8 +117,7 @@ RegistryKey::RegistryKey(HiveFile hive, QString path, RegistryAccess access)
     : m_hive(std::move(hive))
     , m_path(std::move(path))
     , m_access(access)
-{
-}
+{}
 
 std::optional<RegistryValue> RegistryKey::queryValue(const QString &name) const
 {
@@ -205,13 +203,11 @@ RegistryResult RegistryKey::deleteValue(const QString &name) const
 
 Registry::Registry(RegistryRoot root)
     : m_hive(root, registryHivePath(root))
-{
-}
+{}
 
 Registry::Registry(RegistryRoot root, QString hivePath)
     : m_hive(root, std::move(hivePath))
-{
-}
+{}
 
 std::optional<RegistryKey> Registry::openKey(const QString &path, RegistryAccess access) const
 {

@@ -89,9 +89,6 @@ QString parent(const QString &path)
 
 QString lastComponent(const QString &path) { return path.mid(path.lastIndexOf(kSeparator) + 1); }
 
-QString join(const QString &path, const QString &child)
-{
-    return path.isEmpty() ? child : path + kSeparator + child;
-}
+QString join(const QString &path, const QString &child) { return path.isEmpty() ? child : path + kSeparator + child; }
 
 } // namespace registrypath

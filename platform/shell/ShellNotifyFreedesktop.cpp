@@ -91,8 +91,7 @@ QString stringValue(const RegistryHive &hive, const QString &keyPath, const QStr
 {
     const HiveKey *key = hive.findKey(keyPath);
     const HiveValue *value = key ? RegistryHive::findValue(*key, name) : nullptr;
-    if (!value
-        || (value->value.type != RegistryType::String && value->value.type != RegistryType::ExpandString))
+    if (!value || (value->value.type != RegistryType::String && value->value.type != RegistryType::ExpandString))
         return {};
     return QString::fromUtf8(value->value.data);
 }
@@ -111,8 +110,8 @@ QString defaultCommand(const RegistryHive &hive, const QString &typeKey)
         }
     }
     for (const QString &verb : verbs) {
-        const QString command
-            = stringValue(hive, registrypath::join(registrypath::join(shell, verb), QStringLiteral("command")));
+        const QString command = stringValue(
+            hive, registrypath::join(registrypath::join(shell, verb), QStringLiteral("command")));
         if (!command.isEmpty())
             return command;
     }
@@ -145,9 +144,8 @@ std::vector<Reflection> readRegistrations()
         const QString base = freedesktop::fileBaseName(extension);
         reflection.packagePath = dataHome + QStringLiteral("/mime/packages/") + base + QStringLiteral(".xml");
         if (!reflection.registration.command.isEmpty()) {
-            reflection.command = freedesktop::parseShellCommand(reflection.registration.command, [](const QString &p) {
-                return QFileInfo(p).isFile();
-            });
+            reflection.command = freedesktop::parseShellCommand(reflection.registration.command,
+                                                                [](const QString &p) { return QFileInfo(p).isFile(); });
             const auto known = programIdentities().constFind(programKey(reflection.command.program));
             if (known != programIdentities().cend())
                 reflection.registration.name = known->name;
@@ -188,8 +186,7 @@ bool writeIfChanged(const QString &path, const QByteArray &bytes)
 bool removeStale(const QString &folder, const QString &suffix, const QStringList &wanted)
 {
     bool removed = false;
-    const QStringList own
-        = QDir(folder).entryList({freedesktop::kOwnPrefix + QLatin1Char('*') + suffix}, QDir::Files);
+    const QStringList own = QDir(folder).entryList({freedesktop::kOwnPrefix + QLatin1Char('*') + suffix}, QDir::Files);
     for (const QString &name : own) {
         if (wanted.contains(name))
             continue;
@@ -264,7 +261,7 @@ void updateDefaults(const std::vector<Reflection> &reflections)
 struct ToolRun
 {
     bool ok = false; // ended normally with exit code 0
-    QString output; // standard output and error, trimmed
+    QString output;  // standard output and error, trimmed
 };
 
 // Runs a desktop tool, untranslated, and waits for it within a bound.
@@ -380,15 +377,16 @@ const std::vector<DesktopJudge> &desktopJudges()
          }},
         {QStringLiteral("gio"),
          [](const QString &tool, const QString &file) {
-             const ToolRun run = runTool(tool, {QStringLiteral("info"), QStringLiteral("-a"),
-                                                QStringLiteral("standard::content-type"), file});
+             const ToolRun run = runTool(
+                 tool, {QStringLiteral("info"), QStringLiteral("-a"), QStringLiteral("standard::content-type"), file});
              return valueAfter(run.output, QStringLiteral("standard::content-type: "));
          },
          [](const QString &tool, const QString &mimeType) {
              // "Default application for "type": id", untranslated.
-             const QString first = runTool(tool, {QStringLiteral("mime"), mimeType}).output.section(QLatin1Char('\n'), 0, 0);
+             const QString first =
+                 runTool(tool, {QStringLiteral("mime"), mimeType}).output.section(QLatin1Char('\n'), 0, 0);
              return first.startsWith(QLatin1String("Default application")) ? valueAfter(first, QStringLiteral(": "))
-                                                                            : QString();
+                                                                           : QString();
          }},
     };
     return judges;
@@ -420,16 +418,18 @@ void verifyDesktop(const std::vector<Reflection> &reflections)
                     cannotCreate(sample, written.error().reason);
                 const QString seen = judge.typeOf(tool, sample);
                 if (seen != reflection.mimeType)
-                    notTaken(reflection, QStringLiteral("%1 sees %2 as %3")
-                                             .arg(judge.name, name, seen.isEmpty() ? QStringLiteral("nothing") : seen));
+                    notTaken(reflection,
+                             QStringLiteral("%1 sees %2 as %3")
+                                 .arg(judge.name, name, seen.isEmpty() ? QStringLiteral("nothing") : seen));
             }
             if (reflection.desktopId.isEmpty())
                 continue;
             const QString opener = judge.defaultFor(tool, reflection.mimeType);
             if (opener != reflection.desktopId)
-                notTaken(reflection, QStringLiteral("%1 opens %2 with %3")
-                                         .arg(judge.name, reflection.mimeType,
-                                              opener.isEmpty() ? QStringLiteral("nothing") : opener));
+                notTaken(
+                    reflection,
+                    QStringLiteral("%1 opens %2 with %3")
+                        .arg(judge.name, reflection.mimeType, opener.isEmpty() ? QStringLiteral("nothing") : opener));
         }
     }
 }
@@ -468,8 +468,8 @@ void associationsChanged()
 
     refresh(QStringLiteral("update-mime-database"), mimeFolder, mimeChanged, reflections, mimeDatabaseKnows,
             &Reflection::packagePath);
-    refresh(QStringLiteral("update-desktop-database"), applications, desktopChanged, reflections,
-            desktopDatabaseKnows, &Reflection::desktopPath);
+    refresh(QStringLiteral("update-desktop-database"), applications, desktopChanged, reflections, desktopDatabaseKnows,
+            &Reflection::desktopPath);
 }
 
 void verifyAssociation(const QString &extension)

@@ -78,7 +78,7 @@ inline char32_t decodeUtf8Sequence(const unsigned char *p, int len)
 
 // Appends `cp` as UTF-8 to any byte container with push_back (std::string,
 // QByteArray).
-template<class Bytes>
+template <class Bytes>
 void appendUtf8(Bytes &out, char32_t cp)
 {
     if (cp < 0x80) {

@@ -134,7 +134,8 @@ void TestFormBuilder::aControlGetsWhatItsRowSays()
 void TestFormBuilder::theFormGetsItsNameTitleAndTheFormsFont()
 {
     QDialog form;
-    const Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint;
     FormBuilder build(&form, "Form3", QStringLiteral("About"), flags);
     auto *label = build.add<QLabel>({"Label1", QStringLiteral("Formwren"), {8, 8, 0, 0}});
     QCOMPARE(form.objectName(), QStringLiteral("Form3"));
@@ -150,8 +151,10 @@ void TestFormBuilder::buttonsAnswerEnterAsTheirKindSays()
     QDialog form;
     FormBuilder build(&form, "Form", QStringLiteral("Form"), Qt::Dialog);
     auto *command = build.addButton({"Command", QStringLiteral("print"), {0, 0, 75, 25}}, [] {});
-    auto *dialog = build.addButton({"Dialog", QStringLiteral("Associate"), {0, 30, 75, 25}}, [] {}, ButtonKind::Dialog);
-    auto *byDefault = build.addButton({"Default", QStringLiteral("OK"), {0, 60, 75, 25}}, [] {}, ButtonKind::Default);
+    auto *dialog = build.addButton(
+        {"Dialog", QStringLiteral("Associate"), {0, 30, 75, 25}}, [] {}, ButtonKind::Dialog);
+    auto *byDefault = build.addButton(
+        {"Default", QStringLiteral("OK"), {0, 60, 75, 25}}, [] {}, ButtonKind::Default);
     QVERIFY(!command->autoDefault());
     QVERIFY(!command->isDefault());
     QVERIFY(dialog->autoDefault());

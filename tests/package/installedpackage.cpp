@@ -42,7 +42,8 @@ void TestInstalledPackage::aUserOfTheMachineSavesIntoTheirOwnMessagesFolder()
     QCOMPARE(saved.readAll(), QByteArray("name=Ann\r\nmail=ann@example.org"));
 
     Form1->RichEdit1->clear();
-    QCOMPARE(testsupport::answerInStartFolder([] { Form1->Button1Click(); }, QStringLiteral("from-the-package.txt")), own);
+    QCOMPARE(testsupport::answerInStartFolder([] { Form1->Button1Click(); }, QStringLiteral("from-the-package.txt")),
+             own);
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("name=Ann\r\nmail=ann@example.org"));
 }
 

@@ -51,8 +51,8 @@ void TestCommandGuard::aFailingCommandIsReportedOnce_data()
     QTest::newRow("a command that succeeds reports nothing") << Outcome::Returns << QStringList();
     QTest::newRow("the program's error is reported with its message")
         << Outcome::ThrowsError << QStringList{QStringLiteral("Cannot open file /x (No such file or directory)")};
-    QTest::newRow("running out of memory is reported") << Outcome::RunsOutOfMemory
-                                                       << QStringList{QStringLiteral("Out of memory")};
+    QTest::newRow("running out of memory is reported")
+        << Outcome::RunsOutOfMemory << QStringList{QStringLiteral("Out of memory")};
 }
 
 void TestCommandGuard::aFailingCommandIsReportedOnce()

@@ -26,17 +26,27 @@ void TestFreedesktopFiles::splitsTheShellCommand_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
 
-    QTest::newRow("a quoted program and %1") << "\"/opt/a b/formwren\" %1" << "" << "/opt/a b/formwren"
-                                             << QStringList{"%1"};
-    QTest::newRow("a quoted %1") << "\"/opt/formwren\" \"%1\"" << "" << "/opt/formwren" << QStringList{"%1"};
-    QTest::newRow("a program without quotes") << "/usr/bin/other -x %1" << "" << "/usr/bin/other"
-                                              << QStringList{"-x", "%1"};
-    QTest::newRow("a quoted argument with blanks") << "\"/p\" \"a b\"  c" << "" << "/p" << QStringList{"a b", "c"};
-    QTest::newRow("quotes inside the program path, found on disk")
-        << "\"/t/bin \"q\" $x/stub\" %1" << "/t/bin \"q\" $x/stub" << "/t/bin \"q\" $x/stub" << QStringList{"%1"};
-    QTest::newRow("quotes inside the program path, not on disk")
-        << "\"/t/bin \"q\" $x/stub\" %1" << "" << "/t/bin \"q" << QStringList{"$x/stub %1"};
-    QTest::newRow("a quote that is never closed") << "\"/opt/formwren" << "" << "/opt/formwren" << QStringList{};
+    QTest::newRow("a quoted program and %1") << "\"/opt/a b/formwren\" %1"
+                                             << ""
+                                             << "/opt/a b/formwren" << QStringList{"%1"};
+    QTest::newRow("a quoted %1") << "\"/opt/formwren\" \"%1\""
+                                 << ""
+                                 << "/opt/formwren" << QStringList{"%1"};
+    QTest::newRow("a program without quotes") << "/usr/bin/other -x %1"
+                                              << ""
+                                              << "/usr/bin/other" << QStringList{"-x", "%1"};
+    QTest::newRow("a quoted argument with blanks") << "\"/p\" \"a b\"  c"
+                                                   << ""
+                                                   << "/p" << QStringList{"a b", "c"};
+    QTest::newRow("quotes inside the program path, found on disk") << "\"/t/bin \"q\" $x/stub\" %1"
+                                                                   << "/t/bin \"q\" $x/stub"
+                                                                   << "/t/bin \"q\" $x/stub" << QStringList{"%1"};
+    QTest::newRow("quotes inside the program path, not on disk") << "\"/t/bin \"q\" $x/stub\" %1"
+                                                                 << ""
+                                                                 << "/t/bin \"q" << QStringList{"$x/stub %1"};
+    QTest::newRow("a quote that is never closed") << "\"/opt/formwren"
+                                                  << ""
+                                                  << "/opt/formwren" << QStringList{};
 }
 
 void TestFreedesktopFiles::splitsTheShellCommand()
@@ -46,8 +56,8 @@ void TestFreedesktopFiles::splitsTheShellCommand()
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
 
-    const freedesktop::ShellCommand split
-        = freedesktop::parseShellCommand(command, [&existing](const QString &p) { return p == existing; });
+    const freedesktop::ShellCommand split = freedesktop::parseShellCommand(
+        command, [&existing](const QString &p) { return p == existing; });
     QCOMPARE(split.program, program);
     QCOMPARE(split.arguments, arguments);
 }
@@ -58,10 +68,10 @@ void TestFreedesktopFiles::quotesTheExecLine_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("exec");
 
-    QTest::newRow("a plain program is not quoted") << "/usr/bin/formwren" << QStringList{"%1"}
-                                                   << "/usr/bin/formwren %f";
-    QTest::newRow("a program with a blank is quoted") << "/opt/my apps/formwren" << QStringList{"%L"}
-                                                      << "\"/opt/my apps/formwren\" %f";
+    QTest::newRow("a plain program is not quoted")
+        << "/usr/bin/formwren" << QStringList{"%1"} << "/usr/bin/formwren %f";
+    QTest::newRow("a program with a blank is quoted")
+        << "/opt/my apps/formwren" << QStringList{"%L"} << "\"/opt/my apps/formwren\" %f";
     QTest::newRow("blanks, quotes, dollar, backquote and backslash in the program")
         << "/t/a b/\"q\"/$HOME/`x`/back\\slash" << QStringList{"%1"}
         << "\"/t/a b/\\\"q\\\"/\\$HOME/\\`x\\`/back\\\\slash\" %f";
@@ -70,8 +80,8 @@ void TestFreedesktopFiles::quotesTheExecLine_data()
         << "sh -c \"exec \\\"\\$0\\\" \\\"\\$@\\\"\" /t/100%%/p --rate=5%% %f";
     QTest::newRow("a percent sign and a blank in the program")
         << "/t/100 %/p" << QStringList{"%1"} << "sh -c \"exec \\\"\\$0\\\" \\\"\\$@\\\"\" \"/t/100 %%/p\" %f";
-    QTest::newRow("arguments quoted only where needed") << "/p" << QStringList{"-x", "a b", "", "it's"}
-                                                        << "/p -x \"a b\" \"\" \"it's\"";
+    QTest::newRow("arguments quoted only where needed")
+        << "/p" << QStringList{"-x", "a b", "", "it's"} << "/p -x \"a b\" \"\" \"it's\"";
 }
 
 void TestFreedesktopFiles::quotesTheExecLine()

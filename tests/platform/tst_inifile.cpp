@@ -87,7 +87,8 @@ void TestIniFile::readsValues_data()
     QTest::addColumn<std::optional<QByteArray>>("expected");
 
     const std::optional<QByteArray> none;
-    QTest::newRow("an empty document has nothing") << QByteArray() << QByteArray("PROGRAM") << QByteArray("first run") << none;
+    QTest::newRow("an empty document has nothing")
+        << QByteArray() << QByteArray("PROGRAM") << QByteArray("first run") << none;
     QTest::newRow("section and key names compare without regard to case")
         << QByteArray("[Program]\r\nFIRST RUN=0\r\n") << QByteArray("PROGRAM") << QByteArray("first run")
         << std::optional<QByteArray>("0");
@@ -95,17 +96,17 @@ void TestIniFile::readsValues_data()
         << QByteArray("[ PROGRAM ]\r\n \t first run  =   0  \t\r\n") << QByteArray("PROGRAM") << QByteArray("first run")
         << std::optional<QByteArray>("0");
     QTest::newRow("a value keeps the blanks inside it") << QByteArray("[A]\nk = a  b c \n") << QByteArray("A")
-                                                      << QByteArray("k") << std::optional<QByteArray>("a  b c");
-    QTest::newRow("an empty value is a value") << QByteArray("[A]\nk=\n") << QByteArray("A") << QByteArray("k")
-                                               << std::optional<QByteArray>("");
-    QTest::newRow("a key of another section is not seen") << QByteArray("[A]\nk=1\n[B]\nj=2\n") << QByteArray("B")
-                                                          << QByteArray("k") << none;
-    QTest::newRow("a key before any section belongs to none") << QByteArray("k=1\n[A]\n") << QByteArray("A")
-                                                              << QByteArray("k") << none;
-    QTest::newRow("comment lines are not keys") << QByteArray("[A]\n;k=1\n# k=2\n") << QByteArray("A")
-                                                << QByteArray("k") << none;
-    QTest::newRow("the first of two equal keys counts") << QByteArray("[A]\nk=1\nK=2\n") << QByteArray("A")
-                                                        << QByteArray("k") << std::optional<QByteArray>("1");
+                                                        << QByteArray("k") << std::optional<QByteArray>("a  b c");
+    QTest::newRow("an empty value is a value")
+        << QByteArray("[A]\nk=\n") << QByteArray("A") << QByteArray("k") << std::optional<QByteArray>("");
+    QTest::newRow("a key of another section is not seen")
+        << QByteArray("[A]\nk=1\n[B]\nj=2\n") << QByteArray("B") << QByteArray("k") << none;
+    QTest::newRow("a key before any section belongs to none")
+        << QByteArray("k=1\n[A]\n") << QByteArray("A") << QByteArray("k") << none;
+    QTest::newRow("comment lines are not keys")
+        << QByteArray("[A]\n;k=1\n# k=2\n") << QByteArray("A") << QByteArray("k") << none;
+    QTest::newRow("the first of two equal keys counts")
+        << QByteArray("[A]\nk=1\nK=2\n") << QByteArray("A") << QByteArray("k") << std::optional<QByteArray>("1");
     QTest::newRow("a section named twice is searched in both places")
         << QByteArray("[A]\nx=1\n[B]\ny=2\n[a]\nz=3\n") << QByteArray("A") << QByteArray("z")
         << std::optional<QByteArray>("3");
@@ -114,7 +115,8 @@ void TestIniFile::readsValues_data()
         << QByteArray("Default Applications") << QByteArray("text/x-form.data")
         << std::optional<QByteArray>("formwren.desktop;other.desktop;");
     QTest::newRow("a byte order mark does not hide the first section")
-        << QByteArray("\xEF\xBB\xBF[A]\r\nk=1\r\n") << QByteArray("A") << QByteArray("k") << std::optional<QByteArray>("1");
+        << QByteArray("\xEF\xBB\xBF[A]\r\nk=1\r\n") << QByteArray("A") << QByteArray("k")
+        << std::optional<QByteArray>("1");
     QTest::newRow("bytes that are not UTF-8 are read as they are")
         << QByteArray("[A]\nk=\xff\xfe\x00z\n", 11) << QByteArray("A") << QByteArray("k")
         << std::optional<QByteArray>(QByteArray("\xff\xfe\x00z", 4));
@@ -187,8 +189,8 @@ void TestIniFile::editsChangeOnlyTheirOwnLines_data()
         << QByteArray("[A]\nk=1\n") << set << QByteArray("A") << QByteArray("k") << QByteArray("two words")
         << QByteArray("[A]\nk=two words\n");
     QTest::newRow("a new key goes after the section's last key, before its blank line")
-        << QByteArray("[A]\na=1\n; note\n\n[B]\nb=2\n") << set << QByteArray("a") << QByteArray("c")
-        << QByteArray("3") << QByteArray("[A]\na=1\nc=3\n; note\n\n[B]\nb=2\n");
+        << QByteArray("[A]\na=1\n; note\n\n[B]\nb=2\n") << set << QByteArray("a") << QByteArray("c") << QByteArray("3")
+        << QByteArray("[A]\na=1\nc=3\n; note\n\n[B]\nb=2\n");
     QTest::newRow("a new key in a section without keys goes under the section's comments")
         << QByteArray("[A]\n; about A\n\n[B]\n") << set << QByteArray("A") << QByteArray("k") << QByteArray("v")
         << QByteArray("[A]\n; about A\nk=v\n\n[B]\n");
@@ -196,8 +198,8 @@ void TestIniFile::editsChangeOnlyTheirOwnLines_data()
         << QByteArray("[A]\na=1") << set << QByteArray("B") << QByteArray("b") << QByteArray("2")
         << QByteArray("[A]\na=1\n\n[B]\nb=2\n");
     QTest::newRow("a last line ending in a lone carriage return keeps it when a key is added after it")
-        << QByteArray("[keep]\nk=1\n[A]\nX=2\r") << set << QByteArray("A") << QByteArray("new")
-        << QByteArray("v") << QByteArray("[keep]\nk=1\n[A]\nX=2\r\r\nnew=v\n");
+        << QByteArray("[keep]\nk=1\n[A]\nX=2\r") << set << QByteArray("A") << QByteArray("new") << QByteArray("v")
+        << QByteArray("[keep]\nk=1\n[A]\nX=2\r\r\nnew=v\n");
     QTest::newRow("a desktop default is added without touching the other lists")
         << QByteArray("[Added Associations]\ntext/plain=gedit.desktop;\n\n[Default Applications]\n"
                       "text/html=firefox.desktop\n")
@@ -260,18 +262,18 @@ void TestIniFile::refusesNamesAndValuesThatWouldChangeTheStructure_data()
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<int>("result");
-    QTest::newRow("a line break in the value") << QByteArray("A") << QByteArray("k") << QByteArray("1\n[B]")
-                                               << int(IniDocument::EditResult::InvalidValue);
-    QTest::newRow("a carriage return in the value") << QByteArray("A") << QByteArray("k") << QByteArray("1\r")
-                                                    << int(IniDocument::EditResult::InvalidValue);
-    QTest::newRow("an equals sign in the key") << QByteArray("A") << QByteArray("k=j") << QByteArray("1")
-                                               << int(IniDocument::EditResult::InvalidKeyName);
-    QTest::newRow("a key that would read as a comment") << QByteArray("A") << QByteArray("; k") << QByteArray("1")
-                                                        << int(IniDocument::EditResult::InvalidKeyName);
+    QTest::newRow("a line break in the value")
+        << QByteArray("A") << QByteArray("k") << QByteArray("1\n[B]") << int(IniDocument::EditResult::InvalidValue);
+    QTest::newRow("a carriage return in the value")
+        << QByteArray("A") << QByteArray("k") << QByteArray("1\r") << int(IniDocument::EditResult::InvalidValue);
+    QTest::newRow("an equals sign in the key")
+        << QByteArray("A") << QByteArray("k=j") << QByteArray("1") << int(IniDocument::EditResult::InvalidKeyName);
+    QTest::newRow("a key that would read as a comment")
+        << QByteArray("A") << QByteArray("; k") << QByteArray("1") << int(IniDocument::EditResult::InvalidKeyName);
     QTest::newRow("an empty key") << QByteArray("A") << QByteArray("  ") << QByteArray("1")
                                   << int(IniDocument::EditResult::InvalidKeyName);
-    QTest::newRow("a closing bracket in the section") << QByteArray("A]B") << QByteArray("k") << QByteArray("1")
-                                                      << int(IniDocument::EditResult::InvalidSectionName);
+    QTest::newRow("a closing bracket in the section")
+        << QByteArray("A]B") << QByteArray("k") << QByteArray("1") << int(IniDocument::EditResult::InvalidSectionName);
     QTest::newRow("an empty section") << QByteArray() << QByteArray("k") << QByteArray("1")
                                       << int(IniDocument::EditResult::InvalidSectionName);
 }
@@ -302,14 +304,14 @@ void TestIniFile::resolvesANameWithoutAFolder_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
     const QString home = testsupport::homeFolder();
-    QTest::newRow("a bare name lives in XDG_CONFIG_HOME") << QByteArray("/srv/conf") << QStringLiteral("formwren.ini")
-                                                          << QStringLiteral("/srv/conf/formwren.ini");
-    QTest::newRow("without XDG_CONFIG_HOME it lives in ~/.config") << QByteArray() << QStringLiteral("formwren.ini")
-                                                                   << home + QStringLiteral("/.config/formwren.ini");
-    QTest::newRow("a relative XDG_CONFIG_HOME is ignored") << QByteArray("conf") << QStringLiteral("formwren.ini")
-                                                           << home + QStringLiteral("/.config/formwren.ini");
-    QTest::newRow("an absolute name stays where it is") << QByteArray("/srv/conf") << QStringLiteral("/tmp/x/a.ini")
-                                                        << QStringLiteral("/tmp/x/a.ini");
+    QTest::newRow("a bare name lives in XDG_CONFIG_HOME")
+        << QByteArray("/srv/conf") << QStringLiteral("formwren.ini") << QStringLiteral("/srv/conf/formwren.ini");
+    QTest::newRow("without XDG_CONFIG_HOME it lives in ~/.config")
+        << QByteArray() << QStringLiteral("formwren.ini") << home + QStringLiteral("/.config/formwren.ini");
+    QTest::newRow("a relative XDG_CONFIG_HOME is ignored")
+        << QByteArray("conf") << QStringLiteral("formwren.ini") << home + QStringLiteral("/.config/formwren.ini");
+    QTest::newRow("an absolute name stays where it is")
+        << QByteArray("/srv/conf") << QStringLiteral("/tmp/x/a.ini") << QStringLiteral("/tmp/x/a.ini");
 }
 
 void TestIniFile::resolvesANameWithoutAFolder()
@@ -327,14 +329,14 @@ void TestIniFile::readingGivesTheDefaultAndChangesNothing_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("a missing file gives the default")
-        << std::optional<QByteArray>() << QStringLiteral("PROGRAM") << QStringLiteral("first run") << QStringLiteral("dflt");
+    QTest::newRow("a missing file gives the default") << std::optional<QByteArray>() << QStringLiteral("PROGRAM")
+                                                      << QStringLiteral("first run") << QStringLiteral("dflt");
     QTest::newRow("a missing section gives the default")
         << std::optional<QByteArray>("[Other]\r\nfirst run=0\r\n") << QStringLiteral("PROGRAM")
         << QStringLiteral("first run") << QStringLiteral("dflt");
-    QTest::newRow("a missing key gives the default") << std::optional<QByteArray>("[PROGRAM]\r\nfirst=0\r\n")
-                                                     << QStringLiteral("PROGRAM") << QStringLiteral("first run")
-                                                     << QStringLiteral("dflt");
+    QTest::newRow("a missing key gives the default")
+        << std::optional<QByteArray>("[PROGRAM]\r\nfirst=0\r\n") << QStringLiteral("PROGRAM")
+        << QStringLiteral("first run") << QStringLiteral("dflt");
     QTest::newRow("a key with a blank in its name is found in any case")
         << std::optional<QByteArray>(kSettings) << QStringLiteral("Program") << QStringLiteral("First Run")
         << QStringLiteral("1");
@@ -365,7 +367,8 @@ void TestIniFile::writingKeepsEverythingElseByteForByte_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("after");
     QTest::newRow("the flag is replaced and the rest kept")
-        << kSettings << QStringLiteral("0") << QByteArray(kSettings).replace("  first run = 1   \r\n", "  first run = 0\r\n");
+        << kSettings << QStringLiteral("0")
+        << QByteArray(kSettings).replace("  first run = 1   \r\n", "  first run = 0\r\n");
     QTest::newRow("a value with blanks and non-ASCII text is written as UTF-8")
         << QByteArray("[PROGRAM]\r\n") << QStringLiteral("a b \u00E9")
         << QByteArray("[PROGRAM]\r\nfirst run=a b \xC3\xA9\r\n");
@@ -400,10 +403,10 @@ void TestIniFile::aFailedWriteLeavesTheOldFile_data()
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("reason");
     QTest::newRow("a folder nobody may change") << QStringLiteral("immutable") << QStringLiteral("(");
-    QTest::newRow("a folder that cannot be created") << QStringLiteral("under a file")
-                                                     << QStringLiteral("(Not a directory)");
-    QTest::newRow("a value that would add lines") << QStringLiteral("line break")
-                                                  << QStringLiteral("(the value holds a line break)");
+    QTest::newRow("a folder that cannot be created")
+        << QStringLiteral("under a file") << QStringLiteral("(Not a directory)");
+    QTest::newRow("a value that would add lines")
+        << QStringLiteral("line break") << QStringLiteral("(the value holds a line break)");
 }
 
 void TestIniFile::aFailedWriteLeavesTheOldFile()

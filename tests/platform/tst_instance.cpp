@@ -31,8 +31,7 @@ public:
     explicit Helper(const QStringList &arguments, const QProcessEnvironment &environment = {},
                     const QStringList &runAs = {})
         : HelperProcess(QStringLiteral(FORMWREN_INSTANCE_HELPER), arguments, environment, runAs)
-    {
-    }
+    {}
 };
 
 QStringList startArguments(const QString &file = {})
@@ -71,16 +70,18 @@ void acquireFirstAndLater(InstanceLock &first, InstanceLock &later)
     QCOMPARE(later.role(), InstanceLock::Role::Later);
     const QFileInfo folder(QFileInfo(first.socketPath()).path());
     QCOMPARE(folder.ownerId(), ::getuid());
-    QCOMPARE(int(folder.permissions() & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                         | QFileDevice::ExeOther | QFileDevice::WriteGroup | QFileDevice::WriteOther)),
+    QCOMPARE(int(folder.permissions()
+                 & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther
+                    | QFileDevice::WriteGroup | QFileDevice::WriteOther)),
              0);
 }
 
 bool canRunAsNobody()
 {
-    return ::getuid() == 0 && QProcess::execute(QStringLiteral("setpriv"),
-                                                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                 QStringLiteral("--clear-groups"), QStringLiteral("true")})
+    return ::getuid() == 0
+        && QProcess::execute(QStringLiteral("setpriv"),
+                             {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups"), QStringLiteral("true")})
         == 0;
 }
 
@@ -164,10 +165,11 @@ void TestInstance::aRuntimeFolderOthersCouldUseGivesWayToOneInTheHome_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a folder others may enter") << QStringLiteral("open mode") << QStringLiteral("other users may enter it");
+    QTest::newRow("a folder others may enter")
+        << QStringLiteral("open mode") << QStringLiteral("other users may enter it");
     QTest::newRow("a link in place of the folder") << QStringLiteral("link") << QStringLiteral("not a folder");
-    QTest::newRow("a folder of another user") << QStringLiteral("other owner")
-                                              << QStringLiteral("owned by another user");
+    QTest::newRow("a folder of another user")
+        << QStringLiteral("other owner") << QStringLiteral("owned by another user");
 }
 
 void TestInstance::aRuntimeFolderOthersCouldUseGivesWayToOneInTheHome()
@@ -194,7 +196,8 @@ void TestInstance::aRuntimeFolderOthersCouldUseGivesWayToOneInTheHome()
     QCOMPARE(checked.error().path, m_folder);
     QCOMPARE(checked.error().reason, reason);
     // A socket there is never used.
-    const HandOverResult sent = sendActivation(m_folder + QStringLiteral("/Formwren.socket"), {}, std::chrono::seconds(1));
+    const HandOverResult sent = sendActivation(m_folder + QStringLiteral("/Formwren.socket"), {},
+                                               std::chrono::seconds(1));
     QCOMPARE(sent.status, HandOverResult::Status::Failed);
 
     // The instances go to a private folder of the user's own in the home
@@ -245,7 +248,10 @@ void TestInstance::badClientsLeaveTheServerServing_data()
     QTest::newRow("a client that sends nothing") << QByteArray() << false;
     QTest::newRow("a client that sends garbage") << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n") << false;
     QTest::newRow("a client that announces an oversized frame") << QByteArray("\x00\x10\x00\x01", 4) << false;
-    QTest::newRow("a client that stops halfway through a frame") << QByteArray("\x00\x00\x00\x20" "FWRN", 8) << false;
+    QTest::newRow("a client that stops halfway through a frame") << QByteArray("\x00\x00\x00\x20"
+                                                                               "FWRN",
+                                                                               8)
+                                                                 << false;
     QTest::newRow("a client of a later version gets a refusal")
         << instanceprotocol::frame(QByteArray("FWRN\x02\x01")) << true;
 }
@@ -516,8 +522,8 @@ void TestInstance::aSocketOfAnotherUserSquattingTheNameIsNeverUsed()
     // A later start does not hand its file to the stranger.
     InstanceLock later(kTitle);
     QCOMPARE(describe(later.acquire()), QString());
-    const Arrival arrival
-        = claimOrHandOver(later, ActivationRequest{QStringLiteral("/mine.att"), {}}, std::chrono::seconds(5));
+    const Arrival arrival = claimOrHandOver(later, ActivationRequest{QStringLiteral("/mine.att"), {}},
+                                            std::chrono::seconds(5));
     QCOMPARE(arrival.outcome, Arrival::Outcome::NotHandedOver);
     QCOMPARE(arrival.handOver.status, HandOverResult::Status::Failed);
     QCOMPARE(arrival.handOver.reason, QStringLiteral("the socket is served by another user"));

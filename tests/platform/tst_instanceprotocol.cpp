@@ -74,21 +74,20 @@ void TestInstanceProtocol::framesAreReadWholeOrRefused_data()
     const auto refused = int(FrameReader::Status::Refused);
     const QByteArray largest(kMaxPayload, 'x');
     QTest::newRow("one frame") << header(3) + "abc" << QList<QByteArray>{"abc"} << need;
-    QTest::newRow("two frames back to back") << header(1) + "a" + header(2) + "bc" << QList<QByteArray>{"a", "bc"}
-                                             << need;
-    QTest::newRow("a frame of the largest size") << header(quint32(kMaxPayload)) + largest
-                                                 << QList<QByteArray>{largest} << need;
+    QTest::newRow("two frames back to back")
+        << header(1) + "a" + header(2) + "bc" << QList<QByteArray>{"a", "bc"} << need;
+    QTest::newRow("a frame of the largest size")
+        << header(quint32(kMaxPayload)) + largest << QList<QByteArray>{largest} << need;
     QTest::newRow("a header cut short waits for more") << header(3).left(2) << QList<QByteArray>{} << need;
     QTest::newRow("a payload cut short waits for more") << header(5) + "ab" << QList<QByteArray>{} << need;
     QTest::newRow("a frame one byte too large is refused at once")
         << header(quint32(kMaxPayload) + 1) + "abc" << QList<QByteArray>{} << refused;
-    QTest::newRow("a length of four gigabytes is refused at once") << header(0xFFFFFFFFu) << QList<QByteArray>{}
-                                                                   << refused;
+    QTest::newRow("a length of four gigabytes is refused at once")
+        << header(0xFFFFFFFFu) << QList<QByteArray>{} << refused;
     QTest::newRow("an empty frame is refused") << header(0) + header(1) + "a" << QList<QByteArray>{} << refused;
-    QTest::newRow("a web request is refused") << QByteArray("GET / HTTP/1.1\r\n\r\n") << QList<QByteArray>{}
-                                              << refused;
-    QTest::newRow("a good frame, then garbage") << header(1) + "a" + "\xff\xff\xff\xff" << QList<QByteArray>{"a"}
-                                                << refused;
+    QTest::newRow("a web request is refused") << QByteArray("GET / HTTP/1.1\r\n\r\n") << QList<QByteArray>{} << refused;
+    QTest::newRow("a good frame, then garbage")
+        << header(1) + "a" + "\xff\xff\xff\xff" << QList<QByteArray>{"a"} << refused;
 }
 
 void TestInstanceProtocol::framesAreReadWholeOrRefused()
@@ -130,27 +129,24 @@ void TestInstanceProtocol::requestsAreDecodedOrRefused_data()
     QTest::addColumn<QByteArray>("token");
 
     QTest::newRow("activate alone") << activateHead() << true << QString() << QByteArray();
-    QTest::newRow("activate with a file")
-        << activateHead() + field(1, "/home/u/Post data.att") << true << QStringLiteral("/home/u/Post data.att")
-        << QByteArray();
-    QTest::newRow("activate with a file and a token")
-        << activateHead() + field(2, "tok_123") + field(1, "/a.att") << true << QStringLiteral("/a.att")
-        << QByteArray("tok_123");
-    QTest::newRow("a file name may hold a line break") << activateHead() + field(1, "/a\nb.att") << true
-                                                       << QStringLiteral("/a\nb.att") << QByteArray();
+    QTest::newRow("activate with a file") << activateHead() + field(1, "/home/u/Post data.att") << true
+                                          << QStringLiteral("/home/u/Post data.att") << QByteArray();
+    QTest::newRow("activate with a file and a token") << activateHead() + field(2, "tok_123") + field(1, "/a.att")
+                                                      << true << QStringLiteral("/a.att") << QByteArray("tok_123");
+    QTest::newRow("a file name may hold a line break")
+        << activateHead() + field(1, "/a\nb.att") << true << QStringLiteral("/a\nb.att") << QByteArray();
     QTest::newRow("another program's bytes") << QByteArray("HELLO\1\1") << false << QString() << QByteArray();
     QTest::newRow("the magic alone") << QByteArray("FWRN") << false << QString() << QByteArray();
     QTest::newRow("a later version") << activateHead(2) << false << QString() << QByteArray();
     QTest::newRow("an unknown command") << activateHead(1, 7) << false << QString() << QByteArray();
     QTest::newRow("a field cut short") << activateHead() + field(1, "/a.att").chopped(1) << false << QString()
                                        << QByteArray();
-    QTest::newRow("a field longer than the payload") << activateHead() + "\1\xff\xff\xff\xff/a" << false << QString()
-                                                     << QByteArray();
-    QTest::newRow("a field tag without its length") << activateHead() + "\1\0\0" << false << QString()
-                                                    << QByteArray();
+    QTest::newRow("a field longer than the payload")
+        << activateHead() + "\1\xff\xff\xff\xff/a" << false << QString() << QByteArray();
+    QTest::newRow("a field tag without its length") << activateHead() + "\1\0\0" << false << QString() << QByteArray();
     QTest::newRow("a relative file name") << activateHead() + field(1, "a.att") << false << QString() << QByteArray();
-    QTest::newRow("a file name with a zero byte") << activateHead() + field(1, QByteArray("/a\0b", 4)) << false
-                                                  << QString() << QByteArray();
+    QTest::newRow("a file name with a zero byte")
+        << activateHead() + field(1, QByteArray("/a\0b", 4)) << false << QString() << QByteArray();
     QTest::newRow("an empty file name") << activateHead() + field(1, "") << false << QString() << QByteArray();
     QTest::newRow("a file named twice") << activateHead() + field(1, "/a") + field(1, "/b") << false << QString()
                                         << QByteArray();
@@ -178,7 +174,8 @@ void TestInstanceProtocol::requestsSurviveTheTrip_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("token");
     QTest::newRow("nothing") << QString() << QByteArray();
-    QTest::newRow("a file with non-ASCII letters") << QStringLiteral("/tmp/d\u00E9j\u00E0/Postdata.att") << QByteArray();
+    QTest::newRow("a file with non-ASCII letters")
+        << QStringLiteral("/tmp/d\u00E9j\u00E0/Postdata.att") << QByteArray();
     QTest::newRow("a file and a startup id") << QStringLiteral("/x.att") << QByteArray("app-1234_TIME5678");
 }
 

@@ -59,25 +59,23 @@ void TestRegistryStore::everyKindRoundTrips_data()
     QTest::addColumn<QByteArray>("data");
 
     const QString odd = QStringLiteral("Software\\Quote\"d [x]; y=z @\\\u00e4\u00df \u65e5");
-    QTest::newRow("text with backslashes and quotes") << odd << QStringLiteral("a\\\"b\\\\c=d]")
-                                                       << RegistryType::String
-                                                       << QByteArray("C:\\Program Files\\\"x\"\\");
-    QTest::newRow("text that spans lines") << odd << QStringLiteral("lines") << RegistryType::String
-                                           << QByteArray("one\r\ntwo\nthree");
+    QTest::newRow("text with backslashes and quotes")
+        << odd << QStringLiteral("a\\\"b\\\\c=d]") << RegistryType::String << QByteArray("C:\\Program Files\\\"x\"\\");
+    QTest::newRow("text that spans lines")
+        << odd << QStringLiteral("lines") << RegistryType::String << QByteArray("one\r\ntwo\nthree");
     QTest::newRow("empty text in the unnamed value") << odd << QString() << RegistryType::String << QByteArray();
     QTest::newRow("expandable text") << odd << QStringLiteral("x") << RegistryType::ExpandString
                                      << QByteArray("%HOME%\\bin");
     QTest::newRow("a 32-bit number") << odd << QStringLiteral("n") << RegistryType::DWord
                                      << QByteArray("\x78\x56\x34\x12", 4);
-    QTest::newRow("a number of the wrong size") << odd << QStringLiteral("n") << RegistryType::DWord
-                                                << QByteArray("\x01\x02", 2);
+    QTest::newRow("a number of the wrong size")
+        << odd << QStringLiteral("n") << RegistryType::DWord << QByteArray("\x01\x02", 2);
     QByteArray longBinary;
     for (int i = 0; i < 300; ++i)
         longBinary += static_cast<char>(i);
-    QTest::newRow("binary data over many lines") << odd << QStringLiteral("b") << RegistryType::Binary
-                                                 << longBinary;
-    QTest::newRow("a kind this program never uses") << QStringLiteral("k") << QStringLiteral("multi")
-                                                    << quint32(7) << QByteArray("a\0b\0\0", 5);
+    QTest::newRow("binary data over many lines") << odd << QStringLiteral("b") << RegistryType::Binary << longBinary;
+    QTest::newRow("a kind this program never uses")
+        << QStringLiteral("k") << QStringLiteral("multi") << quint32(7) << QByteArray("a\0b\0\0", 5);
 }
 
 void TestRegistryStore::everyKindRoundTrips()
@@ -110,18 +108,19 @@ void TestRegistryStore::writesRegedit4Text()
     QVERIFY(key.setDWord(QStringLiteral("count"), 26).ok());
     QVERIFY(key.setBinary(QStringLiteral("raw"), QByteArray("\x00\xff\x10", 3)).ok());
 
-    QCOMPARE(fileBytes(userHive()), QByteArray("REGEDIT4\r\n"
-                                               "\r\n"
-                                               "[HKEY_CURRENT_USER\\Software]\r\n"
-                                               "\r\n"
-                                               "[HKEY_CURRENT_USER\\Software\\Brenholt]\r\n"
-                                               "\r\n"
-                                               "[HKEY_CURRENT_USER\\Software\\Brenholt\\Tovalen]\r\n"
-                                               "\"path\"=\"C:\\\\Formwren \\\"1\\\"\"\r\n"
-                                               "@=\"default\"\r\n"
-                                               "\"count\"=dword:0000001a\r\n"
-                                               "\"raw\"=hex:00,ff,10\r\n"
-                                               "\r\n"));
+    QCOMPARE(fileBytes(userHive()),
+             QByteArray("REGEDIT4\r\n"
+                        "\r\n"
+                        "[HKEY_CURRENT_USER\\Software]\r\n"
+                        "\r\n"
+                        "[HKEY_CURRENT_USER\\Software\\Brenholt]\r\n"
+                        "\r\n"
+                        "[HKEY_CURRENT_USER\\Software\\Brenholt\\Tovalen]\r\n"
+                        "\"path\"=\"C:\\\\Formwren \\\"1\\\"\"\r\n"
+                        "@=\"default\"\r\n"
+                        "\"count\"=dword:0000001a\r\n"
+                        "\"raw\"=hex:00,ff,10\r\n"
+                        "\r\n"));
 }
 
 void TestRegistryStore::keepsUnknownKindsAndCommentsVerbatim()
@@ -225,8 +224,9 @@ void TestRegistryStore::hivesLiveInTheirFolders()
         user = registryHivePath(RegistryRoot::CurrentUser);
     }
 
-    QCOMPARE(machine, QDir::cleanPath(QCoreApplication::applicationDirPath()
-                                      + "/../share/formwren/registry/HKEY_LOCAL_MACHINE.reg"));
+    QCOMPARE(
+        machine,
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/formwren/registry/HKEY_LOCAL_MACHINE.reg"));
     QCOMPARE(user, qEnvironmentVariable("XDG_CONFIG_HOME") + "/formwren/registry/HKEY_CURRENT_USER.reg");
 }
 

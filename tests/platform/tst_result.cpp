@@ -107,8 +107,8 @@ void TestResult::theFailureTextNamesThePathBeforeTheReason_data()
     QTest::newRow("a folder with a reason of several words")
         << QStringLiteral("/run/user/1000/formwren-1000") << QStringLiteral("other users may enter it")
         << QStringLiteral("/run/user/1000/formwren-1000: other users may enter it");
-    QTest::newRow("without a path the reason stands alone") << QString() << QStringLiteral("not open")
-                                                             << QStringLiteral("not open");
+    QTest::newRow("without a path the reason stands alone")
+        << QString() << QStringLiteral("not open") << QStringLiteral("not open");
 }
 
 void TestResult::theFailureTextNamesThePathBeforeTheReason()
@@ -125,8 +125,8 @@ void TestResult::aFileThatCannotBeReadIsAFailureNamingItAndWhy_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("a missing file") << QStringLiteral("missing.txt") << QStringLiteral("No such file or directory");
     QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("Is a directory");
-    QTest::newRow("a FIFO that nobody writes, without waiting for a writer") << QStringLiteral("fifo")
-                                                                              << QStringLiteral("not a regular file");
+    QTest::newRow("a FIFO that nobody writes, without waiting for a writer")
+        << QStringLiteral("fifo") << QStringLiteral("not a regular file");
 }
 
 void TestResult::aFileThatCannotBeReadIsAFailureNamingItAndWhy()

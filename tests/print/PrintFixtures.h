@@ -31,8 +31,7 @@ public:
     // `stopAt` 0 never stops.
     explicit StoppingProgress(qint64 stopAt)
         : m_stopAt(stopAt)
-    {
-    }
+    {}
     void begin(qint64 steps) override { total = steps; }
     bool advance(qint64 done) override
     {

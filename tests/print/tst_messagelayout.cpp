@@ -28,8 +28,7 @@ class RecordingTarget final : public pagelayout::PageTarget
 public:
     explicit RecordingTarget(int pixelsPerInch = 96)
         : m_pixelsPerInch(pixelsPerInch)
-    {
-    }
+    {}
 
     Rect marginRect() const override { return {69, 69, 2101 - 101, 2971 - 69}; }
     int marginLeft() const override { return 69; }
@@ -74,7 +73,7 @@ std::u32string lines(int count, std::u32string_view line)
 std::u32string withFooter(const QByteArray &editor) { return pagelayout::printText(editor); }
 
 constexpr int kFooterLength = int(2 + pagelayout::kFooterSignature.size() + 3 + pagelayout::kFooterWebAddress.size() + 3
-                                   + pagelayout::kFooterCopyright.size());
+                                  + pagelayout::kFooterCopyright.size());
 
 } // namespace
 
@@ -229,7 +228,10 @@ void TestMessageLayout::fiftyThreeLinesStartPageTwoWithTwoEmptyLines()
 void TestMessageLayout::tabsAndLoneLineFeedsTakeNoRoom()
 {
     RecordingTarget target;
-    pagelayout::layOutMessage(target, U"a\tb\nc\x01" U"d", 8);
+    pagelayout::layOutMessage(target,
+                              U"a\tb\nc\x01"
+                              U"d",
+                              8);
     QCOMPARE(target.drawn.size(), std::size_t(4));
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(target.drawn.at(std::size_t(i)).x, 69 + 20 * i);
@@ -267,8 +269,8 @@ void TestMessageLayout::printTextIsTheShownCharactersAndTheFooter_data()
 {
     QTest::addColumn<QByteArray>("editor");
     QTest::addColumn<QString>("characters");
-    QTest::newRow("UTF-8 gives one character per code point") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC\r\n")
-                                                              << QStringLiteral("caf\u00E9 \u20AC\r\n");
+    QTest::newRow("UTF-8 gives one character per code point")
+        << QByteArray("caf\xC3\xA9 \xE2\x82\xAC\r\n") << QStringLiteral("caf\u00E9 \u20AC\r\n");
     QTest::newRow("other bytes are Windows-1252") << QByteArray("caf\xE9 \x80") << QStringLiteral("caf\u00E9 \u20AC");
     QTest::newRow("an empty editor gives the footer alone") << QByteArray() << QString();
 }
@@ -278,8 +280,8 @@ void TestMessageLayout::printTextIsTheShownCharactersAndTheFooter()
     QFETCH(QByteArray, editor);
     QFETCH(QString, characters);
     const std::u32string text = pagelayout::printText(editor);
-    const QString footer =
-        QStringLiteral("\r\rPrinted by Formwren - formwren.example.org - \u00A9 2026 Formwren developers");
+    const QString footer = QStringLiteral(
+        "\r\rPrinted by Formwren - formwren.example.org - \u00A9 2026 Formwren developers");
     QCOMPARE(QString::fromStdU32String(text), characters + footer);
     QCOMPARE(int(footer.size()), kFooterLength);
 }
@@ -290,19 +292,19 @@ void TestMessageLayout::graphemeClustersAreOneCharacterEach_data()
     QTest::addColumn<QStringList>("clusters");
     const auto s = [](const char16_t *text) { return QString::fromUtf16(text); };
     QTest::newRow("plain letters stand alone") << s(u"ab") << QStringList{s(u"a"), s(u"b")};
-    QTest::newRow("a letter keeps its combining acute") << s(u"Rene\u0301!")
-                                                        << QStringList{s(u"R"), s(u"e"), s(u"n"), s(u"e\u0301"), s(u"!")};
-    QTest::newRow("a letter keeps two stacked marks") << s(u"a\u0323\u0302b")
-                                                      << QStringList{s(u"a\u0323\u0302"), s(u"b")};
-    QTest::newRow("CR and LF stay two characters") << s(u"a\r\nb")
-                                                   << QStringList{s(u"a"), s(u"\r"), s(u"\n"), s(u"b")};
+    QTest::newRow("a letter keeps its combining acute")
+        << s(u"Rene\u0301!") << QStringList{s(u"R"), s(u"e"), s(u"n"), s(u"e\u0301"), s(u"!")};
+    QTest::newRow("a letter keeps two stacked marks")
+        << s(u"a\u0323\u0302b") << QStringList{s(u"a\u0323\u0302"), s(u"b")};
+    QTest::newRow("CR and LF stay two characters") << s(u"a\r\nb") << QStringList{s(u"a"), s(u"\r"), s(u"\n"), s(u"b")};
     QTest::newRow("a mark after a control character stands alone")
         << s(u"\t\u0301x") << QStringList{s(u"\t"), s(u"\u0301"), s(u"x")};
     QTest::newRow("a character beyond U+FFFF keeps its modifier")
         << s(u"\U0001F44D\U0001F3FDk") << QStringList{s(u"\U0001F44D\U0001F3FD"), s(u"k")};
     QTest::newRow("two regional indicators make one flag")
         << s(u"\U0001F1E9\U0001F1EA.") << QStringList{s(u"\U0001F1E9\U0001F1EA"), s(u".")};
-    QTest::newRow("Hangul jamo join into one syllable") << s(u"\u1100\u1161\u11A8") << QStringList{s(u"\u1100\u1161\u11A8")};
+    QTest::newRow("Hangul jamo join into one syllable")
+        << s(u"\u1100\u1161\u11A8") << QStringList{s(u"\u1100\u1161\u11A8")};
 }
 
 void TestMessageLayout::graphemeClustersAreOneCharacterEach()

@@ -73,8 +73,9 @@ bool TestPrintCups::startScheduler(QString &why)
         return false;
     }
     const QString root = m_root.path();
-    QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(root,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                              | QFile::ReadOther | QFile::ExeOther);
     for (const char *folder : {"spool", "tmp", "state", "cache", "log", "out", "bin/backend"})
         QDir(root).mkpath(QString::fromLatin1(folder));
     QFile::setPermissions(root + QStringLiteral("/out"), QFile::Permissions(0x7777));
@@ -108,8 +109,9 @@ bool TestPrintCups::startScheduler(QString &why)
     // The scheduler ends with this test, even if the test crashes.
     m_scheduler.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_scheduler.setProcessChannelMode(QProcess::MergedChannels);
-    m_scheduler.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/cupsd.conf"),
-                              QStringLiteral("-s"), root + QStringLiteral("/cups-files.conf")});
+    m_scheduler.start(cupsd,
+                      {QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/cupsd.conf"),
+                       QStringLiteral("-s"), root + QStringLiteral("/cups-files.conf")});
     if (!m_scheduler.waitForStarted(10000)) {
         why = QStringLiteral("cupsd could not be started: ") + m_scheduler.errorString();
         return false;
@@ -156,15 +158,19 @@ void TestPrintCups::initTestCase()
         QSKIP(qPrintable(why));
     const QString lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin")});
     const QString out = m_root.path() + QStringLiteral("/out/job.pdf");
-    QVERIFY(admin(lpadmin, {QStringLiteral("-p"), QStringLiteral("formwren-file"), QStringLiteral("-v"),
-                            QStringLiteral("capture:") + out, QStringLiteral("-E")}));
-    QVERIFY(admin(lpadmin, {QStringLiteral("-p"), QStringLiteral("formwren-closed"), QStringLiteral("-v"),
-                            QStringLiteral("capture:/dev/null"), QStringLiteral("-E")}));
-    QVERIFY(admin(lpadmin, {QStringLiteral("-p"), QStringLiteral("formwren-gone"), QStringLiteral("-v"),
-                            QStringLiteral("capture:/dev/null"), QStringLiteral("-E")}));
-    QVERIFY(admin(lpadmin, {QStringLiteral("-p"), QStringLiteral("formwren-stopped"), QStringLiteral("-v"),
-                            QStringLiteral("capture:") + m_root.path() + QStringLiteral("/out/stopped.pdf"),
-                            QStringLiteral("-E")}));
+    QVERIFY(admin(lpadmin,
+                  {QStringLiteral("-p"), QStringLiteral("formwren-file"), QStringLiteral("-v"),
+                   QStringLiteral("capture:") + out, QStringLiteral("-E")}));
+    QVERIFY(admin(lpadmin,
+                  {QStringLiteral("-p"), QStringLiteral("formwren-closed"), QStringLiteral("-v"),
+                   QStringLiteral("capture:/dev/null"), QStringLiteral("-E")}));
+    QVERIFY(admin(lpadmin,
+                  {QStringLiteral("-p"), QStringLiteral("formwren-gone"), QStringLiteral("-v"),
+                   QStringLiteral("capture:/dev/null"), QStringLiteral("-E")}));
+    QVERIFY(
+        admin(lpadmin,
+              {QStringLiteral("-p"), QStringLiteral("formwren-stopped"), QStringLiteral("-v"),
+               QStringLiteral("capture:") + m_root.path() + QStringLiteral("/out/stopped.pdf"), QStringLiteral("-E")}));
     QVERIFY(admin(QStringLiteral("cupsreject"), {QStringLiteral("formwren-closed")}));
 }
 
@@ -196,8 +202,9 @@ void TestPrintCups::printsThroughAQueue()
     const QString text = run(QStringLiteral("pdftotext"), {out, QStringLiteral("-")});
     QVERIFY(text.contains(QStringLiteral("queue line 80")));
     QVERIFY(text.contains(QStringLiteral("Printed by Formwren")));
-    const QString done = run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"),
-                                                        QStringLiteral("-o"), QStringLiteral("formwren-file")});
+    const QString done = run(
+        QStringLiteral("lpstat"),
+        {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), QStringLiteral("formwren-file")});
     QVERIFY2(done.contains(QStringLiteral("formwren-file-")), qPrintable(done));
 }
 

@@ -264,8 +264,7 @@ void TestPrintDialog::pickingThePageOnDisplayChangesNothing()
 
 void TestPrintDialog::printerSetupOpensThePrintDialog()
 {
-    testsupport::ModalAnswer cancel([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); },
-                                    "QPrintDialog");
+    testsupport::ModalAnswer cancel([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); }, "QPrintDialog");
     Form2->Button1Click();
     QVERIFY(cancel.answered());
     QCOMPARE(Form2->PrinterSetupDialog1->printer(), &Form2->Printer());

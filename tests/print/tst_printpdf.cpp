@@ -101,7 +101,8 @@ void TestPrintPdf::printsEveryPageIntoAPdfFile()
     QVERIFY(text.contains(QStringLiteral("field53=value number 53\n")));
     QVERIFY(text.contains(QStringLiteral("field130=value number 130\n")));
     QVERIFY(text.contains(QStringLiteral("caf\u00E9 \u20AC")));
-    QVERIFY(text.contains(QStringLiteral("Printed by Formwren - formwren.example.org - \u00A9 2026 Formwren developers\n")));
+    QVERIFY(text.contains(
+        QStringLiteral("Printed by Formwren - formwren.example.org - \u00A9 2026 Formwren developers\n")));
     // The first page ends with line 53, the second begins with line 54.
     const QStringList pages = text.split(QLatin1Char('\f'));
     QVERIFY(pages.at(0).contains(QStringLiteral("field53=")));
@@ -155,13 +156,12 @@ void TestPrintPdf::aFullDiskIsAnError()
     const QString mountPoint = m_folder.filePath(QStringLiteral("full"));
     QDir().mkpath(mountPoint);
     QProcess mount;
-    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                          QStringLiteral("size=16k"), QStringLiteral("formwren-test"), mountPoint});
+    mount.start(QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=16k"),
+                 QStringLiteral("formwren-test"), mountPoint});
     if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
         QSKIP("a small tmpfs cannot be mounted here (needs root)");
-    const auto unmount = qScopeGuard([&mountPoint] {
-        QProcess::execute(QStringLiteral("umount"), {mountPoint});
-    });
+    const auto unmount = qScopeGuard([&mountPoint] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
 
     TForm2 dialog;
     RecordMessage(dialog, message(400), 8);

@@ -287,7 +287,7 @@ void TestPrintPreview::unitsKeepThePaperItsSize()
     QCOMPARE(preview.MarginLeft(), 700);
     preview.setUnits(mmLoEnglish);
     QCOMPARE(preview.PaperWidth(), 827); // 8.27 inches
-    QCOMPARE(preview.MarginTop(), 60);  // 0.28 inches would be 28, below the smallest margin
+    QCOMPARE(preview.MarginTop(), 60);   // 0.28 inches would be 28, below the smallest margin
     QCOMPARE(preview.unitMillimetres(), 0.254);
 }
 

@@ -61,10 +61,9 @@ int main(int argc, char **argv)
         if (throwing)
             throw Error(QStringLiteral("the handler failed"));
     });
-    QObject::connect(&guard, &TXJustOne::activationRequested, &guard,
-                     [](const QString &file, const QByteArray &token) {
-                         say(QStringLiteral("request ") + file + QLatin1Char('|') + QString::fromUtf8(token));
-                     });
+    QObject::connect(&guard, &TXJustOne::activationRequested, &guard, [](const QString &file, const QByteArray &token) {
+        say(QStringLiteral("request ") + file + QLatin1Char('|') + QString::fromUtf8(token));
+    });
     try {
         guard.Loaded();
     } catch (const Error &) {

@@ -118,8 +118,8 @@ Output runTool(const QString &program, const QStringList &arguments)
     process.start(program, arguments);
     if (!process.waitForFinished(60000))
         return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())
-                                    .trimmed()};
+    return {process.exitCode(),
+            QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()).trimmed()};
 }
 
 // The MIME type that each of the desktop's tools sees for `file`.
@@ -147,9 +147,9 @@ QByteArray claimPackage(const QString &type, const QString &glob)
 void writeRecordingStub(const QString &program, const QString &record)
 {
     QDir().mkpath(QFileInfo(program).path());
-    writeBytes(program, "#!/bin/sh\n{ printf '%s\\n' \"$0\"; for a; do printf '[%s]\\n' \"$a\"; done; } > \""
-                            + record.toUtf8() + ".part\" && mv \"" + record.toUtf8() + ".part\" \"" + record.toUtf8()
-                            + "\"\n");
+    writeBytes(program,
+               "#!/bin/sh\n{ printf '%s\\n' \"$0\"; for a; do printf '[%s]\\n' \"$a\"; done; } > \"" + record.toUtf8()
+                   + ".part\" && mv \"" + record.toUtf8() + ".part\" \"" + record.toUtf8() + "\"\n");
     QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
 }
 
@@ -196,8 +196,9 @@ void TestAssociation::propertiesWithDefaults()
     QObject owner;
     auto *associate = new TMILAssociate(&owner);
     QCOMPARE(associate->parent(), &owner);
-    QCOMPARE(publishedProperties(*associate), QStringList({"KeyName", "PathToApp", "IconPath", "Icon", "ShellCmd",
-                                                           "Shell", "TypeName", "ShowInNew", "QuickView"}));
+    QCOMPARE(publishedProperties(*associate),
+             QStringList({"KeyName", "PathToApp", "IconPath", "Icon", "ShellCmd", "Shell", "TypeName", "ShowInNew",
+                          "QuickView"}));
     QVERIFY(associate->KeyName.isEmpty() && associate->PathToApp.isEmpty() && associate->IconPath.isEmpty());
     QCOMPARE(associate->Icon, 0);
     QCOMPARE(associate->ShellCmd, QStringLiteral("Open"));
@@ -220,8 +221,7 @@ void TestAssociation::registryAfterOperations_data()
     QTest::newRow("associate on a clean hive registers ATTfile") << none << QStringList{"associate"} << own;
     QTest::newRow("associate and then unassociate leaves nothing")
         << none << QStringList{"associate", "unassociate"} << hive({});
-    QTest::newRow("associating twice equals associating once") << none << QStringList{"associate", "associate"}
-                                                               << own;
+    QTest::newRow("associating twice equals associating once") << none << QStringList{"associate", "associate"} << own;
     QTest::newRow("the program's own sequence twice equals once")
         << none << QStringList{"unassociate", "associate", "unassociate", "associate"} << own;
     QTest::newRow("another program's registration is replaced by ATTfile")
@@ -232,24 +232,15 @@ void TestAssociation::registryAfterOperations_data()
     QTest::newRow("unassociate of nothing creates no hive") << none << QStringList{"unassociate"} << none;
     QTest::newRow("associate over another type keeps its description and saves its icon and command")
         << other << QStringList{"associate"}
-        << hive({"[HKEY_CLASSES_ROOT\\.ATT]",
-                 "@=\"Other.Doc\"",
-                 "[HKEY_CLASSES_ROOT\\Other.Doc]",
-                 "@=\"Other document\"",
-                 "[HKEY_CLASSES_ROOT\\Other.Doc\\DefaultIcon]",
-                 "@=\"/opt/formwren/bin/formwren,0\"",
-                 "\"Previous\"=\"/usr/bin/other,1\"",
-                 "[HKEY_CLASSES_ROOT\\Other.Doc\\shell]",
-                 "[HKEY_CLASSES_ROOT\\Other.Doc\\shell\\Open]",
-                 "[HKEY_CLASSES_ROOT\\Other.Doc\\shell\\Open\\command]",
-                 "@=\"\\\"/opt/formwren/bin/formwren\\\" %1\"",
-                 "\"Previous\"=\"/usr/bin/other %1\"",
-                 "[HKEY_CLASSES_ROOT\\Other.Doc\\QuickView]",
-                 "@=\"*\""});
+        << hive({"[HKEY_CLASSES_ROOT\\.ATT]", "@=\"Other.Doc\"", "[HKEY_CLASSES_ROOT\\Other.Doc]",
+                 "@=\"Other document\"", "[HKEY_CLASSES_ROOT\\Other.Doc\\DefaultIcon]",
+                 "@=\"/opt/formwren/bin/formwren,0\"", "\"Previous\"=\"/usr/bin/other,1\"",
+                 "[HKEY_CLASSES_ROOT\\Other.Doc\\shell]", "[HKEY_CLASSES_ROOT\\Other.Doc\\shell\\Open]",
+                 "[HKEY_CLASSES_ROOT\\Other.Doc\\shell\\Open\\command]", "@=\"\\\"/opt/formwren/bin/formwren\\\" %1\"",
+                 "\"Previous\"=\"/usr/bin/other %1\"", "[HKEY_CLASSES_ROOT\\Other.Doc\\QuickView]", "@=\"*\""});
     QTest::newRow("unassociate puts the saved icon and command back")
         << other << QStringList{"associate", "associate", "unassociate"}
-        << hive(otherRegistration()
-                + QList<QByteArray>{"[HKEY_CLASSES_ROOT\\Other.Doc\\QuickView]", "@=\"*\""});
+        << hive(otherRegistration() + QList<QByteArray>{"[HKEY_CLASSES_ROOT\\Other.Doc\\QuickView]", "@=\"*\""});
     QList<QByteArray> withNew = ownRegistration();
     withNew.insert(2, "[HKEY_CLASSES_ROOT\\.ATT\\ShellNew]");
     withNew.insert(3, "\"NullFile\"=\"\"");
@@ -290,8 +281,9 @@ void TestAssociation::aRefusedWriteStopsAtOnce()
         associate.Associate(QStringLiteral(".ATT"));
         QFAIL("a refused write was not reported");
     } catch (const RegistryError &error) {
-        QCOMPARE(error.message(), QStringLiteral("Failed to set data for '' (%1: Operation not permitted)")
-                                      .arg(qEnvironmentVariable("FORMWREN_REGISTRY_DIR")));
+        QCOMPARE(error.message(),
+                 QStringLiteral("Failed to set data for '' (%1: Operation not permitted)")
+                     .arg(qEnvironmentVariable("FORMWREN_REGISTRY_DIR")));
     }
     QCOMPARE(fileBytes(classesHive()), hive({}));
     QVERIFY(!QFileInfo::exists(packageFile()));
@@ -304,12 +296,16 @@ void TestAssociation::theDesktopOpensAttFilesWithTheProgram_data()
     QTest::addColumn<QString>("exec");
     QTest::addColumn<bool>("genericXdgOpen"); // whether xdg-open can run it without a desktop
 
-    QTest::newRow("an ordinary install folder is written unquoted")
-        << "apps" << "Exec=%1 %f\n" << true;
-    QTest::newRow("blanks, quotes, a backquote and dollar signs are quoted")
-        << "my \"odd\" `apps` $HOME $(x)" << "Exec=\"%1\" %f\n" << false;
+    QTest::newRow("an ordinary install folder is written unquoted") << "apps"
+                                                                    << "Exec=%1 %f\n"
+                                                                    << true;
+    QTest::newRow("blanks, quotes, a backquote and dollar signs are quoted") << "my \"odd\" `apps` $HOME $(x)"
+                                                                             << "Exec=\"%1\" %f\n"
+                                                                             << false;
     QTest::newRow("a percent sign is run through sh")
-        << "100% sure" << "Exec=sh -c \"exec \\\\\"\\\\$0\\\\\" \\\\\"\\\\$@\\\\\"\" \"%1\" %f\n" << false;
+        << "100% sure"
+        << "Exec=sh -c \"exec \\\\\"\\\\$0\\\\\" \\\\\"\\\\$@\\\\\"\" \"%1\" %f\n"
+        << false;
 }
 
 void TestAssociation::theDesktopOpensAttFilesWithTheProgram()
@@ -346,7 +342,10 @@ void TestAssociation::theDesktopOpensAttFilesWithTheProgram()
     const QByteArray entry = fileBytes(desktopFile());
     // In the key file, each backslash of the Exec quoting is doubled.
     QString escaped = program;
-    escaped.replace(QLatin1Char('"'), "\\\\\"").replace(QLatin1Char('`'), "\\\\`").replace(QLatin1Char('$'), "\\\\$").replace(QLatin1Char('%'), "%%");
+    escaped.replace(QLatin1Char('"'), "\\\\\"")
+        .replace(QLatin1Char('`'), "\\\\`")
+        .replace(QLatin1Char('$'), "\\\\$")
+        .replace(QLatin1Char('%'), "%%");
     QVERIFY2(entry.contains(exec.arg(genericXdgOpen ? program : escaped).toUtf8()), entry.constData());
     const Output validation = runTool("desktop-file-validate", {desktopFile()});
     QVERIFY2(validation.exitCode == 0 && validation.text.isEmpty(), qPrintable(validation.text));
@@ -382,8 +381,10 @@ void TestAssociation::anotherClaimOnTheExtensionGivesWayUntilUnassociate_data()
     // association cannot take the extension over, and says so.
     const QString notTaken = QStringLiteral("The desktop did not take the association of .ATT "
                                             "(xdg-mime sees x.att as %1)");
-    QTest::newRow("a package of the user named before ours") << false << "application/aaa-other" << "";
-    QTest::newRow("a package of the user named after ours") << false << "application/zzz-other" << "";
+    QTest::newRow("a package of the user named before ours") << false << "application/aaa-other"
+                                                             << "";
+    QTest::newRow("a package of the user named after ours") << false << "application/zzz-other"
+                                                            << "";
     QTest::newRow("a system-wide package named before ours")
         << true << "application/aaa-other" << notTaken.arg("application/aaa-other");
     QTest::newRow("a system-wide package named after ours")
@@ -441,16 +442,18 @@ void TestAssociation::aClaimThatWinsAnywayIsReported()
     // upper-case names whatever else claims them.
     const QString packages = dataHome() + "/mime/packages";
     QDir().mkpath(packages);
-    writeBytes(packages + "/other.xml",
-               claimPackage("application/zzz-other", "<glob pattern=\"*.ATT\" weight=\"100\" case-sensitive=\"true\"/>"));
+    writeBytes(
+        packages + "/other.xml",
+        claimPackage("application/zzz-other", "<glob pattern=\"*.ATT\" weight=\"100\" case-sensitive=\"true\"/>"));
     TMILAssociate associate;
     configure(associate, programPath());
     try {
         associate.Associate(QStringLiteral(".ATT"));
         QFAIL("an association the desktop did not take was reported done");
     } catch (const AssociationError &error) {
-        QCOMPARE(error.message(), QStringLiteral("The desktop did not take the association of .ATT "
-                                                 "(xdg-mime sees X.ATT as application/zzz-other)"));
+        QCOMPARE(error.message(),
+                 QStringLiteral("The desktop did not take the association of .ATT "
+                                "(xdg-mime sees X.ATT as application/zzz-other)"));
     }
 }
 
@@ -458,11 +461,14 @@ void TestAssociation::aHiveOthersCouldChangeIsNotReflected_data()
 {
     QTest::addColumn<QString>("change"); // what is done to the registry folder
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a folder every user may write") << "folder 0777" << "other users may write to it";
-    QTest::newRow("a hive file every user may write") << "file 0666" << "other users may write to it";
+    QTest::newRow("a folder every user may write") << "folder 0777"
+                                                   << "other users may write to it";
+    QTest::newRow("a hive file every user may write") << "file 0666"
+                                                      << "other users may write to it";
     QTest::newRow("a folder another user owns") << "folder owned by nobody"
-                                               << "owned by another user (user id 65534)";
-    QTest::newRow("a link to a folder every user may write") << "link" << "other users may write to it";
+                                                << "owned by another user (user id 65534)";
+    QTest::newRow("a link to a folder every user may write") << "link"
+                                                             << "other users may write to it";
 }
 
 void TestAssociation::aHiveOthersCouldChangeIsNotReflected()
@@ -499,8 +505,9 @@ void TestAssociation::aHiveOthersCouldChangeIsNotReflected()
         shellnotify::associationsChanged();
         QFAIL("a hive that others could change was reflected");
     } catch (const RegistryError &error) {
-        QCOMPARE(error.message(), QStringLiteral("The registry file %1 is not used for file types (%2: %3)")
-                                      .arg(classesHive(), blamedPath, reason));
+        QCOMPARE(error.message(),
+                 QStringLiteral("The registry file %1 is not used for file types (%2: %3)")
+                     .arg(classesHive(), blamedPath, reason));
     }
     QVERIFY(!QFileInfo::exists(packageFile()));
     QVERIFY(!QFileInfo::exists(desktopFile()));
@@ -525,9 +532,10 @@ void TestAssociation::unassociateRemovesWhatWasWrittenAndKeepsOtherLines()
     configure(associate, programPath());
     associate.Associate(QStringLiteral(".ATT"));
     const QByteArray associated = fileBytes(mimeappsList());
-    QCOMPARE(associated, QByteArray(mimeapps).replace("Application/X-Formwren-ATT=other.desktop;",
-                                                      "Application/X-Formwren-ATT=formwren-filetype-att.desktop;"
-                                                      "other.desktop;"));
+    QCOMPARE(associated,
+             QByteArray(mimeapps).replace("Application/X-Formwren-ATT=other.desktop;",
+                                          "Application/X-Formwren-ATT=formwren-filetype-att.desktop;"
+                                          "other.desktop;"));
 
     associate.Unassociate(QStringLiteral(".ATT"));
     QCOMPARE(fileBytes(mimeappsList()), mimeapps);
@@ -566,8 +574,8 @@ void TestAssociation::aDatabaseThatSkipsThePackageIsAnError()
     } catch (const FileCreateError &error) {
         message = error.message();
     }
-    QVERIFY2(message.startsWith(QStringLiteral("Cannot create file %1 (update-mime-database did not take it")
-                                    .arg(packageFile())),
+    QVERIFY2(message.startsWith(
+                 QStringLiteral("Cannot create file %1 (update-mime-database did not take it").arg(packageFile())),
              qPrintable(message));
 }
 

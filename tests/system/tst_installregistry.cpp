@@ -39,8 +39,8 @@ QString install(const QString &prefix, const QString &destdir = {})
 std::optional<RegistryValue> machineValue(const QString &hiveFolder, const QString &name)
 {
     const Registry registry(RegistryRoot::LocalMachine, hiveFolder + "/HKEY_LOCAL_MACHINE.reg");
-    const std::optional<RegistryKey> key
-        = registry.openKey(QStringLiteral("Software\\Brenholt\\Tovalen"), RegistryAccess::Read);
+    const std::optional<RegistryKey> key = registry.openKey(QStringLiteral("Software\\Brenholt\\Tovalen"),
+                                                            RegistryAccess::Read);
     return key ? key->queryValue(name) : std::nullopt;
 }
 
@@ -81,8 +81,8 @@ void TestInstallRegistry::keepsOtherValuesOnReinstall()
     QCOMPARE(install(root.path()), QString());
     const QString hiveFolder = root.path() + "/share/formwren/registry";
     const Registry registry(RegistryRoot::LocalMachine, hiveFolder + "/HKEY_LOCAL_MACHINE.reg");
-    const std::optional<RegistryKey> key
-        = registry.openKey(QStringLiteral("Software\\Brenholt\\Tovalen"), RegistryAccess::Full);
+    const std::optional<RegistryKey> key = registry.openKey(QStringLiteral("Software\\Brenholt\\Tovalen"),
+                                                            RegistryAccess::Full);
     QVERIFY(key);
     QVERIFY(key->setString(QStringLiteral("path"), QStringLiteral("/stale")).ok());
     QVERIFY(key->setDWord(QStringLiteral("other"), 7).ok());
@@ -98,8 +98,8 @@ void TestInstallRegistry::honoursDestdir()
     QTemporaryDir stage;
     QCOMPARE(install(QStringLiteral("/opt/formwren"), stage.path()), QString());
 
-    const std::optional<RegistryValue> path
-        = machineValue(stage.path() + "/opt/formwren/share/formwren/registry", "path");
+    const std::optional<RegistryValue> path = machineValue(stage.path() + "/opt/formwren/share/formwren/registry",
+                                                           "path");
     QVERIFY(path);
     QCOMPARE(QString::fromUtf8(path->data), QStringLiteral("/opt/formwren/share/formwren"));
     QVERIFY(QFileInfo(stage.path() + "/opt/formwren/share/formwren/messages").isDir());

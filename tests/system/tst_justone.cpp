@@ -22,8 +22,7 @@ class LaterStart : public testsupport::HelperProcess
 public:
     LaterStart(const QStringList &arguments, const QProcessEnvironment &environment, const QString &folder)
         : HelperProcess(QStringLiteral(FORMWREN_JUSTONE_HELPER), arguments, environment, {}, folder)
-    {
-    }
+    {}
 };
 
 } // namespace
@@ -95,8 +94,8 @@ void TestJustOne::laterStartsHandOverAsTheirSettingsSay_data()
         << QStringList{QStringLiteral("--file"), QStringLiteral("x.att"), QStringLiteral("--no-terminate")}
         << QByteArray() << QStringLiteral("later end=0 outcome=handed-over") << Received({QString(), QByteArray()});
     QTest::newRow("with SwitchToPrevious false nothing is sent")
-        << QStringList{QStringLiteral("--file"), QStringLiteral("x.att"), QStringLiteral("--no-switch")}
-        << QByteArray() << QStringLiteral("later end=1 outcome=none") << Received();
+        << QStringList{QStringLiteral("--file"), QStringLiteral("x.att"), QStringLiteral("--no-switch")} << QByteArray()
+        << QStringLiteral("later end=1 outcome=none") << Received();
     QTest::newRow("a failing AlreadyExist handler stops the check before anything is sent")
         << QStringList{QStringLiteral("--file"), QStringLiteral("x.att"), QStringLiteral("--throw")} << QByteArray()
         << QStringLiteral("check-stopped done=0") << Received();

@@ -120,8 +120,8 @@ void TestMRegistry::propertiesInOrderWithDefaults()
     QObject owner;
     auto *registry = new TMRegistry(&owner);
     QCOMPARE(registry->parent(), &owner);
-    QCOMPARE(publishedProperties(*registry), QStringList({"Root", "Fonction", "Type", "ValueName", "vString", "vInt",
-                                                          "vFloat", "vBool", "Key"}));
+    QCOMPARE(publishedProperties(*registry),
+             QStringList({"Root", "Fonction", "Type", "ValueName", "vString", "vInt", "vFloat", "vBool", "Key"}));
 
     QVERIFY(!registry->OnNew);
     QVERIFY(!registry->OnOld);
@@ -167,14 +167,14 @@ void TestMRegistry::executeOutcomes_data()
         << hive({S, T, "\"n\"=dword:0000002a"}) << F::ReadOrWrite << Y::tInt << n << QVariant(0) << "OnOld" << ok
         << QVariant(42) << hive({S, T, "\"n\"=dword:0000002a"});
     *row("ReadOrWrite of a number where the key exists without the value fails and writes nothing")
-        << hive({S, T}) << F::ReadOrWrite << Y::tInt << n << QVariant(9) << "" << "Failed to get data for 'n'"
-        << QVariant(9) << hive({S, T});
+        << hive({S, T}) << F::ReadOrWrite << Y::tInt << n << QVariant(9) << ""
+        << "Failed to get data for 'n'" << QVariant(9) << hive({S, T});
     *row("Write of a float stores the double in eight bytes")
         << hive({S, T}) << F::Write << Y::tFloat << n << QVariant(1.5f) << "OnOld" << ok << QVariant(1.5f)
         << hive({S, T, "\"n\"=hex:00,00,00,00,00,00,f8,3f"});
     *row("Read of a stored double 0.1 gives the single nearest to 0.1")
-        << hive({S, T, "\"n\"=hex:9a,99,99,99,99,99,b9,3f"}) << F::Read << Y::tFloat << n << QVariant(0.0f)
-        << "OnOld" << ok << QVariant(0.1f) << hive({S, T, "\"n\"=hex:9a,99,99,99,99,99,b9,3f"});
+        << hive({S, T, "\"n\"=hex:9a,99,99,99,99,99,b9,3f"}) << F::Read << Y::tFloat << n << QVariant(0.0f) << "OnOld"
+        << ok << QVariant(0.1f) << hive({S, T, "\"n\"=hex:9a,99,99,99,99,99,b9,3f"});
     *row("Write of a true boolean where the key is missing stores the number 1")
         << none << F::Write << Y::tBool << n << QVariant(true) << "OnNew" << ok << QVariant(true)
         << hive({S, T, "\"n\"=dword:00000001"});
@@ -188,11 +188,10 @@ void TestMRegistry::executeOutcomes_data()
         << hive({S, T, "\"m\"=\"x\""}) << F::DeleteValue << Y::tString << n << QVariant("") << "OnOld" << ok
         << QVariant("") << hive({S, T, "\"m\"=\"x\""});
     *row("DeleteValue removes only the named value")
-        << hive({S, T, "\"n\"=\"x\"", "\"m\"=\"y\""}) << F::DeleteValue << Y::tString << n << QVariant("")
-        << "OnOld" << ok << QVariant("") << hive({S, T, "\"m\"=\"y\""});
+        << hive({S, T, "\"n\"=\"x\"", "\"m\"=\"y\""}) << F::DeleteValue << Y::tString << n << QVariant("") << "OnOld"
+        << ok << QVariant("") << hive({S, T, "\"m\"=\"y\""});
     *row("DeleteKey of a missing key deletes nothing and fires OnNew")
-        << hive({S}) << F::DeleteKey << Y::tString << n << QVariant("") << "OnNew" << ok << QVariant("")
-        << hive({S});
+        << hive({S}) << F::DeleteKey << Y::tString << n << QVariant("") << "OnNew" << ok << QVariant("") << hive({S});
     *row("DeleteKey removes a key without subkeys with its values")
         << hive({S, T, "\"n\"=\"x\""}) << F::DeleteKey << Y::tString << n << QVariant("") << "OnOld" << ok
         << QVariant("") << hive({S});
@@ -209,8 +208,8 @@ void TestMRegistry::executeOutcomes_data()
         << hive({S, T, "\"n\"=hex:00,00,f8,3f"}) << F::Read << Y::tFloat << n << QVariant(2.0f) << ""
         << "Invalid data type for 'n'" << QVariant(2.0f) << hive({S, T, "\"n\"=hex:00,00,f8,3f"});
     *row("Read of a float in more than eight bytes fails to get data")
-        << hive({S, T, "\"n\"=hex:00,00,00,00,00,00,f8,3f,00"}) << F::Read << Y::tFloat << n << QVariant(2.0f)
-        << "" << "Failed to get data for 'n'" << QVariant(2.0f) << hive({S, T, "\"n\"=hex:00,00,00,00,00,00,f8,3f,00"});
+        << hive({S, T, "\"n\"=hex:00,00,00,00,00,00,f8,3f,00"}) << F::Read << Y::tFloat << n << QVariant(2.0f) << ""
+        << "Failed to get data for 'n'" << QVariant(2.0f) << hive({S, T, "\"n\"=hex:00,00,00,00,00,00,f8,3f,00"});
     *row("Read of a float stored as a number fails as an invalid type")
         << hive({S, T, "\"n\"=dword:00000001"}) << F::Read << Y::tFloat << n << QVariant(2.0f) << ""
         << "Invalid data type for 'n'" << QVariant(2.0f) << hive({S, T, "\"n\"=dword:00000001"});
@@ -218,11 +217,11 @@ void TestMRegistry::executeOutcomes_data()
         << hive({S, T, "\"n\"=hex(4):01,02"}) << F::Read << Y::tInt << n << QVariant(3) << ""
         << "Failed to get data for 'n'" << QVariant(3) << hive({S, T, "\"n\"=hex(4):01,02"});
     *row("Read of a missing boolean fails to get data")
-        << hive({S, T}) << F::Read << Y::tBool << n << QVariant(true) << "" << "Failed to get data for 'n'"
-        << QVariant(true) << hive({S, T});
+        << hive({S, T}) << F::Read << Y::tBool << n << QVariant(true) << ""
+        << "Failed to get data for 'n'" << QVariant(true) << hive({S, T});
     *row("Read of expandable text takes it as stored")
-        << hive({S, T, "\"n\"=hex(2):25,48,4f,4d,45,25,00"}) << F::Read << Y::tString << n << QVariant("")
-        << "OnOld" << ok << QVariant("%HOME%") << hive({S, T, "\"n\"=hex(2):25,48,4f,4d,45,25,00"});
+        << hive({S, T, "\"n\"=hex(2):25,48,4f,4d,45,25,00"}) << F::Read << Y::tString << n << QVariant("") << "OnOld"
+        << ok << QVariant("%HOME%") << hive({S, T, "\"n\"=hex(2):25,48,4f,4d,45,25,00"});
     *row("Read of a text value without data gives empty text")
         << hive({S, T, "\"n\"=hex(1):"}) << F::Read << Y::tString << n << QVariant("old") << "OnOld" << ok
         << QVariant("") << hive({S, T, "\"n\"=hex(1):"});
@@ -230,8 +229,8 @@ void TestMRegistry::executeOutcomes_data()
         << hive({S, T, "@=\"unnamed\""}) << F::Read << Y::tString << QString() << QVariant("") << "OnOld" << ok
         << QVariant("unnamed") << hive({S, T, "@=\"unnamed\""});
     *row("Read finds a value named in another case")
-        << hive({S, T, "\"Path\"=\"p\""}) << F::Read << Y::tString << QStringLiteral("PATH") << QVariant("")
-        << "OnOld" << ok << QVariant("p") << hive({S, T, "\"Path\"=\"p\""});
+        << hive({S, T, "\"Path\"=\"p\""}) << F::Read << Y::tString << QStringLiteral("PATH") << QVariant("") << "OnOld"
+        << ok << QVariant("p") << hive({S, T, "\"Path\"=\"p\""});
     *row("Write of text where the key is missing creates the key and fires OnNew")
         << hive({S}) << F::Write << Y::tString << n << QVariant("v") << "OnNew" << ok << QVariant("v")
         << hive({S, T, "\"n\"=\"v\""});
@@ -338,8 +337,9 @@ void TestMRegistry::everyTypeRoundTrips()
 void TestMRegistry::readOnlyHiveIsReadButNotWritten()
 {
     const QString path = hivePath(RegistryRoot::LocalMachine);
-    writeBytes(path, "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Brenholt\\Tovalen]\r\n"
-                     "\"path\"=\"/opt/formwren\"\r\n");
+    writeBytes(path,
+               "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Brenholt\\Tovalen]\r\n"
+               "\"path\"=\"/opt/formwren\"\r\n");
     const QByteArray before = fileBytes(path);
     // Nobody, not even root, may change or replace a file in an immutable folder.
     const testsupport::ImmutableFolder readOnly(QFileInfo(path).path());
@@ -359,8 +359,8 @@ void TestMRegistry::readOnlyHiveIsReadButNotWritten()
     registry.Fonction = MRegistryFonction::Write;
     registry.vString = QStringLiteral("/elsewhere");
     // The message names the folder that may not be changed, and why.
-    QCOMPARE(executeForError(registry), QStringLiteral("Failed to set data for 'path' (%1: Operation not permitted)")
-                                            .arg(QFileInfo(path).path()));
+    QCOMPARE(executeForError(registry),
+             QStringLiteral("Failed to set data for 'path' (%1: Operation not permitted)").arg(QFileInfo(path).path()));
     QCOMPARE(log.events, QStringList{"OnOld"});
 
     // Deleting needs full access too: the key counts as missing.
@@ -382,7 +382,10 @@ void TestMRegistry::damagedHiveIsReportedAndKept_data()
 
     QTest::newRow("an empty file") << QByteArray("") << 1;
     QTest::newRow("a file without the REGEDIT4 header") << QByteArray("[HKEY_CURRENT_USER\\Software\\T]\r\n") << 1;
-    QTest::newRow("binary garbage") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10) << 1;
+    QTest::newRow("binary garbage") << QByteArray("\x7f"
+                                                  "ELF\x02\x01\x01\0\0\0",
+                                                  10)
+                                    << 1;
     QTest::newRow("a hive cut inside a key line") << QByteArray("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Soft") << 3;
     QTest::newRow("a hive cut inside a quoted text")
         << QByteArray("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\T]\r\n\"path\"=\"/usr/sh") << 4;

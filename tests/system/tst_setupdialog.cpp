@@ -192,8 +192,8 @@ void TestSetupDialog::eachButtonDoesItsWorkAndSaysDone()
     QVERIFY(!outcome.boxHadIcon);
     QVERIFY(!outcome.dialogStayedOpen);
 
-    const std::optional<RegistryKey> extension
-        = Registry(RegistryRoot::ClassesRoot).openKey(QStringLiteral(".ATT"), RegistryAccess::Read);
+    const std::optional<RegistryKey> extension =
+        Registry(RegistryRoot::ClassesRoot).openKey(QStringLiteral(".ATT"), RegistryAccess::Read);
     QCOMPARE(extension.has_value(), associatedAfter);
     if (associatedAfter)
         QCOMPARE(extension->queryValue(QString())->data, QByteArray("ATTfile"));
@@ -207,7 +207,8 @@ void TestSetupDialog::aRefusedWriteLeavesTheDialogOpen_data()
     QTest::addColumn<QString>("message");
 
     // The refusal names the registry folder that may not be changed, and why.
-    const QString reason = QStringLiteral(" (%1: Operation not permitted)").arg(qEnvironmentVariable("FORMWREN_REGISTRY_DIR"));
+    const QString reason =
+        QStringLiteral(" (%1: Operation not permitted)").arg(qEnvironmentVariable("FORMWREN_REGISTRY_DIR"));
     QTest::newRow("Associate") << true << QStringLiteral("Failed to set data for ''") + reason;
     QTest::newRow("Unassociate") << false << QStringLiteral("Failed to delete key 'ATTfile\\DefaultIcon'") + reason;
 }
@@ -249,8 +250,9 @@ void TestSetupDialog::anAssociationTheDesktopIgnoresIsNotDone()
     const PressOutcome outcome = pressInSetupDialog(&TForm4::Button1);
 
     QVERIFY(outcome.boxShown);
-    QCOMPARE(outcome.boxText, QStringLiteral("The desktop did not take the association of .ATT "
-                                             "(gio opens application/x-formwren-att with nothing)"));
+    QCOMPARE(outcome.boxText,
+             QStringLiteral("The desktop did not take the association of .ATT "
+                            "(gio opens application/x-formwren-att with nothing)"));
     QVERIFY(outcome.boxHadIcon);
     QVERIFY(outcome.dialogStayedOpen);
 }
