@@ -3,7 +3,8 @@
 # program on the sample attachment (run) or builds and runs every test (test).
 #
 #   scripts/setup.sh run    install packages, build, install into ~/.local, start Formwren
-#   scripts/setup.sh test   install packages, build, run every test through ctest, then
+#   scripts/setup.sh test   install packages, check the sources' format with clang-format,
+#                           build, run every test through ctest, then
 #                           build the tests again with AddressSanitizer and
 #                           UndefinedBehaviorSanitizer (build-asan) and run them there too,
 #                           and last make the Debian package in a Release build (build-deb),
@@ -21,7 +22,7 @@ packages="build-essential cmake ninja-build pkg-config
   appstream libxml2-utils lintian file
   cups cups-client cups-daemon cups-bsd libcups2-dev
   libbenchmark-dev libcurl4-openssl-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth
   qt6-wayland openbox weston dbus-daemon dbus-bin at-spi2-core python3-pyatspi xclip wl-clipboard xdotool x11-utils"
 
@@ -56,6 +57,9 @@ run)
     exec "$prefix/bin/formwren" "$here/examples/Postdata.att"
     ;;
 test)
+    # The sources are formatted as .clang-format says; scripts/format.sh
+    # without --check formats them.
+    sh "$here/scripts/format.sh" --check
     build="$here/build-ci"
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMWREN_WERROR=ON
     cmake --build "$build" -j "$jobs"
