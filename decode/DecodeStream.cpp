@@ -21,14 +21,15 @@ std::size_t unfinishedEscape(std::string_view text)
     return 0;
 }
 
-const char *findLineBreak(const char *from, const char *end)
+// Where `byte` next occurs at or after `from`, given where it was found last
+// (`found`, null once there is none before `end`). Each search starts where
+// the last one ended, so a piece is scanned once for each byte, however many
+// lines it holds.
+const char *nextAt(const char *found, const char *from, const char *end, char byte)
 {
-    const auto size = std::size_t(end - from);
-    const auto *cr = static_cast<const char *>(std::memchr(from, '\r', size));
-    const auto *lf = static_cast<const char *>(std::memchr(from, '\n', size));
-    if (!cr)
-        return lf ? lf : end;
-    return lf && lf < cr ? lf : cr;
+    if (!found || found >= from)
+        return found;
+    return static_cast<const char *>(std::memchr(from, byte, std::size_t(end - from)));
 }
 
 } // namespace
@@ -38,11 +39,17 @@ std::size_t normalizeLineBreaksInto(std::string_view piece, char *out, bool &aft
     const char *p = piece.data();
     const char *end = p + piece.size();
     char *o = out;
+    if (p == end)
+        return 0;
+    const auto *cr = static_cast<const char *>(std::memchr(p, '\r', piece.size()));
+    const auto *lf = static_cast<const char *>(std::memchr(p, '\n', piece.size()));
     while (p < end) {
         if (afterCarriageReturn && *p == '\n')
             ++p;
         afterCarriageReturn = false;
-        const char *stop = findLineBreak(p, end);
+        cr = nextAt(cr, p, end, '\r');
+        lf = nextAt(lf, p, end, '\n');
+        const char *stop = !cr ? (lf ? lf : end) : (lf && lf < cr ? lf : cr);
         std::memcpy(o, p, std::size_t(stop - p));
         o += stop - p;
         if (stop == end)

@@ -4,16 +4,21 @@
 //
 //   bench_decodetool [MEGABYTES=100] [RUNS=5]
 //
-// Two inputs of form data, "+" for blanks and "&" between fields, written
+// Three inputs of form data, "+" for blanks and "&" between fields, written
 // once into a temporary folder: one with 1 % of its value characters escaped
 // (like text in a Western language), one with 5 % escaped as two-byte UTF-8
-// (about a quarter of its bytes in escapes), where decoding costs most.
-// Output goes to /dev/null for both programs.
+// (about a quarter of its bytes in escapes), where decoding costs most, and
+// the first again with an LF instead of each "&", where every field is a line
+// whose break becomes CR LF.
+// Output goes to /dev/null for both programs. Each time is reported as the
+// median and the best of the runs, since other work on the machine only ever
+// makes a run slower.
 
 #include "ProcessRun.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +28,7 @@
 
 namespace {
 
-std::string makeInput(const std::filesystem::path &path, std::size_t megabytes, unsigned escapedPercent)
+std::string makeInput(const std::filesystem::path &path, std::size_t megabytes, unsigned escapedPercent, char fieldEnd)
 {
     std::mt19937 random(20261216);
     std::ofstream out(path, std::ios::binary);
@@ -40,7 +45,7 @@ std::string makeInput(const std::filesystem::path &path, std::size_t megabytes, 
             else
                 field += char('a' + random() % 26);
         }
-        field += '&';
+        field += fieldEnd;
         out << field;
         written += field.size();
     }
@@ -49,7 +54,8 @@ std::string makeInput(const std::filesystem::path &path, std::size_t megabytes, 
 
 struct Summary
 {
-    double milliseconds;
+    double milliseconds; // the median
+    double best;
     long peakRssKiB;
 };
 
@@ -67,7 +73,7 @@ Summary measure(const benchprocess::Launch &launch, int runs)
         times.push_back(run.milliseconds);
         peak = std::max(peak, run.peakRssKiB);
     }
-    return {benchprocess::median(times), peak};
+    return {benchprocess::median(times), *std::min_element(times.begin(), times.end()), peak};
 }
 
 } // namespace
@@ -84,15 +90,22 @@ int main(int argc, char **argv)
     const std::filesystem::path folder = folderTemplate;
     const auto report = [runs](const char *name, benchprocess::Launch launch) {
         const Summary s = measure(launch, runs);
-        std::printf("%-36s %10.1f %14ld\n", name, s.milliseconds, s.peakRssKiB);
+        std::printf("%-36s %12.1f %10.1f %14ld\n", name, s.milliseconds, s.best, s.peakRssKiB);
         return s;
     };
-    for (const unsigned percent : {1u, 5u}) {
-        const std::string input = makeInput(folder / ("input" + std::to_string(percent) + ".att"), megabytes, percent);
-        std::printf(
-            "\n%zu MB of form data, %u %% of value characters escaped, median of %d runs, output to /dev/null\n",
-            megabytes, percent, runs);
-        std::printf("%-36s %10s %14s\n", "program", "time (ms)", "peak RSS (KiB)");
+    struct Input
+    {
+        unsigned percent;
+        char fieldEnd;
+    };
+    for (const Input kind : {Input{1, '&'}, Input{5, '&'}, Input{1, '\n'}}) {
+        const std::string input = makeInput(
+            folder / ("input" + std::to_string(kind.percent) + (kind.fieldEnd == '&' ? "" : "-lines") + ".att"),
+            megabytes, kind.percent, kind.fieldEnd);
+        std::printf("\n%zu MB of form data, %u %% of value characters escaped, fields ended by %s, median of %d runs, "
+                    "output to /dev/null\n",
+                    megabytes, kind.percent, kind.fieldEnd == '&' ? "\"&\"" : "LF", runs);
+        std::printf("%-36s %12s %10s %14s\n", "program", "median (ms)", "best (ms)", "peak RSS (KiB)");
         const Summary catFile = report("cat FILE", benchprocess::Launch({"/bin/cat", input}));
         const Summary toolFile = report("formwren-decode FILE", benchprocess::Launch({FORMWREN_DECODE_EXE, input}));
         benchprocess::Launch catStdin({"/bin/cat"});
@@ -101,8 +114,10 @@ int main(int argc, char **argv)
         benchprocess::Launch toolStdin({FORMWREN_DECODE_EXE});
         toolStdin.standardInput = input;
         const Summary toolIn = report("formwren-decode < FILE", toolStdin);
-        std::printf("time ratio to cat: %.2f (file), %.2f (standard input)\n",
-                    toolFile.milliseconds / catFile.milliseconds, toolIn.milliseconds / catIn.milliseconds);
+        std::printf("time ratio to cat, median: %.2f (file), %.2f (standard input); best: %.2f (file), %.2f (standard "
+                    "input)\n",
+                    toolFile.milliseconds / catFile.milliseconds, toolIn.milliseconds / catIn.milliseconds,
+                    toolFile.best / catFile.best, toolIn.best / catIn.best);
     }
 
     std::filesystem::remove_all(folder);
