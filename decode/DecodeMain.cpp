@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,21 +79,23 @@ Outcome decodeFile(const std::string &name)
             return Outcome::InputFailed;
         }
     }
-    static std::vector<char> block(kBlockSize);
-    static std::vector<char> decoded(formdata::StreamDecoder::maxOutputSize(kBlockSize));
+    // Left uninitialised: zeroing them cost more than a tenth of a plain
+    // decode's start, and only bytes read or decoded are ever used.
+    static const std::unique_ptr<char[]> block(new char[kBlockSize]);
+    static const std::unique_ptr<char[]> decoded(new char[formdata::StreamDecoder::maxOutputSize(kBlockSize)]);
     formdata::StreamDecoder decoder;
     Outcome outcome = Outcome::Decoded;
     for (;;) {
         errno = 0;
-        const std::size_t got = std::fread(block.data(), 1, block.size(), in);
+        const std::size_t got = std::fread(block.get(), 1, kBlockSize, in);
         if (got > 0) {
-            const std::size_t size = decoder.decodeInto(std::string_view(block.data(), got), decoded.data());
-            if (!writeAll(decoded.data(), size)) {
+            const std::size_t size = decoder.decodeInto(std::string_view(block.get(), got), decoded.get());
+            if (!writeAll(decoded.get(), size)) {
                 outcome = Outcome::OutputFailed;
                 break;
             }
         }
-        if (got < block.size()) {
+        if (got < kBlockSize) {
             if (std::ferror(in)) {
                 reportInputError(name, errno);
                 outcome = Outcome::InputFailed;
@@ -101,7 +104,7 @@ Outcome decodeFile(const std::string &name)
         }
     }
     // What was decoded before a read error is written all the same.
-    if (outcome != Outcome::OutputFailed && !writeAll(decoded.data(), decoder.finishInto(decoded.data())))
+    if (outcome != Outcome::OutputFailed && !writeAll(decoded.get(), decoder.finishInto(decoded.get())))
         outcome = Outcome::OutputFailed;
     if (in == stdin)
         std::clearerr(in);
