@@ -64,6 +64,20 @@ std::size_t normalizeLineBreaksInto(std::string_view piece, char *out, bool &aft
 
 std::size_t StreamDecoder::decodeInto(std::string_view piece, char *out)
 {
+    // A piece without line breaks that follows no held-back escape is
+    // already the text to decode, so it is decoded where it lies rather than
+    // copied first. (A CR at the end of the last piece only matters to an LF.)
+    if (m_carried == 0 && !piece.empty() && !std::memchr(piece.data(), '\n', piece.size())
+        && !std::memchr(piece.data(), '\r', piece.size())) {
+        const std::size_t held = unfinishedEscape(piece);
+        const std::size_t written = formdata::decodeInto(piece.substr(0, piece.size() - held), out);
+        if (m_work.size() < kMaxCarried)
+            m_work.resize(kMaxCarried);
+        std::memcpy(m_work.data(), piece.data() + piece.size() - held, held);
+        m_carried = held;
+        m_afterCarriageReturn = false;
+        return written;
+    }
     // The bytes held back from the last piece come first, then this piece
     // with its line breaks made CR LF.
     // Never empty, so that its data pointer is never null, even for an
