@@ -16,14 +16,15 @@
 
 class QWidget;
 
+// Written with designated initializers; a member left out keeps its default.
 struct FileDialogSettings
 {
-    QString name; // "OpenDialog1"
+    QString name = {}; // "OpenDialog1"
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
-    QString filter;        // pairs, as "message (*.txt)|*.txt"; the first is selected
-    QString folder;        // where it starts; empty: where the last one was left
-    QString fileName;      // the name it proposes
-    QString defaultSuffix; // added to a name typed without one
+    QString filter = {};        // pairs, as "message (*.txt)|*.txt"; the first is selected
+    QString folder = {};        // where it starts; empty: where the last one was left
+    QString fileName = {};      // the name it proposes
+    QString defaultSuffix = {}; // added to a name typed without one
 };
 
 // Builds a dialog from `settings`, runs it modally over `parent` and returns

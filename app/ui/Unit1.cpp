@@ -170,22 +170,16 @@ void TForm1::popUpEditorMenu(const QPoint &position)
 
 void TForm1::setUpDialogs()
 {
-    OpenDialog1 = {QStringLiteral("OpenDialog1"),
-                   QFileDialog::AcceptOpen,
-                   QStringLiteral("Form files (Postdata.att)|Postdata.att|ATT files (*.att)|*.att|all files (*.*)|*.*|"
-                                  "mail messages (*.eml)|*.eml"),
-                   QString(),
-                   QString(),
-                   QString()};
-    OpenDialog2 = {QStringLiteral("OpenDialog2"),
-                   QFileDialog::AcceptOpen,
-                   QStringLiteral("message (*.txt)|*.txt|all files (*.*)|*.*"),
-                   QString(),
-                   QString(),
-                   QString()};
-    SaveDialog1 = {QStringLiteral("SaveDialog1"),       QFileDialog::AcceptSave,
-                   QStringLiteral("message.txt|*.txt"), QString(),
-                   QStringLiteral("message"),           QStringLiteral("txt")};
+    OpenDialog1 = {.name = QStringLiteral("OpenDialog1"),
+                   .filter = QStringLiteral("Form files (Postdata.att)|Postdata.att|ATT files (*.att)|*.att|"
+                                            "all files (*.*)|*.*|mail messages (*.eml)|*.eml")};
+    OpenDialog2 = {.name = QStringLiteral("OpenDialog2"),
+                   .filter = QStringLiteral("message (*.txt)|*.txt|all files (*.*)|*.*")};
+    SaveDialog1 = {.name = QStringLiteral("SaveDialog1"),
+                   .mode = QFileDialog::AcceptSave,
+                   .filter = QStringLiteral("message.txt|*.txt"),
+                   .fileName = QStringLiteral("message"),
+                   .defaultSuffix = QStringLiteral("txt")};
 }
 
 void TForm1::setAccessibleNames()
