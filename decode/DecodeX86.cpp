@@ -1,7 +1,9 @@
 // The x86-64 decoding paths: SSE2, which every x86-64 processor has, and
-// SSSE3 and AVX2 when the processor reports them. All run the block loop of
-// DecodeBlocks.h and leave the last few bytes to the scalar decoder. SSE2
-// has no byte shuffle, so it writes blocks with specials out in runs.
+// SSSE3, AVX2 and AVX-512 when the processor reports them. All leave the last
+// few bytes to the scalar decoder. The first three run the block loop of
+// DecodeBlocks.h; SSE2 has no byte shuffle, so it writes blocks with
+// specials out in runs. AVX-512 has a loop of its own built on byte
+// compress and expand (DecodeX86Avx512.cpp).
 
 #include "DecodeBlocks.h"
 #include "DecodePaths.h"
@@ -35,6 +37,9 @@ std::vector<DecodePath> processorPaths()
         paths.push_back({"ssse3", &decodeWithTail<&decodeBlocksSsse3>});
     if (__builtin_cpu_supports("avx2"))
         paths.push_back({"avx2", &decodeWithTail<&decodeBlocksAvx2>});
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi")
+        && __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt"))
+        paths.push_back({"avx512", &decodeWithTail<&decodeBlocksAvx512>});
     return paths;
 }
 

@@ -21,5 +21,6 @@ struct BlockProgress
 
 BlockProgress decodeBlocksSsse3(const char *in, std::size_t size, char *out);
 BlockProgress decodeBlocksAvx2(const char *in, std::size_t size, char *out);
+BlockProgress decodeBlocksAvx512(const char *in, std::size_t size, char *out);
 
 } // namespace formdata::detail

@@ -1,0 +1,142 @@
+// The AVX-512 decoding path, for processors with byte compress and expand
+// (VBMI2) and byte permutes (VBMI). This file alone is compiled for them, and
+// the x86-64 path list calls into it only when the processor has them.
+//
+// A block of 64 bytes is decoded in its lanes as in the other vector paths:
+// "+" becomes a blank, each "%" with two hexadecimal digits after it gets its
+// byte, each "&" becomes CR. What differs is how it is written out. The
+// digits of the escapes are dropped by one compress, and the LF after each
+// CR is put in by one expand per half block: an expand places the kept bytes
+// at the set bits of a mask and fills the clear bits with LF, so the mask
+// needs a clear bit right after each CR.
+//
+// Every block is put through all of this, specials or not: a branch on
+// whether a block has any costs more in mispredictions on ordinary form data
+// than it saves on plain text. And each block starts 64 bytes after the last
+// one: the digits of an escape at the end of a block are dropped from the
+// next block instead of moving its start, so the loads never wait for the
+// block before.
+
+#include "DecodeX86.h"
+
+#include <cstdint>
+#include <immintrin.h>
+
+namespace formdata::detail {
+namespace {
+
+constexpr std::size_t kWidth = 64;
+constexpr std::uint64_t kEvenBits = 0x5555555555555555;
+
+// The value of each hexadecimal digit, 0xFF for every other 7-bit character;
+// bytes from 0x80 up are ruled out before the lookup.
+struct HexTable
+{
+    alignas(64) unsigned char values[128];
+};
+
+constexpr HexTable makeHexTable()
+{
+    HexTable table{};
+    for (unsigned c = 0; c < 128; ++c) {
+        if (c >= '0' && c <= '9')
+            table.values[c] = static_cast<unsigned char>(c - '0');
+        else if (c >= 'A' && c <= 'F')
+            table.values[c] = static_cast<unsigned char>(c - 'A' + 10);
+        else if (c >= 'a' && c <= 'f')
+            table.values[c] = static_cast<unsigned char>(c - 'a' + 10);
+        else
+            table.values[c] = 0xFF;
+    }
+    return table;
+}
+
+constexpr HexTable kHex = makeHexTable();
+
+struct HexDigits
+{
+    __m512i value;    // 0-15 where `valid` is set
+    __mmask64 valid;
+};
+
+HexDigits hexDigits(__m512i v, __m512i tableLow, __m512i tableHigh)
+{
+    const __m512i value = _mm512_permutex2var_epi8(tableLow, v, tableHigh);
+    const __mmask64 ascii = ~_mm512_movepi8_mask(v);
+    return {value, _mm512_mask_cmpneq_epu8_mask(ascii, value, _mm512_set1_epi8(static_cast<char>(0xFF)))};
+}
+
+// Writes the kept bytes of half a block, `kept` (up to 32, packed at the
+// start of the vector), with an LF after each byte whose bit is set in
+// `crs`, and returns the end of what it wrote. The expand mask is built as a
+// string of two bits per kept byte, "1" for the byte and then "0" for an LF
+// where the byte is a CR: every kept byte owns an even bit of a 64-bit word,
+// the odd bit above it is added for a CR, and gathering the word's bits at
+// those places (pext) closes the string up.
+char *writeHalf(__m512i kept, std::uint32_t keptCount, std::uint32_t crs, char *out)
+{
+    const std::uint64_t places = kEvenBits | (_pdep_u64(crs, kEvenBits) << 1);
+    const std::uint64_t byteSlots = _pext_u64(kEvenBits, places);
+    _mm512_storeu_si512(out, _mm512_mask_expand_epi8(_mm512_set1_epi8('\n'), byteSlots, kept));
+    return out + keptCount + static_cast<std::uint32_t>(_mm_popcnt_u32(crs));
+}
+
+} // namespace
+
+BlockProgress decodeBlocksAvx512(const char *in, std::size_t size, char *out)
+{
+    const __m512i tableLow = _mm512_load_si512(kHex.values);
+    const __m512i tableHigh = _mm512_load_si512(kHex.values + 64);
+    const __m512i blank = _mm512_set1_epi8(' ');
+    const __m512i cr = _mm512_set1_epi8('\r');
+    char *const start = out;
+    std::size_t i = 0;
+    std::uint64_t carried = 0; // digits at the start of this block that belong to an escape in the last
+    // Two blocks of input must remain: the digit loads read two bytes past
+    // the block, and a block may write up to 128 bytes, which stays within
+    // the output room of maxDecodedSize(size) only while a block of input is
+    // left after this one.
+    while (i + 2 * kWidth <= size) {
+        const __m512i v = _mm512_loadu_si512(in + i);
+        const __mmask64 plus = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('+'));
+        const __mmask64 amp = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('&'));
+        const __mmask64 percent = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('%'));
+        __m512i decoded = _mm512_mask_mov_epi8(v, plus, blank);
+        const HexDigits high = hexDigits(_mm512_loadu_si512(in + i + 1), tableLow, tableHigh);
+        const HexDigits low = hexDigits(_mm512_loadu_si512(in + i + 2), tableLow, tableHigh);
+        const std::uint64_t escapes = percent & high.valid & low.valid;
+        // The shift is a 16-bit one, so a lane's neighbour must hold no
+        // bits above its low four: the values of non-digits are cleared.
+        const __m512i escaped
+            = _mm512_or_si512(_mm512_slli_epi16(_mm512_maskz_mov_epi8(high.valid, high.value), 4), low.value);
+        decoded = _mm512_mask_mov_epi8(decoded, escapes, escaped);
+        decoded = _mm512_mask_mov_epi8(decoded, amp, cr);
+        const std::uint64_t keep = ~((escapes << 1) | (escapes << 2) | carried);
+        // An escape in lane 62 has its second digit in the next block's lane
+        // 0, one in lane 63 both digits in lanes 0 and 1. A digit is never a
+        // special, so the next block decodes those lanes as plain bytes and
+        // only has to drop them.
+        carried = (((escapes >> (kWidth - 2)) | (escapes >> (kWidth - 1))) & 1)
+            | (((escapes >> (kWidth - 1)) & 1) << 1);
+        i += kWidth;
+
+        if (amp == 0) {
+            _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(keep, decoded));
+            out += _mm_popcnt_u64(keep);
+            continue;
+        }
+        // The CRs' places among the kept bytes, half a block at a time so
+        // that each half's output fits one vector.
+        const std::uint64_t keepLow = keep & 0xFFFFFFFF;
+        const std::uint64_t keepHigh = keep & ~std::uint64_t{0xFFFFFFFF};
+        out = writeHalf(_mm512_maskz_compress_epi8(keepLow, decoded), static_cast<std::uint32_t>(_mm_popcnt_u64(keepLow)),
+                        static_cast<std::uint32_t>(_pext_u64(amp, keepLow)), out);
+        out = writeHalf(_mm512_maskz_compress_epi8(keepHigh, decoded),
+                        static_cast<std::uint32_t>(_mm_popcnt_u64(keepHigh)),
+                        static_cast<std::uint32_t>(_pext_u64(amp, keepHigh)), out);
+    }
+    // The scalar decoder takes over after the digits the last block left.
+    return {i + static_cast<std::size_t>(_mm_popcnt_u64(carried)), static_cast<std::size_t>(out - start)};
+}
+
+} // namespace formdata::detail
