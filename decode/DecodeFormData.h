@@ -40,11 +40,21 @@ std::size_t decodeInto(std::string_view text, char *out);
 // faster path must give exactly the same bytes.
 std::size_t decodeIntoScalar(std::string_view text, char *out);
 
-// One way of decoding, with the same contract as decodeInto.
+// Decodes `text` as the viewer shows it: every line break of the file (CR,
+// LF or CR LF) made CR LF first, then decoded, in one pass. It gives the same
+// bytes as normalizeLineBreaksInto (DecodeStream.h) followed by decodeInto,
+// and takes and updates `afterCarriageReturn` as that does. `out` needs room
+// for maxDecodedSize(text.size()) bytes.
+std::size_t decodeLinesIntoScalar(std::string_view text, char *out, bool &afterCarriageReturn);
+
+// One way of decoding, with the same contract as decodeInto, and, for the
+// paths that have it, decodeLinesIntoScalar's.
 struct DecodePath
 {
     std::string_view name;
-    std::size_t (*decode)(std::string_view text, char *out);
+    std::size_t (*decode)(std::string_view text, char *out) = nullptr;
+    // Null for a path that decodes text whose line breaks are made already.
+    std::size_t (*decodeLines)(std::string_view text, char *out, bool &afterCarriageReturn) = nullptr;
 };
 
 // Every decoding path this processor can run: the plain one ("scalar")

@@ -64,6 +64,29 @@ std::size_t normalizeLineBreaksInto(std::string_view piece, char *out, bool &aft
 
 std::size_t StreamDecoder::decodeInto(std::string_view piece, char *out)
 {
+    // Where the fastest path can make line breaks CR LF as it decodes, a
+    // piece is read once, where it lies; only the bytes held back from the
+    // last piece need it copied behind them.
+    static const auto decodeLines = availablePaths().back().decodeLines;
+    if (decodeLines) {
+        std::string_view text = piece;
+        if (m_carried != 0) {
+            if (m_work.size() < m_carried + piece.size())
+                m_work.resize(m_carried + piece.size());
+            if (!piece.empty()) // an empty piece may have no bytes to point at
+                std::memcpy(m_work.data() + m_carried, piece.data(), piece.size());
+            text = std::string_view(m_work.data(), m_carried + piece.size());
+        }
+        const std::size_t held = unfinishedEscape(text);
+        const std::size_t written = decodeLines(text.substr(0, text.size() - held), out, m_afterCarriageReturn);
+        if (held != 0) {
+            if (m_work.size() < kMaxCarried)
+                m_work.resize(kMaxCarried);
+            std::memmove(m_work.data(), text.data() + text.size() - held, held);
+        }
+        m_carried = held;
+        return written;
+    }
     // A piece without line breaks that follows no held-back escape is
     // already the text to decode, so it is decoded where it lies rather than
     // copied first. (A CR at the end of the last piece only matters to an LF.)

@@ -26,6 +26,12 @@ BlockProgress decodeBlocksSse2(const char *in, std::size_t size, char *out)
     return decodeBlocks<Sse2Lanes>(in, size, out, RunEmitter<Sse2Lanes>());
 }
 
+std::size_t decodeLinesAvx512(std::string_view text, char *out, bool &afterCarriageReturn)
+{
+    const BlockProgress done = decodeLineBlocksAvx512(text.data(), text.size(), out, afterCarriageReturn);
+    return done.written + decodeLinesIntoScalar(text.substr(done.read), out + done.written, afterCarriageReturn);
+}
+
 } // namespace
 
 std::vector<DecodePath> processorPaths()
@@ -39,7 +45,7 @@ std::vector<DecodePath> processorPaths()
         paths.push_back({"avx2", &decodeWithTail<&decodeBlocksAvx2>});
     if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi")
         && __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt"))
-        paths.push_back({"avx512", &decodeWithTail<&decodeBlocksAvx512>});
+        paths.push_back({"avx512", &decodeWithTail<&decodeBlocksAvx512>, &decodeLinesAvx512});
     return paths;
 }
 

@@ -22,5 +22,8 @@ struct BlockProgress
 BlockProgress decodeBlocksSsse3(const char *in, std::size_t size, char *out);
 BlockProgress decodeBlocksAvx2(const char *in, std::size_t size, char *out);
 BlockProgress decodeBlocksAvx512(const char *in, std::size_t size, char *out);
+// The same with the text's line breaks made CR LF on the way (see
+// formdata::decodeLinesIntoScalar).
+BlockProgress decodeLineBlocksAvx512(const char *in, std::size_t size, char *out, bool &afterCarriageReturn);
 
 } // namespace formdata::detail

@@ -8,9 +8,11 @@
 // digits of the escapes are dropped by one compress, and the LF after each
 // CR is put in by one expand per half block: an expand places the kept bytes
 // at the set bits of a mask and fills the clear bits with LF, so the mask
-// needs a clear bit right after each CR.
+// needs a clear bit right after each CR. The same loop can make the text's
+// line breaks CR LF on the way, with the same two steps, so that the stream
+// decoder reads a file with line breaks once instead of copying it first.
 //
-// Every block is put through all of this, specials or not: a branch on
+// Every block is decoded in full, specials or not: a branch on
 // whether a block has any costs more in mispredictions on ordinary form data
 // than it saves on plain text. And each block starts 64 bytes after the last
 // one: the digits of an escape at the end of a block are dropped from the
@@ -55,7 +57,7 @@ constexpr HexTable kHex = makeHexTable();
 
 struct HexDigits
 {
-    __m512i value;    // 0-15 where `valid` is set
+    __m512i value; // 0-15 where `valid` is set
     __mmask64 valid;
 };
 
@@ -81,9 +83,15 @@ char *writeHalf(__m512i kept, std::uint32_t keptCount, std::uint32_t crs, char *
     return out + keptCount + static_cast<std::uint32_t>(_mm_popcnt_u32(crs));
 }
 
-} // namespace
-
-BlockProgress decodeBlocksAvx512(const char *in, std::size_t size, char *out)
+// The block loop of both entry points below. With kLines, the line breaks
+// of the text are made CR LF on the way, as the viewer makes them: a CR is
+// treated like "&" (its lane gives CR and an LF follows), an LF after a CR is
+// dropped like a digit, and any other LF is treated like "&" too. Line
+// breaks are never digits, so they change nothing about the escapes.
+// `afterCarriageReturn` says whether the byte before `in` was a CR and is
+// updated to the last byte the loop took.
+template <bool kLines>
+BlockProgress decodeBlocks(const char *in, std::size_t size, char *out, bool &afterCarriageReturn)
 {
     const __m512i tableLow = _mm512_load_si512(kHex.values);
     const __m512i tableHigh = _mm512_load_si512(kHex.values + 64);
@@ -92,6 +100,7 @@ BlockProgress decodeBlocksAvx512(const char *in, std::size_t size, char *out)
     char *const start = out;
     std::size_t i = 0;
     std::uint64_t carried = 0; // digits at the start of this block that belong to an escape in the last
+    std::uint64_t carriageReturnBefore = afterCarriageReturn ? 1 : 0; // lane 0's byte follows a CR
     // Two blocks of input must remain: the digit loads read two bytes past
     // the block, and a block may write up to 128 bytes, which stays within
     // the output room of maxDecodedSize(size) only while a block of input is
@@ -99,19 +108,34 @@ BlockProgress decodeBlocksAvx512(const char *in, std::size_t size, char *out)
     while (i + 2 * kWidth <= size) {
         const __m512i v = _mm512_loadu_si512(in + i);
         const __mmask64 plus = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('+'));
-        const __mmask64 amp = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('&'));
         const __mmask64 percent = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('%'));
+        std::uint64_t breaks = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('&'));
+        std::uint64_t dropped = carried;
+        if constexpr (kLines) {
+            // Form data rarely has line breaks at all, so one comparison
+            // for bytes up to CR lets most blocks skip the rest.
+            if (_mm512_cmple_epu8_mask(v, cr) != 0) {
+                const std::uint64_t carriageReturns = _mm512_cmpeq_epi8_mask(v, cr);
+                const std::uint64_t lineFeeds = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\n'));
+                const std::uint64_t afterCarriageReturns = (carriageReturns << 1) | carriageReturnBefore;
+                breaks |= carriageReturns | (lineFeeds & ~afterCarriageReturns);
+                dropped |= lineFeeds & afterCarriageReturns;
+                carriageReturnBefore = carriageReturns >> (kWidth - 1);
+            } else {
+                carriageReturnBefore = 0;
+            }
+        }
         __m512i decoded = _mm512_mask_mov_epi8(v, plus, blank);
         const HexDigits high = hexDigits(_mm512_loadu_si512(in + i + 1), tableLow, tableHigh);
         const HexDigits low = hexDigits(_mm512_loadu_si512(in + i + 2), tableLow, tableHigh);
         const std::uint64_t escapes = percent & high.valid & low.valid;
         // The shift is a 16-bit one, so a lane's neighbour must hold no
         // bits above its low four: the values of non-digits are cleared.
-        const __m512i escaped
-            = _mm512_or_si512(_mm512_slli_epi16(_mm512_maskz_mov_epi8(high.valid, high.value), 4), low.value);
+        const __m512i escaped = _mm512_or_si512(_mm512_slli_epi16(_mm512_maskz_mov_epi8(high.valid, high.value), 4),
+                                                low.value);
         decoded = _mm512_mask_mov_epi8(decoded, escapes, escaped);
-        decoded = _mm512_mask_mov_epi8(decoded, amp, cr);
-        const std::uint64_t keep = ~((escapes << 1) | (escapes << 2) | carried);
+        decoded = _mm512_mask_mov_epi8(decoded, breaks, cr);
+        const std::uint64_t keep = ~((escapes << 1) | (escapes << 2) | dropped);
         // An escape in lane 62 has its second digit in the next block's lane
         // 0, one in lane 63 both digits in lanes 0 and 1. A digit is never a
         // special, so the next block decodes those lanes as plain bytes and
@@ -120,7 +144,7 @@ BlockProgress decodeBlocksAvx512(const char *in, std::size_t size, char *out)
             | (((escapes >> (kWidth - 1)) & 1) << 1);
         i += kWidth;
 
-        if (amp == 0) {
+        if (breaks == 0) {
             _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(keep, decoded));
             out += _mm_popcnt_u64(keep);
             continue;
@@ -129,14 +153,32 @@ BlockProgress decodeBlocksAvx512(const char *in, std::size_t size, char *out)
         // that each half's output fits one vector.
         const std::uint64_t keepLow = keep & 0xFFFFFFFF;
         const std::uint64_t keepHigh = keep & ~std::uint64_t{0xFFFFFFFF};
-        out = writeHalf(_mm512_maskz_compress_epi8(keepLow, decoded), static_cast<std::uint32_t>(_mm_popcnt_u64(keepLow)),
-                        static_cast<std::uint32_t>(_pext_u64(amp, keepLow)), out);
+        out = writeHalf(_mm512_maskz_compress_epi8(keepLow, decoded),
+                        static_cast<std::uint32_t>(_mm_popcnt_u64(keepLow)),
+                        static_cast<std::uint32_t>(_pext_u64(breaks, keepLow)), out);
         out = writeHalf(_mm512_maskz_compress_epi8(keepHigh, decoded),
                         static_cast<std::uint32_t>(_mm_popcnt_u64(keepHigh)),
-                        static_cast<std::uint32_t>(_pext_u64(amp, keepHigh)), out);
+                        static_cast<std::uint32_t>(_pext_u64(breaks, keepHigh)), out);
     }
+    // Digits carried past the last block follow a "%", not a CR, so the last
+    // block's last lane tells.
+    if (kLines && i > 0)
+        afterCarriageReturn = carriageReturnBefore != 0;
     // The scalar decoder takes over after the digits the last block left.
     return {i + static_cast<std::size_t>(_mm_popcnt_u64(carried)), static_cast<std::size_t>(out - start)};
+}
+
+} // namespace
+
+BlockProgress decodeBlocksAvx512(const char *in, std::size_t size, char *out)
+{
+    bool unused = false;
+    return decodeBlocks<false>(in, size, out, unused);
+}
+
+BlockProgress decodeLineBlocksAvx512(const char *in, std::size_t size, char *out, bool &afterCarriageReturn)
+{
+    return decodeBlocks<true>(in, size, out, afterCarriageReturn);
 }
 
 } // namespace formdata::detail

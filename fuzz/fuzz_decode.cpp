@@ -1,10 +1,11 @@
 // Fuzz target for the form-data decoder: every decoding path the processor
-// has, and DecodeFormData itself, must give exactly the bytes of the test
-// reference, never more than maxDecodedSize, and must stay inside the input
-// and the output room (the sanitizers see both buffers at their exact size).
+// has (also with line breaks made CR LF, where a path does that), and
+// DecodeFormData itself, must give exactly the bytes of the test reference, never more than maxDecodedSize, and must
+// stay inside the input and the output room (the sanitizers see both buffers at their exact size).
 
 #include "DecodeFormData.h"
 #include "DecodeReference.h"
+#include "DecodeStream.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +41,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fail(path.name, "gave a different length", size);
         if (std::memcmp(out.get(), expected.data(), written) != 0)
             fail(path.name, "gave different bytes", size);
+    }
+    // Decoding with line breaks made CR LF must give what making them CR LF
+    // first and decoding then gives, and the same end state.
+    std::string normalized(2 * size, '\0');
+    bool expectedAfterCarriageReturn = false;
+    normalized.resize(formdata::normalizeLineBreaksInto(text, normalized.data(), expectedAfterCarriageReturn));
+    const std::string expectedLines = testsupport::referenceDecode(normalized);
+    for (const formdata::DecodePath &path : formdata::availablePaths()) {
+        if (!path.decodeLines)
+            continue;
+        const auto out = std::make_unique_for_overwrite<char[]>(room);
+        bool afterCarriageReturn = false;
+        const std::size_t written = path.decodeLines(text, out.get(), afterCarriageReturn);
+        if (written != expectedLines.size() || std::memcmp(out.get(), expectedLines.data(), written) != 0)
+            fail(path.name, "gave different bytes for lines", size);
+        if (afterCarriageReturn != expectedAfterCarriageReturn)
+            fail(path.name, "ended in a different line-break state", size);
     }
     if (DecodeFormData(text) != expected)
         fail("DecodeFormData", "gave different bytes", size);

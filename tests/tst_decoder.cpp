@@ -1,5 +1,6 @@
 #include "DecodeFormData.h"
 #include "DecodeReference.h"
+#include "DecodeStream.h"
 #include "TestMain.h"
 
 #include <QRandomGenerator>
@@ -35,6 +36,28 @@ std::string decodeWithPath(const formdata::DecodePath &path, std::string_view in
     return buffer;
 }
 
+// The same for a path's decoding with line breaks made CR LF, which also
+// hands back whether the input ended in a CR.
+std::string decodeLinesWithPath(const formdata::DecodePath &path, std::string_view input, bool &afterCarriageReturn)
+{
+    const std::size_t room = formdata::maxDecodedSize(input.size());
+    std::string buffer(room + kGuardSize, kGuardByte);
+    const std::size_t written = path.decodeLines(input, buffer.data(), afterCarriageReturn);
+    if (written > room || buffer.find_first_not_of(kGuardByte, room) != std::string::npos)
+        qFatal("%s wrote past the room of %zu bytes", path.name.data(), room);
+    buffer.resize(written);
+    return buffer;
+}
+
+// What decoding with line breaks must give: the line breaks made CR LF
+// first, then the text decoded.
+std::string normalizedThenDecoded(std::string_view input, bool &afterCarriageReturn)
+{
+    std::string normalized(2 * input.size(), '\0');
+    normalized.resize(formdata::normalizeLineBreaksInto(input, normalized.data(), afterCarriageReturn));
+    return referenceDecode(normalized);
+}
+
 QByteArray bytes(const std::string &s) { return QByteArray(s.data(), qsizetype(s.size())); }
 
 // Names the path and the input (percent-encoded, long ones cut) of a failure.
@@ -58,6 +81,8 @@ private Q_SLOTS:
     void everyPathMatchesTheReference();
     void everyPathHandlesSpecialsAroundBlockEdgesAndAtTheEnd_data();
     void everyPathHandlesSpecialsAroundBlockEdgesAndAtTheEnd();
+    void decodingLinesMatchesNormalizingThenDecoding_data();
+    void decodingLinesMatchesNormalizingThenDecoding();
     void noPathReadsPastTheEndOfItsInput();
     void decodingTwiceChangesTextThatStillHoldsEscapes();
 };
@@ -187,6 +212,45 @@ void TestDecoder::everyPathHandlesSpecialsAroundBlockEdgesAndAtTheEnd()
     }
 }
 
+void TestDecoder::decodingLinesMatchesNormalizingThenDecoding_data()
+{
+    QTest::addColumn<QByteArray>("alphabet");
+    QTest::addColumn<int>("maxLength");
+    QTest::newRow("short strings of line breaks and specials") << QByteArray("\r\n%&+0aF=") << 300;
+    QTest::newRow("lines with sparse escapes") << QByteArray("abcdefghij%2B4f&+= \r\n") << 3000;
+    QTest::newRow("nothing but CRs and LFs, the longest output") << QByteArray("\r\n") << 300;
+    QTest::newRow("bare LFs between escapes") << QByteArray("%%41C3a\n") << 3000;
+}
+
+void TestDecoder::decodingLinesMatchesNormalizingThenDecoding()
+{
+    // Every path that decodes lines is run on random inputs, after a CR and
+    // after anything else, and must give the bytes and the state that the
+    // two steps give.
+    QFETCH(QByteArray, alphabet);
+    QFETCH(int, maxLength);
+    QRandomGenerator random(20261216);
+    int pathsRun = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string input(random.bounded(maxLength + 1), '\0');
+        for (char &c : input)
+            c = alphabet[random.bounded(int(alphabet.size()))];
+        for (const bool startAfterCarriageReturn : {false, true}) {
+            bool expectedState = startAfterCarriageReturn;
+            const std::string expected = normalizedThenDecoded(input, expectedState);
+            for (const formdata::DecodePath &path : formdata::availablePaths()) {
+                if (!path.decodeLines)
+                    continue;
+                ++pathsRun;
+                bool state = startAfterCarriageReturn;
+                QVERIFY2(decodeLinesWithPath(path, input, state) == expected, describe(path, input).constData());
+                QVERIFY2(state == expectedState, describe(path, input).constData());
+            }
+        }
+    }
+    QVERIFY(pathsRun > 0); // the scalar path decodes lines on every processor
+}
+
 void TestDecoder::noPathReadsPastTheEndOfItsInput()
 {
     // The input ends right where an inaccessible page begins, so reading one
@@ -203,8 +267,12 @@ void TestDecoder::noPathReadsPastTheEndOfItsInput()
             begin[i] = pattern[i % pattern.size()];
         const std::string_view input(begin, length);
         const std::string expected = referenceDecode(input);
-        for (const formdata::DecodePath &path : formdata::availablePaths())
+        for (const formdata::DecodePath &path : formdata::availablePaths()) {
             QVERIFY2(decodeWithPath(path, input) == expected, path.name.data());
+            bool afterCarriageReturn = false;
+            if (path.decodeLines)
+                QVERIFY2(decodeLinesWithPath(path, input, afterCarriageReturn) == expected, path.name.data());
+        }
     }
     munmap(mapping, 2 * pageSize);
 }

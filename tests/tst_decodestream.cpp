@@ -102,6 +102,9 @@ void TestDecodeStream::everySplitPositionGivesTheSameBytes_data()
     QTest::newRow("a percent sign that starts no escape") << QByteArray("%%41%G1%4%&%+%");
     QTest::newRow("line breaks of every kind next to escapes") << QByteArray("a%\r\n41\r\r\n\n\rb%4\nC%0\r\n%0D%0A\r");
     QTest::newRow("a zero byte and bytes above 127") << QByteArray("x%00y\xE8\xFF%FF");
+    // Long enough for the vector loops to take whole blocks of each piece.
+    QTest::newRow("long text with line breaks and escapes across block edges")
+        << QByteArray("a%\r\n41\r\r\n\n\rb%4\nC%0\r\n%0D%0A\r&x=J%C3%BCrgen+M").repeated(7);
 }
 
 void TestDecodeStream::everySplitPositionGivesTheSameBytes()
