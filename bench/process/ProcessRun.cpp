@@ -76,6 +76,8 @@ Run run(const Launch &launch)
 
     Run result;
     result.milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
+    const auto milliseconds = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    result.processorMilliseconds = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
     result.peakRssKiB = usage.ru_maxrss;
     result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;

@@ -1,8 +1,10 @@
 #pragma once
 
 // Runs a program as a separate process and measures what its user waits for
-// and what it costs: the wall-clock time from starting it to its exit, and
-// its peak resident memory. Shared by the benchmarks that compare whole
+// and what it costs: the wall-clock time from starting it to its exit, the
+// processor time it used (user and system; on a shared machine it moves less
+// than the wall-clock time, since waiting for a busy processor is not in it),
+// and its peak resident memory. Shared by the benchmarks that compare whole
 // programs with a floor (a plain Qt window, cat).
 
 #include <string>
@@ -14,6 +16,7 @@ namespace benchprocess {
 struct Run
 {
     double milliseconds = 0;
+    double processorMilliseconds = 0; // user and system time
     long peakRssKiB = 0;
     int exitStatus = -1; // the exit code, or -1 when it did not exit normally
 };

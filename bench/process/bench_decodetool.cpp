@@ -10,9 +10,11 @@
 // (about a quarter of its bytes in escapes), where decoding costs most, and
 // the first again with an LF instead of each "&", where every field is a line
 // whose break becomes CR LF.
-// Output goes to /dev/null for both programs. Each time is reported as the
-// median and the best of the runs, since other work on the machine only ever
-// makes a run slower.
+// Output goes to /dev/null for both programs, which run in turn. Each time
+// is reported as the median and the best of the runs, since other work on
+// the machine only ever makes a run slower, and beside it the median
+// processor time (user and system), which waiting for a busy processor does
+// not inflate.
 
 #include "ProcessRun.h"
 
@@ -25,6 +27,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,24 +60,39 @@ struct Summary
 {
     double milliseconds; // the median
     double best;
+    double processorMilliseconds; // the median of user and system time
     long peakRssKiB;
 };
 
-Summary measure(const benchprocess::Launch &launch, int runs)
+// Runs cat and the tool in turn, `runs` times each, so that whatever else
+// the machine does at a moment slows both alike.
+std::pair<Summary, Summary> measure(const benchprocess::Launch &cat, const benchprocess::Launch &tool, int runs)
 {
-    benchprocess::run(launch); // brings the program and the file into the caches
-    std::vector<double> times;
-    long peak = 0;
+    // A first run of each brings the program and the file into the caches.
+    benchprocess::run(cat);
+    benchprocess::run(tool);
+    std::vector<double> times[2];
+    std::vector<double> processor[2];
+    long peak[2] = {0, 0};
     for (int i = 0; i < runs; ++i) {
-        const benchprocess::Run run = benchprocess::run(launch);
-        if (run.exitStatus != 0) {
-            std::fprintf(stderr, "bench_decodetool: %s exited with %d\n", launch.arguments[0].c_str(), run.exitStatus);
-            std::exit(1);
+        for (int which = 0; which < 2; ++which) {
+            const benchprocess::Launch &launch = which == 0 ? cat : tool;
+            const benchprocess::Run run = benchprocess::run(launch);
+            if (run.exitStatus != 0) {
+                std::fprintf(stderr, "bench_decodetool: %s exited with %d\n", launch.arguments[0].c_str(),
+                             run.exitStatus);
+                std::exit(1);
+            }
+            times[which].push_back(run.milliseconds);
+            processor[which].push_back(run.processorMilliseconds);
+            peak[which] = std::max(peak[which], run.peakRssKiB);
         }
-        times.push_back(run.milliseconds);
-        peak = std::max(peak, run.peakRssKiB);
     }
-    return {benchprocess::median(times), *std::min_element(times.begin(), times.end()), peak};
+    const auto summary = [&](int which) {
+        return Summary{benchprocess::median(times[which]), *std::min_element(times[which].begin(), times[which].end()),
+                       benchprocess::median(processor[which]), peak[which]};
+    };
+    return {summary(0), summary(1)};
 }
 
 } // namespace
@@ -88,10 +107,16 @@ int main(int argc, char **argv)
         return 1;
     }
     const std::filesystem::path folder = folderTemplate;
-    const auto report = [runs](const char *name, benchprocess::Launch launch) {
-        const Summary s = measure(launch, runs);
-        std::printf("%-36s %12.1f %10.1f %14ld\n", name, s.milliseconds, s.best, s.peakRssKiB);
-        return s;
+    const auto report = [runs](const char *what, const benchprocess::Launch &cat, const benchprocess::Launch &tool) {
+        const auto [c, t] = measure(cat, tool, runs);
+        const auto line = [](const char *name, const char *from, const Summary &s) {
+            std::printf("%-16s %-10s %12.1f %10.1f %10.1f %14ld\n", name, from, s.milliseconds, s.best,
+                        s.processorMilliseconds, s.peakRssKiB);
+        };
+        line("cat", what, c);
+        line("formwren-decode", what, t);
+        std::printf("ratio to cat: median %.2f, best %.2f, processor time %.2f\n", t.milliseconds / c.milliseconds,
+                    t.best / c.best, t.processorMilliseconds / c.processorMilliseconds);
     };
     struct Input
     {
@@ -105,19 +130,14 @@ int main(int argc, char **argv)
         std::printf("\n%zu MB of form data, %u %% of value characters escaped, fields ended by %s, median of %d runs, "
                     "output to /dev/null\n",
                     megabytes, kind.percent, kind.fieldEnd == '&' ? "\"&\"" : "LF", runs);
-        std::printf("%-36s %12s %10s %14s\n", "program", "median (ms)", "best (ms)", "peak RSS (KiB)");
-        const Summary catFile = report("cat FILE", benchprocess::Launch({"/bin/cat", input}));
-        const Summary toolFile = report("formwren-decode FILE", benchprocess::Launch({FORMWREN_DECODE_EXE, input}));
+        std::printf("%-16s %-10s %12s %10s %10s %14s\n", "program", "input", "median (ms)", "best (ms)", "cpu (ms)",
+                    "peak RSS (KiB)");
+        report("FILE", benchprocess::Launch({"/bin/cat", input}), benchprocess::Launch({FORMWREN_DECODE_EXE, input}));
         benchprocess::Launch catStdin({"/bin/cat"});
         catStdin.standardInput = input;
-        const Summary catIn = report("cat < FILE", catStdin);
         benchprocess::Launch toolStdin({FORMWREN_DECODE_EXE});
         toolStdin.standardInput = input;
-        const Summary toolIn = report("formwren-decode < FILE", toolStdin);
-        std::printf("time ratio to cat, median: %.2f (file), %.2f (standard input); best: %.2f (file), %.2f (standard "
-                    "input)\n",
-                    toolFile.milliseconds / catFile.milliseconds, toolIn.milliseconds / catIn.milliseconds,
-                    toolFile.best / catFile.best, toolIn.best / catIn.best);
+        report("< FILE", catStdin, toolStdin);
     }
 
     std::filesystem::remove_all(folder);

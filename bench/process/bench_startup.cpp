@@ -30,6 +30,8 @@ struct Medians
 {
     double formwren;
     double floor;
+    double formwrenProcessor;
+    double floorProcessor;
 };
 
 Medians timeIn(const fs::path &folder, const std::vector<std::string> &environment, int runs)
@@ -38,6 +40,8 @@ Medians timeIn(const fs::path &folder, const std::vector<std::string> &environme
     const benchprocess::Launch floor({FLOOR_WINDOW_EXE}, environment, folder.string());
     std::vector<double> formwrenTimes;
     std::vector<double> floorTimes;
+    std::vector<double> formwrenProcessor;
+    std::vector<double> floorProcessor;
     for (int i = 0; i < runs; ++i) {
         const benchprocess::Run a = benchprocess::run(formwren);
         const benchprocess::Run b = benchprocess::run(floor);
@@ -47,8 +51,11 @@ Medians timeIn(const fs::path &folder, const std::vector<std::string> &environme
         }
         formwrenTimes.push_back(a.milliseconds);
         floorTimes.push_back(b.milliseconds);
+        formwrenProcessor.push_back(a.processorMilliseconds);
+        floorProcessor.push_back(b.processorMilliseconds);
     }
-    return {benchprocess::median(formwrenTimes), benchprocess::median(floorTimes)};
+    return {benchprocess::median(formwrenTimes), benchprocess::median(floorTimes),
+            benchprocess::median(formwrenProcessor), benchprocess::median(floorProcessor)};
 }
 
 } // namespace
@@ -82,11 +89,13 @@ int main(int argc, char **argv)
     // The first run does the first-run setup.
     benchprocess::run(benchprocess::Launch({FORMWREN_EXE, "autoexit"}, environment, empty.string()));
 
-    std::printf("start-up, process start to exit, median of %d runs (ms)\n", runs);
-    std::printf("%-28s %10s %10s %8s\n", "working folder", "formwren", "floor", "ratio");
+    std::printf("start-up, process start to exit, median of %d runs (ms): wall-clock, then processor time\n", runs);
+    std::printf("%-16s %10s %10s %8s %14s %10s %8s\n", "working folder", "formwren", "floor", "ratio", "formwren cpu",
+                "floor cpu", "ratio");
     for (const auto &[name, folder] : {std::pair{"empty", empty}, std::pair{"20,000 files", crowded}}) {
         const Medians m = timeIn(folder, environment, runs);
-        std::printf("%-28s %10.1f %10.1f %8.2f\n", name, m.formwren, m.floor, m.formwren / m.floor);
+        std::printf("%-16s %10.1f %10.1f %8.2f %14.1f %10.1f %8.2f\n", name, m.formwren, m.floor, m.formwren / m.floor,
+                    m.formwrenProcessor, m.floorProcessor, m.formwrenProcessor / m.floorProcessor);
     }
     const bool qtSettings = fs::exists(home / ".config/QtProject.conf");
     std::printf("QtProject.conf written: %s\n", qtSettings ? "yes" : "no");
