@@ -52,9 +52,10 @@ It opens .att files from the file manager and keeps to one window.
 The package also holds formwren-decode, which decodes such files on the
 command line.")
 # The libraries come from the binaries; the platform plugins that show a
-# window at all are a plugin package the libraries do not name.
+# window at all are a plugin package the libraries do not name, and libcups
+# is opened only when a job is sent, so no binary names it either.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libcups2")
 # Arial's metrics on printed pages, FreeSans for the forms' "MS Sans Serif",
 # and the tools that refresh a user's MIME and desktop caches after an
 # association.

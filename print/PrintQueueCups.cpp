@@ -1,6 +1,12 @@
 // Print jobs through CUPS: the document goes to the scheduler as one PDF and
 // each step of the submission is checked, so that a queue that is missing,
 // refuses jobs or loses the connection is reported instead of ignored.
+//
+// libcups is opened when the first job is sent, not linked: it brings some
+// fifteen libraries with it (TLS, Kerberos, service discovery) whose loading
+// would cost every start of the program about 10 ms, for a command that most
+// runs never use. Qt's own print dialog reaches CUPS through a plugin of its
+// own, so nothing else loads it at start-up.
 
 #include "PrintJob.h"
 
@@ -11,24 +17,83 @@
 #include <QPrinterInfo>
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <memory>
 
 namespace printing {
 namespace {
 
+// The library's name on every system with CUPS 2, whose programming
+// interface is the one this file is compiled against.
+static_assert(CUPS_VERSION_MAJOR == 2);
+constexpr const char *kCupsLibrary = "libcups.so.2";
+
+// The functions this file calls, looked up by name in the library.
+struct Cups
+{
+    decltype(&::cupsAddOption) addOption = nullptr;
+    decltype(&::cupsCancelJob2) cancelJob = nullptr;
+    decltype(&::cupsCreateJob) createJob = nullptr;
+    decltype(&::cupsFinishDocument) finishDocument = nullptr;
+    decltype(&::cupsFreeDests) freeDests = nullptr;
+    decltype(&::cupsFreeJobs) freeJobs = nullptr;
+    decltype(&::cupsFreeOptions) freeOptions = nullptr;
+    decltype(&::cupsGetJobs2) getJobs = nullptr;
+    decltype(&::cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&::cupsGetOption) getOption = nullptr;
+    decltype(&::cupsLastErrorString) lastErrorString = nullptr;
+    decltype(&::cupsStartDocument) startDocument = nullptr;
+    decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
+};
+
+// Opens the library once; what went wrong, if anything, is kept and given
+// again to every later job.
+const Cups &cups()
+{
+    static const auto loaded = []() -> std::pair<Cups, QString> {
+        Cups found;
+        void *library = dlopen(kCupsLibrary, RTLD_NOW | RTLD_LOCAL);
+        const auto failure = [] {
+            const char *reason = dlerror();
+            return reason ? QString::fromLocal8Bit(reason) : QStringLiteral("%1 is incomplete").arg(kCupsLibrary);
+        };
+        if (!library)
+            return {found, failure()};
+        const auto resolve = [library]<class Function>(Function &function, const char *name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            return function != nullptr;
+        };
+        const bool complete = resolve(found.addOption, "cupsAddOption") && resolve(found.cancelJob, "cupsCancelJob2")
+            && resolve(found.createJob, "cupsCreateJob") && resolve(found.finishDocument, "cupsFinishDocument")
+            && resolve(found.freeDests, "cupsFreeDests") && resolve(found.freeJobs, "cupsFreeJobs")
+            && resolve(found.freeOptions, "cupsFreeOptions") && resolve(found.getJobs, "cupsGetJobs2")
+            && resolve(found.getNamedDest, "cupsGetNamedDest") && resolve(found.getOption, "cupsGetOption")
+            && resolve(found.lastErrorString, "cupsLastErrorString")
+            && resolve(found.startDocument, "cupsStartDocument")
+            && resolve(found.writeRequestData, "cupsWriteRequestData");
+        if (!complete)
+            return {Cups{}, failure()};
+        return {found, QString()};
+    }();
+    if (!loaded.second.isEmpty())
+        throw PrintError(
+            QStringLiteral("Printing needs the CUPS library, which cannot be used: %1").arg(loaded.second));
+    return loaded.first;
+}
+
 struct DestinationDeleter
 {
-    void operator()(cups_dest_t *dest) const { cupsFreeDests(1, dest); }
+    void operator()(cups_dest_t *dest) const { cups().freeDests(1, dest); }
 };
 
 class Options
 {
 public:
-    ~Options() { cupsFreeOptions(m_count, m_options); }
+    ~Options() { cups().freeOptions(m_count, m_options); }
     void add(const char *name, const QByteArray &value)
     {
-        m_count = cupsAddOption(name, value.constData(), m_count, &m_options);
+        m_count = cups().addOption(name, value.constData(), m_count, &m_options);
     }
     int count() const { return m_count; }
     cups_option_t *options() const { return m_options; }
@@ -38,7 +103,7 @@ private:
     cups_option_t *m_options = nullptr;
 };
 
-QString lastError() { return QString::fromUtf8(cupsLastErrorString()); }
+QString lastError() { return QString::fromUtf8(cups().lastErrorString()); }
 
 // The media option for the layout's paper: a standard size by its name,
 // any other size by its exact dimensions.
@@ -54,32 +119,32 @@ QByteArray mediaFor(const QPageLayout &layout)
 void sendPdf(const QByteArray &queue, const QString &name, const QByteArray &title, const Options &options,
              const QByteArray &pdf)
 {
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), options.count(),
-                                  options.options());
+    const int job = cups().createJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), options.count(),
+                                     options.options());
     if (job == 0)
         throw PrintError(QStringLiteral("The printer \"%1\" refused the print job: %2").arg(name, lastError()));
     const auto abandon = [&](const QString &what) {
         const QString reason = lastError();
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+        cups().cancelJob(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
         throw PrintError(QStringLiteral("The print job for \"%1\" %2: %3").arg(name, what, reason));
     };
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), CUPS_FORMAT_PDF, 1)
+    if (cups().startDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), CUPS_FORMAT_PDF, 1)
         != HTTP_STATUS_CONTINUE)
         abandon(QStringLiteral("could not be started"));
-    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), std::size_t(pdf.size())) != HTTP_STATUS_CONTINUE)
+    if (cups().writeRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), std::size_t(pdf.size())) != HTTP_STATUS_CONTINUE)
         abandon(QStringLiteral("could not be sent"));
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) != IPP_STATUS_OK)
+    if (cups().finishDocument(CUPS_HTTP_DEFAULT, queue.constData()) != IPP_STATUS_OK)
         abandon(QStringLiteral("was not accepted"));
 
     // A job the scheduler has already given up on is a failure too.
     cups_job_t *jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.constData(), 0, CUPS_WHICHJOBS_ALL);
+    const int count = cups().getJobs(CUPS_HTTP_DEFAULT, &jobs, queue.constData(), 0, CUPS_WHICHJOBS_ALL);
     ipp_jstate_t state = IPP_JSTATE_PENDING;
     for (int i = 0; i < count; ++i) {
         if (jobs[i].id == job)
             state = jobs[i].state;
     }
-    cupsFreeJobs(count, jobs);
+    cups().freeJobs(count, jobs);
     if (state == IPP_JSTATE_ABORTED || state == IPP_JSTATE_CANCELED)
         throw PrintError(QStringLiteral("The printer \"%1\" stopped the print job").arg(name));
 }
@@ -93,10 +158,10 @@ bool sendToSystemQueue(QPrinter &printer, const Document &document)
         name = QPrinterInfo::defaultPrinterName();
     const QByteArray queue = name.toUtf8();
     const std::unique_ptr<cups_dest_t, DestinationDeleter> dest(
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr));
+        cups().getNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr));
     if (!dest)
         throw PrintError(QStringLiteral("The printer \"%1\" is not available").arg(name));
-    const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char *accepting = cups().getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     if (accepting && qstrcmp(accepting, "false") == 0)
         throw PrintError(QStringLiteral("The printer \"%1\" is not accepting jobs").arg(name));
 

@@ -111,6 +111,8 @@ contents() {
     for library in libqt6widgets6 libqt6printsupport6 libqt6svg6 libqt6network6 libc6 libstdc++6; do
         field Depends | tr ',' '\n' | grep -q "^ *$library " || fail "Depends does not name $library: $(field Depends)"
     done
+    # libcups is opened when a job is sent, so the package names it itself.
+    field Depends | tr ',' '\n' | grep -q "^ *libcups2\( \|$\)" || fail "Depends does not name libcups2: $(field Depends)"
 
     # No maintainer scripts: the caches are refreshed by dpkg triggers that
     # desktop-file-utils, hicolor-icon-theme and man-db already have on the
