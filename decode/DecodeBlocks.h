@@ -19,7 +19,7 @@
 // Whether a "%" starts an escape depends only on the two bytes after it: the
 // digits of an escape are never "%", so no escape starts inside another, and
 // every lane can be decided at once. An escape near the end of a block
-// reaches into the next block, which then starts after its digits.
+// reaches into the next block, which drops its digits.
 
 #include "DecodeX86.h"
 
@@ -58,6 +58,9 @@ struct DecodedBlock
     typename Lanes::Vec ampersands;
     std::uint64_t escapeMask;
     std::uint64_t ampersandMask;
+    // Lanes 0 and 1 when they hold the digits of an escape that starts in
+    // the block before; they are dropped like the other digits.
+    std::uint64_t carriedMask;
     const char *source; // the block's input, which holds two blocks' worth of bytes
 };
 
@@ -75,7 +78,8 @@ public:
     {
         constexpr std::size_t kWidth = Lanes::kWidth;
         constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << kWidth) - 1;
-        const std::uint64_t digits = ((block.escapeMask << 1) | (block.escapeMask << 2)) & kAllLanes;
+        const std::uint64_t digits = ((block.escapeMask << 1) | (block.escapeMask << 2) | block.carriedMask)
+            & kAllLanes;
         std::uint64_t irregular = block.escapeMask | digits | block.ampersandMask;
         Lanes::store(m_staging, block.bytes);
         std::size_t lane = 0;
@@ -111,6 +115,10 @@ BlockProgress decodeBlocks(const char *in, std::size_t size, char *out, Emitter 
     constexpr std::size_t kWidth = Lanes::kWidth;
     char *const start = out;
     std::size_t i = 0;
+    // Digits at the start of this block that belong to an escape at the end
+    // of the last one. Dropping them here, rather than starting this block
+    // after them, keeps each load independent of the block before.
+    std::uint64_t carried = 0;
     // Two blocks of input must remain: the digit loads read two bytes past
     // the block, and an emitter may write up to a block past the output of
     // the bytes it has decoded, which must stay within the output room of
@@ -121,7 +129,7 @@ BlockProgress decodeBlocks(const char *in, std::size_t size, char *out, Emitter 
         const auto amp = Lanes::equal(v, Lanes::splat('&'));
         const auto percent = Lanes::equal(v, Lanes::splat('%'));
         auto decoded = Lanes::select(plus, Lanes::splat(' '), v);
-        if (Lanes::bits(Lanes::either(amp, percent)) == 0) {
+        if ((Lanes::bits(Lanes::either(amp, percent)) | carried) == 0) {
             Lanes::store(out, decoded);
             out += kWidth;
             i += kWidth;
@@ -135,10 +143,15 @@ BlockProgress decodeBlocks(const char *in, std::size_t size, char *out, Emitter 
         decoded = Lanes::select(escape, escapedByte, decoded);
         decoded = Lanes::select(amp, Lanes::splat('\r'), decoded);
         const std::uint64_t escapes = Lanes::bits(escape);
-        out = emit(DecodedBlock<Lanes>{decoded, escape, amp, escapes, Lanes::bits(amp), in + i}, out);
-        i += kWidth + ((escapes >> (kWidth - 2)) & 1) + 2 * ((escapes >> (kWidth - 1)) & 1);
+        out = emit(DecodedBlock<Lanes>{decoded, escape, amp, escapes, Lanes::bits(amp), carried, in + i}, out);
+        // An escape in the next-to-last lane has its second digit in the next
+        // block's lane 0, one in the last lane both digits in lanes 0 and 1.
+        carried = (((escapes >> (kWidth - 2)) | (escapes >> (kWidth - 1))) & 1)
+            | (((escapes >> (kWidth - 1)) & 1) << 1);
+        i += kWidth;
     }
-    return {i, static_cast<std::size_t>(out - start)};
+    // The scalar decoder takes over after the digits the last block left.
+    return {i + static_cast<std::size_t>(__builtin_popcountll(carried)), static_cast<std::size_t>(out - start)};
 }
 
 } // namespace

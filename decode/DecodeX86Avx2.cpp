@@ -44,8 +44,11 @@ struct GroupEmitter
         // one byte of a movemask (see GroupShuffle). AVX2 interleaves within
         // each 128-bit half, so `first` covers lanes 0-7 and 16-23 and
         // `second` 8-15 and 24-31.
+        // Lanes 0 and 1, when carried, are bits 0 and 2 of the first group's
+        // index.
         const auto first = static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_unpacklo_epi8(dropped, block.ampersands)));
+                               _mm256_movemask_epi8(_mm256_unpacklo_epi8(dropped, block.ampersands)))
+            | static_cast<std::uint32_t>((block.carriedMask & 1) | ((block.carriedMask & 2) << 1));
         const auto second = static_cast<std::uint32_t>(
             _mm256_movemask_epi8(_mm256_unpackhi_epi8(dropped, block.ampersands)));
         const __m128i low = _mm256_castsi256_si128(block.bytes);

@@ -20,7 +20,10 @@ struct GroupEmitter
         const __m128i dropped = _mm_or_si128(_mm_slli_si128(block.escapes, 1), _mm_slli_si128(block.escapes, 2));
         // Interleaving the two masks bytewise gives each group its index as
         // one byte of a movemask (see GroupShuffle).
-        const auto first = static_cast<unsigned>(_mm_movemask_epi8(_mm_unpacklo_epi8(dropped, block.ampersands)));
+        // Lanes 0 and 1, when carried, are bits 0 and 2 of the first group's
+        // index.
+        const auto first = static_cast<unsigned>(_mm_movemask_epi8(_mm_unpacklo_epi8(dropped, block.ampersands)))
+            | static_cast<unsigned>((block.carriedMask & 1) | ((block.carriedMask & 2) << 1));
         const auto second = static_cast<unsigned>(_mm_movemask_epi8(_mm_unpackhi_epi8(dropped, block.ampersands)));
         out = emitGroup<0>(block.bytes, first & 0xFF, out);
         out = emitGroup<4>(block.bytes, first >> 8, out);
