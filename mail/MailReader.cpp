@@ -1,43 +1,21 @@
 #include "MailReader.h"
 
-#include <gmime/gmime.h>
+#include "AsciiCase.h"
+#include "MailModule.h"
+
+#include <dlfcn.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <mutex>
+#include <unistd.h>
+#include <unordered_map>
 
 namespace mail {
 namespace {
-
-// GMime keeps tables (charsets, the default parser options) for the whole
-// process: they are set up on the first read and released when the process
-// ends. A function-local static makes the first use thread-safe.
-class GMimeLibrary
-{
-public:
-    GMimeLibrary() { g_mime_init(); }
-    ~GMimeLibrary() { g_mime_shutdown(); }
-    GMimeLibrary(const GMimeLibrary &) = delete;
-    GMimeLibrary &operator=(const GMimeLibrary &) = delete;
-};
-
-void ensureGMime() { static const GMimeLibrary library; }
-
-struct ObjectUnref
-{
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <class T>
-using Owned = std::unique_ptr<T, ObjectUnref>;
-
-struct OptionsFree
-{
-    void operator()(GMimeParserOptions *options) const { g_mime_parser_options_free(options); }
-};
-
-struct GFree
-{
-    void operator()(gpointer memory) const { g_free(memory); }
-};
 
 // ---- Recognising a mail by its content ----------------------------------
 
@@ -50,19 +28,6 @@ constexpr std::array<std::string_view, 14> kMailFields = {
 };
 
 bool isFieldNameByte(unsigned char c) { return c >= 33 && c <= 126 && c != ':'; }
-
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
-            return false;
-    }
-    return true;
-}
 
 bool isMailField(std::string_view name)
 {
@@ -116,129 +81,67 @@ bool startsWithHeaderBlock(std::string_view text)
     return !first && mailField;
 }
 
-// ---- Walking a parsed message --------------------------------------------
+// ---- Loading the GMime module -------------------------------------------
 
-struct Issues
+// The reason of the last dl* failure, without the path that dlerror puts in
+// front when the caller names the path anyway.
+std::string dlReason(const std::string &path)
 {
+    const char *text = dlerror();
+    std::string reason = text ? text : "unknown error";
+    if (reason.starts_with(path + ": "))
+        reason.erase(0, path.size() + 2);
+    return reason;
+}
+
+[[noreturn]] void refuse(const std::string &path, const std::string &reason)
+{
+    throw MailError("the mail reader module " + path + " cannot be loaded (" + reason + ")");
+}
+
+// Loads the module at `path` and returns its read function. The module
+// stays loaded until the process ends: GMime's tables are released by the
+// module's own clean-up at exit.
+module::ReadFunction load(const std::string &path)
+{
+    // RTLD_NOW finds a missing library here rather than half-way through a
+    // read; RTLD_LOCAL keeps GMime's symbols from the rest of the program.
+    void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        refuse(path, dlReason(path));
     std::string reason;
-};
-
-// The parser's reports that mean a message was read only in part. The others
-// (repeated fields, odd parameters, unencoded 8-bit headers and the like) are
-// everyday sloppiness that loses nothing.
-void noteIssue(gint64 /*offset*/, GMimeParserWarning code, const gchar * /*item*/, gpointer data)
-{
-    auto *issues = static_cast<Issues *>(data);
-    if (!issues->reason.empty())
-        return;
-    switch (code) {
-    case GMIME_WARN_TRUNCATED_MESSAGE:
-        issues->reason = "it ends before its last part does";
-        break;
-    case GMIME_WARN_MALFORMED_MESSAGE:
-        issues->reason = "its structure is broken";
-        break;
-    case GMIME_CRIT_MULTIPART_WITHOUT_BOUNDARY:
-        issues->reason = "a multipart has no boundary";
-        break;
-    case GMIME_CRIT_NESTING_OVERFLOW:
-        issues->reason = "its parts are nested too deeply";
-        break;
-    case GMIME_CRIT_PART_WITHOUT_HEADERS_OR_CONTENT:
-        issues->reason = "a part has neither headers nor content";
-        break;
-    default:
-        break;
+    if (const auto entry = reinterpret_cast<module::EntryPoint>(dlsym(handle, module::kEntryPoint))) {
+        const module::Table *table = entry();
+        if (table && table->version == module::kVersion && table->messageSize == sizeof(Message) && table->read)
+            return table->read;
+        reason = "it was built for another version of this program";
+    } else {
+        reason = dlReason(path);
     }
+    dlclose(handle);
+    refuse(path, reason);
 }
 
-bool endsWithAtt(std::string_view name)
+// Each module is loaded once per process, whichever thread reads first; a
+// module that cannot be loaded is tried again on the next read, so the
+// error says what is wrong now.
+module::ReadFunction loaded(const std::string &path)
 {
-    return name.size() >= 4 && equalsIgnoringCase(name.substr(name.size() - 4), ".att");
+    static std::mutex mutex;
+    static std::unordered_map<std::string, module::ReadFunction> modules;
+    const std::scoped_lock lock(mutex);
+    const auto known = modules.find(path);
+    if (known != modules.end())
+        return known->second;
+    const module::ReadFunction read = load(path);
+    modules.emplace(path, read);
+    return read;
 }
 
-bool isFormPart(GMimePart *part, std::string_view fileName)
+std::string realPath(const char *path)
 {
-    if (endsWithAtt(fileName))
-        return true;
-    GMimeContentType *type = g_mime_object_get_content_type(GMIME_OBJECT(part));
-    return type && g_mime_content_type_is_type(type, "application", "x-www-form-urlencoded");
-}
-
-std::string contentOf(GMimePart *part)
-{
-    GMimeDataWrapper *content = g_mime_part_get_content(part);
-    if (!content)
-        return {};
-    const Owned<GMimeStream> stream(g_mime_stream_mem_new());
-    if (g_mime_data_wrapper_write_to_stream(content, stream.get()) < 0)
-        return {};
-    const GByteArray *bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream.get()));
-    return std::string(reinterpret_cast<const char *>(bytes->data), bytes->len);
-}
-
-void collectForms(GMimeObject *object, std::vector<FormAttachment> &forms)
-{
-    if (!object)
-        return;
-    if (GMIME_IS_MULTIPART(object)) {
-        GMimeMultipart *multipart = GMIME_MULTIPART(object);
-        const int count = g_mime_multipart_get_count(multipart);
-        for (int i = 0; i < count; ++i)
-            collectForms(g_mime_multipart_get_part(multipart, i), forms);
-    } else if (GMIME_IS_MESSAGE_PART(object)) {
-        // A forwarded mail: its parts count as well.
-        if (GMimeMessage *inner = g_mime_message_part_get_message(GMIME_MESSAGE_PART(object)))
-            collectForms(g_mime_message_get_mime_part(inner), forms);
-    } else if (GMIME_IS_PART(object)) {
-        GMimePart *part = GMIME_PART(object);
-        const char *name = g_mime_part_get_filename(part);
-        const std::string_view fileName = name ? std::string_view(name) : std::string_view();
-        if (isFormPart(part, fileName))
-            forms.push_back({std::string(fileName), contentOf(part)});
-    }
-}
-
-std::string utcDate(GMimeMessage *message)
-{
-    GDateTime *date = g_mime_message_get_date(message);
-    if (!date)
-        return {};
-    GDateTime *utc = g_date_time_to_utc(date);
-    if (!utc)
-        return {};
-    const std::unique_ptr<gchar, GFree> text(g_date_time_format(utc, "%Y-%m-%dT%H:%M:%SZ"));
-    g_date_time_unref(utc);
-    return text ? std::string(text.get()) : std::string();
-}
-
-// The first mailbox of `list`, looking into groups ("team: a@x, b@y;").
-const char *firstAddress(InternetAddressList *list)
-{
-    if (!list)
-        return nullptr;
-    const int count = internet_address_list_length(list);
-    for (int i = 0; i < count; ++i) {
-        InternetAddress *address = internet_address_list_get_address(list, i);
-        if (INTERNET_ADDRESS_IS_MAILBOX(address))
-            return internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(address));
-        if (INTERNET_ADDRESS_IS_GROUP(address)) {
-            if (const char *member = firstAddress(internet_address_group_get_members(INTERNET_ADDRESS_GROUP(address))))
-                return member;
-        }
-    }
-    return nullptr;
-}
-
-Message describe(GMimeMessage *message, int number)
-{
-    Message result;
-    result.number = number;
-    result.date = utcDate(message);
-    if (const char *from = firstAddress(g_mime_message_get_from(message)))
-        result.from = from;
-    collectForms(g_mime_message_get_mime_part(message), result.attachments);
-    return result;
+    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path, nullptr), &std::free);
+    return resolved ? std::string(resolved.get()) : std::string();
 }
 
 } // namespace
@@ -255,36 +158,42 @@ Content recognise(std::string_view bytes)
     return startsWithHeaderBlock(bytes) ? Content::Message : Content::FormData;
 }
 
+namespace module {
+
+void readWith(const std::string &path, std::string_view bytes, Content content,
+              const std::function<void(Message &&)> &visit)
+{
+    std::string error;
+    loaded(path)(bytes, content, visit, error);
+    if (!error.empty())
+        throw MailError(error);
+}
+
+std::string defaultPath()
+{
+    const std::string program = realPath("/proc/self/exe");
+    if (program.empty())
+        throw MailError(std::string("the mail reader module cannot be found (/proc/self/exe: ") + std::strerror(errno)
+                        + ")");
+    const std::string folder = program.substr(0, program.rfind('/') + 1);
+    const std::string installed = folder + FORMWREN_MAIL_MODULE_FROM_BINDIR;
+    if (access(installed.c_str(), F_OK) == 0)
+        return realPath(installed.c_str());
+    // A program of the build tree that has not been installed uses the
+    // module the build made. An installed program never looks there.
+    const std::string buildRoot = realPath(FORMWREN_BUILD_ROOT);
+    if (!buildRoot.empty() && program.starts_with(buildRoot + '/'))
+        return FORMWREN_MAIL_MODULE_BUILD_PATH;
+    return installed;
+}
+
+} // namespace module
+
 void readMessages(std::string_view bytes, Content content, const std::function<void(Message &&)> &visit)
 {
-    ensureGMime();
-    const Owned<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
-    const Owned<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
-    g_mime_parser_set_format(parser.get(), content == Content::Mbox ? GMIME_FORMAT_MBOX : GMIME_FORMAT_MESSAGE);
-    Issues issues;
-    const std::unique_ptr<GMimeParserOptions, OptionsFree> options(g_mime_parser_options_new());
-    g_mime_parser_options_set_warning_callback(options.get(), &noteIssue, &issues);
-
-    int number = 0;
-    do {
-        issues = {};
-        const Owned<GMimeMessage> message(g_mime_parser_construct_message(parser.get(), options.get()));
-        ++number;
-        if (!message) {
-            if (number == 1)
-                throw MailError(content == Content::Mbox ? "no mail message can be read after the first line"
-                                                         : "it cannot be read as a mail message");
-            // What follows the last sound message is no mail: say so once.
-            Message rest;
-            rest.number = number;
-            rest.damage = "what follows message " + std::to_string(number - 1) + " cannot be read as a mail message";
-            visit(std::move(rest));
-            break;
-        }
-        Message read = describe(message.get(), number);
-        read.damage = std::move(issues.reason);
-        visit(std::move(read));
-    } while (content == Content::Mbox && !g_mime_parser_eos(parser.get()));
+    // The program does not move while it runs: its module is looked for once.
+    static const std::string path = module::defaultPath();
+    module::readWith(path, bytes, content, visit);
 }
 
 std::vector<Message> readMessages(std::string_view bytes, Content content)

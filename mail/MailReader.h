@@ -13,9 +13,10 @@
 //
 // Which kind a file is comes from its content, never its name (see
 // recognise). Decoding the form data, choosing a code page and showing or
-// tabulating the result are left to the callers. GMime is set up once per
-// process on first use and shut down when the process ends; its types never
-// appear here.
+// tabulating the result are left to the callers. GMime lives in a module of
+// its own that the first read loads (see MailModule.h), so a program that
+// reads no mail never loads it; it is set up once per process on first use
+// and shut down when the process ends, and its types never appear here.
 
 #include <functional>
 #include <stdexcept>

@@ -1,8 +1,11 @@
 // A full `cmake --install` into a temporary prefix: every file a desktop
-// needs is in place and the desktop's own validators accept them.
+// needs is in place, the desktop's own validators accept them, and the
+// installed programs find the mail reader's module of the installation.
 
+#include "MailFixtures.h"
 #include "TestMain.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -17,6 +20,7 @@ private Q_SLOTS:
     void theInstalledTreeHasEveryFile();
     void theValidatorsAcceptTheDesktopFiles_data();
     void theValidatorsAcceptTheDesktopFiles();
+    void theProgramsLoadGMimeOnlyToReadAMail();
 
 private:
     QTemporaryDir m_root;
@@ -50,6 +54,7 @@ void TestInstall::theInstalledTreeHasEveryFile_data()
           "share/man/man1/formwren-decode.1.gz", "share/doc/formwren/copyright", "share/doc/formwren/changelog.gz",
           "share/formwren/registry/HKEY_LOCAL_MACHINE.reg", "share/formwren/messages"})
         QTest::newRow(file) << QString::fromLatin1(file);
+    QTest::newRow("the mail reader module") << QStringLiteral(FORMWREN_MAIL_MODULE_INSTALLED);
 }
 
 void TestInstall::theInstalledTreeHasEveryFile()
@@ -93,6 +98,38 @@ void TestInstall::theValidatorsAcceptTheDesktopFiles()
     QVERIFY2(process.exitCode() == 0, output.constData());
     if (validator == QLatin1String("man"))
         QVERIFY2(!output.contains("warning"), output.constData());
+}
+
+// GMime and the libraries below it are not loaded when either program
+// starts, only with the module when a mail is read; the installed tool,
+// outside the build tree, reads one with the installed module.
+void TestInstall::theProgramsLoadGMimeOnlyToReadAMail()
+{
+    const auto libraries = [this](const char *file) {
+        QProcess ldd;
+        ldd.setProcessChannelMode(QProcess::MergedChannels);
+        ldd.start(QStringLiteral("ldd"), {m_prefix + QLatin1Char('/') + QLatin1String(file)});
+        return ldd.waitForFinished(30000) && ldd.exitCode() == 0 ? ldd.readAll() : QByteArray("ldd failed");
+    };
+    for (const char *program : {"bin/formwren", "bin/formwren-decode"}) {
+        const QByteArray needed = libraries(program);
+        QVERIFY2(needed.contains("libc.so") && !needed.contains("libgmime"), (program + (": " + needed)).constData());
+    }
+    QVERIFY(libraries(FORMWREN_MAIL_MODULE_INSTALLED).contains("libgmime"));
+
+    QTemporaryDir folder;
+    const QString mail = folder.filePath(QStringLiteral("form.eml"));
+    QFile file(mail);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(mailfixtures::formMail("name=Ana")) > 0);
+    file.close();
+    QProcess tool;
+    tool.start(m_prefix + QStringLiteral("/bin/formwren-decode"), {QStringLiteral("--csv"), mail});
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.readAllStandardError(), QByteArray());
+    QCOMPARE(tool.readAllStandardOutput(),
+             "file,message,date,from,attachment,name\r\n" + mail.toUtf8()
+                 + ",1,2026-12-15T09:11:12Z,ana@example.org,Postdata.att,Ana\r\n");
+    QCOMPARE(tool.exitCode(), 0);
 }
 
 FORMWREN_TEST_GUILESS_MAIN(TestInstall)

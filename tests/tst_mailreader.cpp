@@ -1,6 +1,10 @@
 #include "MailFixtures.h"
+#include "MailModule.h"
 #include "MailReader.h"
 #include "TestMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using mailfixtures::attachment;
 using mailfixtures::formMail;
@@ -20,6 +24,13 @@ std::vector<mail::Message> read(const QByteArray &bytes)
 
 QByteArray bytesOf(const std::string &text) { return QByteArray(text.data(), qsizetype(text.size())); }
 
+// Whether a file whose name contains `name` is mapped into this process.
+bool isLoaded(const char *name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
 } // namespace
 
 // Reads mails as mail programs save them and checks what the reader finds.
@@ -28,6 +39,10 @@ class TestMailReader : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // First: it needs a process that has read no mail yet.
+    void loadsGMimeOnlyWhenAMailIsRead();
+    void refusesAModuleItCannotUseNamingItAndWhy_data();
+    void refusesAModuleItCannotUseNamingItAndWhy();
     void recognisesMailsByTheirContent_data();
     void recognisesMailsByTheirContent();
     void findsFormAttachmentsAfterTheTransferDecoding_data();
@@ -38,6 +53,52 @@ private Q_SLOTS:
     void readsEveryMessageOfAnMboxInFileOrder();
     void reportsDamageInsteadOfGuessing();
 };
+
+void TestMailReader::loadsGMimeOnlyWhenAMailIsRead()
+{
+    const QByteArray mail = formMail("a=1");
+    QCOMPARE(mail::recognise(viewOf(mail)), mail::Content::Message);
+    QVERIFY2(!isLoaded("libgmime") && !isLoaded("formwren-mail"), "recognising a mail loaded GMime");
+    QCOMPARE(read(mail).at(0).attachments.at(0).data, std::string("a=1"));
+    QVERIFY(isLoaded("formwren-mail"));
+    QVERIFY(isLoaded("libgmime"));
+}
+
+void TestMailReader::refusesAModuleItCannotUseNamingItAndWhy_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a missing module") << QStringLiteral("missing/formwren-mail.so")
+                                      << QStringLiteral("cannot open shared object file: No such file or directory");
+    QTest::newRow("a file that is no library")
+        << QStringLiteral("text/formwren-mail.so") << QStringLiteral("invalid ELF header");
+    QTest::newRow("a library without the entry point")
+        << QStringLiteral(FORMWREN_TEST_MODULE_NO_ENTRY) << QStringLiteral("undefined symbol: formwren_mail_module");
+    QTest::newRow("a module of another version") << QStringLiteral(FORMWREN_TEST_MODULE_OTHER_VERSION)
+                                                 << QStringLiteral("it was built for another version of this program");
+}
+
+void TestMailReader::refusesAModuleItCannotUseNamingItAndWhy()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("text"))));
+    QFile text(folder.filePath(QStringLiteral("text/formwren-mail.so")));
+    QVERIFY(text.open(QIODevice::WriteOnly) && text.write(QByteArray(4096, 'x')) == 4096);
+    text.close();
+    const std::string path = QDir(folder.path()).filePath(module).toStdString();
+
+    const QByteArray mail = formMail("a=1");
+    try {
+        mail::module::readWith(path, viewOf(mail), mail::Content::Message, [](mail::Message &&) {});
+        QFAIL("the module was used");
+    } catch (const mail::MailError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("the mail reader module %1 cannot be loaded (%2)")
+                     .arg(QString::fromStdString(path), reason));
+    }
+}
 
 void TestMailReader::recognisesMailsByTheirContent_data()
 {

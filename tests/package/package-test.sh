@@ -63,6 +63,7 @@ expected_files() {
     cat <<EOF
 /usr/bin/formwren
 /usr/bin/formwren-decode
+/usr/lib/formwren/modules/formwren-mail.so
 /usr/share/applications/org.formwren.Formwren.desktop
 /usr/share/doc/formwren/changelog.gz
 /usr/share/doc/formwren/copyright
@@ -107,8 +108,9 @@ contents() {
     [ -n "$(field Homepage)" ] || fail "no Homepage"
     [ "$(field Description | head -n 1)" = "viewer for mailed web-form attachments" ] || fail "Description: $(field Description | head -n 1)"
     [ "$(field Description | wc -l)" -gt 3 ] || fail "the Description has no long text"
-    # The libraries come from the binaries themselves.
-    for library in libqt6widgets6 libqt6printsupport6 libqt6svg6 libqt6network6 libc6 libstdc++6; do
+    # The libraries come from the binaries themselves, GMime from the mail
+    # reader's module.
+    for library in libqt6widgets6 libqt6printsupport6 libqt6svg6 libqt6network6 libc6 libstdc++6 libgmime-3.0-0; do
         field Depends | tr ',' '\n' | grep -q "^ *$library " || fail "Depends does not name $library: $(field Depends)"
     done
     # libcups is opened when a job is sent, so the package names it itself.
@@ -236,11 +238,22 @@ install() {
     default=$(as_user 30 xdg-mime query default application/x-formwren-att) || true
     [ "$default" = formwren-filetype-att.desktop ] || fail "xdg-mime names '$default' as the default application"
 
-    # The message dialogs, run as the installed program runs them: the
-    # program beside a share/formwren/registry that is the installed one.
-    mkdir -p "$work/probe/bin" "$work/probe/share/formwren"
+    # The installed tool reads a mail with the installed mail reader module.
+    { printf 'From: Ana <ana@example.org>\nDate: Tue, 15 Dec 2026 10:11:12 +0100\nMIME-Version: 1.0\n'
+      printf 'Content-Type: application/x-www-form-urlencoded\nContent-Transfer-Encoding: base64\n\n'
+      printf 'bmFtZT1Bbm4=\n'; } >"$work/form.eml"
+    chmod 644 "$work/form.eml"
+    table=$(as_user 60 formwren-decode --csv "$work/form.eml") || fail "formwren-decode --csv cannot read a mail: $table"
+    [ "$table" = "$(printf 'file,message,date,from,attachment,name\r\n%s,1,2026-12-15T09:11:12Z,ana@example.org,,Ann\r' "$work/form.eml")" ] \
+        || fail "formwren-decode --csv tabled the mail as: $table"
+
+    # The message dialogs and a mail opened in the main window, run as the
+    # installed program runs them: the program beside a
+    # share/formwren/registry and a lib/formwren that are the installed ones.
+    mkdir -p "$work/probe/bin" "$work/probe/share/formwren" "$work/probe/lib"
     cp "$helper" "$work/probe/bin/"
     ln -s /usr/share/formwren/registry "$work/probe/share/formwren/registry"
+    ln -s /usr/lib/formwren "$work/probe/lib/formwren"
     as_user 120 "$work/probe/bin/$(basename "$helper")" || fail "the user's message folder does not work"
     [ "$(stat -c %U "$home/.local/share/formwren/messages/from-the-package.txt")" = nobody ] \
         || fail "the saved message does not belong to the user"

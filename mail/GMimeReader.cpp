@@ -1,0 +1,213 @@
+// The GMime half of the mail reader, built as the module formwren-mail.so
+// and loaded by formwren_mail the first time a mail is read (see
+// MailModule.h). Only this file sees GMime.
+
+#include "AsciiCase.h"
+#include "MailModule.h"
+#include "MailReader.h"
+
+#include <gmime/gmime.h>
+
+#include <memory>
+
+namespace mail {
+namespace {
+
+// GMime keeps tables (charsets, the default parser options) for the whole
+// process: they are set up on the first read and released when the process
+// ends. A function-local static makes the first use thread-safe.
+class GMimeLibrary
+{
+public:
+    GMimeLibrary() { g_mime_init(); }
+    ~GMimeLibrary() { g_mime_shutdown(); }
+    GMimeLibrary(const GMimeLibrary &) = delete;
+    GMimeLibrary &operator=(const GMimeLibrary &) = delete;
+};
+
+void ensureGMime() { static const GMimeLibrary library; }
+
+struct ObjectUnref
+{
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+template <class T>
+using Owned = std::unique_ptr<T, ObjectUnref>;
+
+struct OptionsFree
+{
+    void operator()(GMimeParserOptions *options) const { g_mime_parser_options_free(options); }
+};
+
+struct GFree
+{
+    void operator()(gpointer memory) const { g_free(memory); }
+};
+
+// ---- Walking a parsed message --------------------------------------------
+
+struct Issues
+{
+    std::string reason;
+};
+
+// The parser's reports that mean a message was read only in part. The others
+// (repeated fields, odd parameters, unencoded 8-bit headers and the like) are
+// everyday sloppiness that loses nothing.
+void noteIssue(gint64 /*offset*/, GMimeParserWarning code, const gchar * /*item*/, gpointer data)
+{
+    auto *issues = static_cast<Issues *>(data);
+    if (!issues->reason.empty())
+        return;
+    switch (code) {
+    case GMIME_WARN_TRUNCATED_MESSAGE:
+        issues->reason = "it ends before its last part does";
+        break;
+    case GMIME_WARN_MALFORMED_MESSAGE:
+        issues->reason = "its structure is broken";
+        break;
+    case GMIME_CRIT_MULTIPART_WITHOUT_BOUNDARY:
+        issues->reason = "a multipart has no boundary";
+        break;
+    case GMIME_CRIT_NESTING_OVERFLOW:
+        issues->reason = "its parts are nested too deeply";
+        break;
+    case GMIME_CRIT_PART_WITHOUT_HEADERS_OR_CONTENT:
+        issues->reason = "a part has neither headers nor content";
+        break;
+    default:
+        break;
+    }
+}
+
+bool endsWithAtt(std::string_view name)
+{
+    return name.size() >= 4 && equalsIgnoringCase(name.substr(name.size() - 4), ".att");
+}
+
+bool isFormPart(GMimePart *part, std::string_view fileName)
+{
+    if (endsWithAtt(fileName))
+        return true;
+    GMimeContentType *type = g_mime_object_get_content_type(GMIME_OBJECT(part));
+    return type && g_mime_content_type_is_type(type, "application", "x-www-form-urlencoded");
+}
+
+std::string contentOf(GMimePart *part)
+{
+    GMimeDataWrapper *content = g_mime_part_get_content(part);
+    if (!content)
+        return {};
+    const Owned<GMimeStream> stream(g_mime_stream_mem_new());
+    if (g_mime_data_wrapper_write_to_stream(content, stream.get()) < 0)
+        return {};
+    const GByteArray *bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream.get()));
+    return std::string(reinterpret_cast<const char *>(bytes->data), bytes->len);
+}
+
+void collectForms(GMimeObject *object, std::vector<FormAttachment> &forms)
+{
+    if (!object)
+        return;
+    if (GMIME_IS_MULTIPART(object)) {
+        GMimeMultipart *multipart = GMIME_MULTIPART(object);
+        const int count = g_mime_multipart_get_count(multipart);
+        for (int i = 0; i < count; ++i)
+            collectForms(g_mime_multipart_get_part(multipart, i), forms);
+    } else if (GMIME_IS_MESSAGE_PART(object)) {
+        // A forwarded mail: its parts count as well.
+        if (GMimeMessage *inner = g_mime_message_part_get_message(GMIME_MESSAGE_PART(object)))
+            collectForms(g_mime_message_get_mime_part(inner), forms);
+    } else if (GMIME_IS_PART(object)) {
+        GMimePart *part = GMIME_PART(object);
+        const char *name = g_mime_part_get_filename(part);
+        const std::string_view fileName = name ? std::string_view(name) : std::string_view();
+        if (isFormPart(part, fileName))
+            forms.push_back({std::string(fileName), contentOf(part)});
+    }
+}
+
+std::string utcDate(GMimeMessage *message)
+{
+    GDateTime *date = g_mime_message_get_date(message);
+    if (!date)
+        return {};
+    GDateTime *utc = g_date_time_to_utc(date);
+    if (!utc)
+        return {};
+    const std::unique_ptr<gchar, GFree> text(g_date_time_format(utc, "%Y-%m-%dT%H:%M:%SZ"));
+    g_date_time_unref(utc);
+    return text ? std::string(text.get()) : std::string();
+}
+
+// The first mailbox of `list`, looking into groups ("team: a@x, b@y;").
+const char *firstAddress(InternetAddressList *list)
+{
+    if (!list)
+        return nullptr;
+    const int count = internet_address_list_length(list);
+    for (int i = 0; i < count; ++i) {
+        InternetAddress *address = internet_address_list_get_address(list, i);
+        if (INTERNET_ADDRESS_IS_MAILBOX(address))
+            return internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(address));
+        if (INTERNET_ADDRESS_IS_GROUP(address)) {
+            if (const char *member = firstAddress(internet_address_group_get_members(INTERNET_ADDRESS_GROUP(address))))
+                return member;
+        }
+    }
+    return nullptr;
+}
+
+Message describe(GMimeMessage *message, int number)
+{
+    Message result;
+    result.number = number;
+    result.date = utcDate(message);
+    if (const char *from = firstAddress(g_mime_message_get_from(message)))
+        result.from = from;
+    collectForms(g_mime_message_get_mime_part(message), result.attachments);
+    return result;
+}
+
+void read(std::string_view bytes, Content content, const std::function<void(Message &&)> &visit, std::string &error)
+{
+    ensureGMime();
+    const Owned<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
+    const Owned<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
+    g_mime_parser_set_format(parser.get(), content == Content::Mbox ? GMIME_FORMAT_MBOX : GMIME_FORMAT_MESSAGE);
+    Issues issues;
+    const std::unique_ptr<GMimeParserOptions, OptionsFree> options(g_mime_parser_options_new());
+    g_mime_parser_options_set_warning_callback(options.get(), &noteIssue, &issues);
+
+    int number = 0;
+    do {
+        issues = {};
+        const Owned<GMimeMessage> message(g_mime_parser_construct_message(parser.get(), options.get()));
+        ++number;
+        if (!message) {
+            if (number == 1) {
+                error = content == Content::Mbox ? "no mail message can be read after the first line"
+                                                 : "it cannot be read as a mail message";
+                return;
+            }
+            // What follows the last sound message is no mail: say so once.
+            Message rest;
+            rest.number = number;
+            rest.damage = "what follows message " + std::to_string(number - 1) + " cannot be read as a mail message";
+            visit(std::move(rest));
+            break;
+        }
+        Message read = describe(message.get(), number);
+        read.damage = std::move(issues.reason);
+        visit(std::move(read));
+    } while (content == Content::Mbox && !g_mime_parser_eos(parser.get()));
+}
+
+} // namespace
+} // namespace mail
+
+extern "C" __attribute__((visibility("default"))) const mail::module::Table *formwren_mail_module()
+{
+    static const mail::module::Table table{mail::module::kVersion, sizeof(mail::Message), &mail::read};
+    return &table;
+}
