@@ -20,7 +20,7 @@ private Q_SLOTS:
     void theInstalledTreeHasEveryFile();
     void theValidatorsAcceptTheDesktopFiles_data();
     void theValidatorsAcceptTheDesktopFiles();
-    void theProgramsLoadGMimeOnlyToReadAMail();
+    void theProgramsLoadGMimeAndCupsOnlyWhenUsed();
 
 private:
     QTemporaryDir m_root;
@@ -102,8 +102,9 @@ void TestInstall::theValidatorsAcceptTheDesktopFiles()
 
 // GMime and the libraries below it are not loaded when either program
 // starts, only with the module when a mail is read; the installed tool,
-// outside the build tree, reads one with the installed module.
-void TestInstall::theProgramsLoadGMimeOnlyToReadAMail()
+// outside the build tree, reads one with the installed module. Neither
+// loads libcups at start either: it is opened when a print job is sent.
+void TestInstall::theProgramsLoadGMimeAndCupsOnlyWhenUsed()
 {
     const auto libraries = [this](const char *file) {
         QProcess ldd;
@@ -113,7 +114,8 @@ void TestInstall::theProgramsLoadGMimeOnlyToReadAMail()
     };
     for (const char *program : {"bin/formwren", "bin/formwren-decode"}) {
         const QByteArray needed = libraries(program);
-        QVERIFY2(needed.contains("libc.so") && !needed.contains("libgmime"), (program + (": " + needed)).constData());
+        QVERIFY2(needed.contains("libc.so") && !needed.contains("libgmime") && !needed.contains("libcups"),
+                 (program + (": " + needed)).constData());
     }
     QVERIFY(libraries(FORMWREN_MAIL_MODULE_INSTALLED).contains("libgmime"));
 
