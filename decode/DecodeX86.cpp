@@ -3,7 +3,7 @@
 // few bytes to the scalar decoder. The first three run the block loop of
 // DecodeBlocks.h; SSE2 has no byte shuffle, so it writes blocks with
 // specials out in runs. AVX-512 has a loop of its own built on byte
-// compress and expand (DecodeX86Avx512.cpp).
+// compress (DecodeX86Avx512.cpp).
 
 #include "DecodeBlocks.h"
 #include "DecodePaths.h"

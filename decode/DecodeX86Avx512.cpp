@@ -1,20 +1,19 @@
-// The AVX-512 decoding path, for processors with byte compress and expand
-// (VBMI2) and byte permutes (VBMI). This file alone is compiled for them, and
-// the x86-64 path list calls into it only when the processor has them.
+// The AVX-512 decoding path, for processors with byte compress (VBMI2) and
+// byte permutes (VBMI). This file alone is compiled for them, and the x86-64
+// path list calls into it only when the processor has them.
 //
 // A block of 64 bytes is decoded in its lanes as in the other vector paths:
 // "+" becomes a blank, each "%" with two hexadecimal digits after it gets its
-// byte, each "&" becomes CR. What differs is how it is written out. The
-// digits of the escapes are dropped by one compress, and the LF after each
-// CR is put in by one expand per half block: an expand places the kept bytes
-// at the set bits of a mask and fills the clear bits with LF, so the mask
-// needs a clear bit right after each CR. The same loop can make the text's
-// line breaks CR LF on the way, with the same two steps, so that the stream
-// decoder reads a file with line breaks once instead of copying it first.
+// byte, each "&" becomes CR. What differs is how it is written out: a byte
+// permute gives each lane of half a block two places, its byte and an LF
+// after it, and one compress per half keeps the byte of every lane that is
+// not a digit of an escape and the LF of every CR. The same loop can make
+// the text's line breaks CR LF on the way, so that the stream decoder reads
+// a file with line breaks once instead of copying it first.
 //
-// Every block is decoded in full, specials or not: a branch on
-// whether a block has any costs more in mispredictions on ordinary form data
-// than it saves on plain text. And each block starts 64 bytes after the last
+// Every block is decoded in full, specials or not: a branch on whether a
+// block has any costs more in mispredictions on ordinary form data than it
+// saves on plain text. And each block starts 64 bytes after the last
 // one: the digits of an escape at the end of a block are dropped from the
 // next block instead of moving its start, so the loads never wait for the
 // block before.
@@ -68,20 +67,27 @@ HexDigits hexDigits(__m512i v, __m512i tableLow, __m512i tableHigh)
     return {value, _mm512_mask_cmpneq_epu8_mask(ascii, value, _mm512_set1_epi8(static_cast<char>(0xFF)))};
 }
 
-// Writes the kept bytes of half a block, `kept` (up to 32, packed at the
-// start of the vector), with an LF after each byte whose bit is set in
-// `crs`, and returns the end of what it wrote. The expand mask is built as a
-// string of two bits per kept byte, "1" for the byte and then "0" for an LF
-// where the byte is a CR: every kept byte owns an even bit of a 64-bit word,
-// the odd bit above it is added for a CR, and gathering the word's bits at
-// those places (pext) closes the string up.
-char *writeHalf(__m512i kept, std::uint32_t keptCount, std::uint32_t crs, char *out)
+// The byte permutes that give each lane of half a block two places: place
+// 2k holds lane k of the block (32 + k for the high half), place 2k + 1 an
+// LF, taken from the second vector of the permute.
+struct PairTables
 {
-    const std::uint64_t places = kEvenBits | (_pdep_u64(crs, kEvenBits) << 1);
-    const std::uint64_t byteSlots = _pext_u64(kEvenBits, places);
-    _mm512_storeu_si512(out, _mm512_mask_expand_epi8(_mm512_set1_epi8('\n'), byteSlots, kept));
-    return out + keptCount + static_cast<std::uint32_t>(_mm_popcnt_u32(crs));
+    alignas(64) unsigned char low[64];
+    alignas(64) unsigned char high[64];
+};
+
+constexpr PairTables makePairTables()
+{
+    PairTables tables{};
+    for (unsigned k = 0; k < 32; ++k) {
+        tables.low[2 * k] = static_cast<unsigned char>(k);
+        tables.high[2 * k] = static_cast<unsigned char>(32 + k);
+        tables.low[2 * k + 1] = tables.high[2 * k + 1] = 64;
+    }
+    return tables;
 }
+
+constexpr PairTables kPairs = makePairTables();
 
 // The block loop of both entry points below. With kLines, the line breaks
 // of the text are made CR LF on the way, as the viewer makes them: a CR is
@@ -97,6 +103,9 @@ BlockProgress decodeBlocks(const char *in, std::size_t size, char *out, bool &af
     const __m512i tableHigh = _mm512_load_si512(kHex.values + 64);
     const __m512i blank = _mm512_set1_epi8(' ');
     const __m512i cr = _mm512_set1_epi8('\r');
+    const __m512i lineFeed = _mm512_set1_epi8('\n');
+    const __m512i pairLow = _mm512_load_si512(kPairs.low);
+    const __m512i pairHigh = _mm512_load_si512(kPairs.high);
     char *const start = out;
     std::size_t i = 0;
     std::uint64_t carried = 0; // digits at the start of this block that belong to an escape in the last
@@ -149,16 +158,18 @@ BlockProgress decodeBlocks(const char *in, std::size_t size, char *out, bool &af
             out += _mm_popcnt_u64(keep);
             continue;
         }
-        // The CRs' places among the kept bytes, half a block at a time so
-        // that each half's output fits one vector.
-        const std::uint64_t keepLow = keep & 0xFFFFFFFF;
-        const std::uint64_t keepHigh = keep & ~std::uint64_t{0xFFFFFFFF};
-        out = writeHalf(_mm512_maskz_compress_epi8(keepLow, decoded),
-                        static_cast<std::uint32_t>(_mm_popcnt_u64(keepLow)),
-                        static_cast<std::uint32_t>(_pext_u64(breaks, keepLow)), out);
-        out = writeHalf(_mm512_maskz_compress_epi8(keepHigh, decoded),
-                        static_cast<std::uint32_t>(_mm_popcnt_u64(keepHigh)),
-                        static_cast<std::uint32_t>(_pext_u64(breaks, keepHigh)), out);
+        // Each lane gets two places, its byte and an LF after it, and one
+        // compress per half block keeps the byte of every kept lane and the
+        // LF of every break.
+        const std::uint64_t placesLow = _pdep_u64(keep & 0xFFFFFFFF, kEvenBits)
+            | (_pdep_u64(breaks & 0xFFFFFFFF, kEvenBits) << 1);
+        const std::uint64_t placesHigh = _pdep_u64(keep >> 32, kEvenBits) | (_pdep_u64(breaks >> 32, kEvenBits) << 1);
+        _mm512_storeu_si512(
+            out, _mm512_maskz_compress_epi8(placesLow, _mm512_permutex2var_epi8(decoded, pairLow, lineFeed)));
+        out += _mm_popcnt_u64(placesLow);
+        _mm512_storeu_si512(
+            out, _mm512_maskz_compress_epi8(placesHigh, _mm512_permutex2var_epi8(decoded, pairHigh, lineFeed)));
+        out += _mm_popcnt_u64(placesHigh);
     }
     // Digits carried past the last block follow a "%", not a CR, so the last
     // block's last lane tells.
