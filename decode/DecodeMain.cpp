@@ -155,6 +155,9 @@ int main(int argc, char **argv)
     if (table)
         return submissions::convertFiles(files, *table, stdout, stderr, "formwren-decode");
 
+    // Each decoded block goes out in one write of its own: a buffer would
+    // only copy it once more and split it in two writes.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     int status = 0;
     for (const std::string &name : files) {
         const Outcome outcome = decodeFile(name);
