@@ -1,6 +1,5 @@
 #include "DecodeStream.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace formdata {
@@ -62,13 +61,28 @@ std::size_t normalizeLineBreaksInto(std::string_view piece, char *out, bool &aft
     return std::size_t(o - out);
 }
 
+StreamDecoder::StreamDecoder(const DecodePath &path)
+    : m_path(path)
+    , m_work(kMaxCarried)
+{}
+
+template <class Decode>
+std::size_t StreamDecoder::decodeHoldingBack(std::string_view text, char *out, Decode decode)
+{
+    const std::size_t held = unfinishedEscape(text);
+    const std::size_t written = decode(text.substr(0, text.size() - held), out);
+    if (held != 0)
+        std::memmove(m_work.data(), text.data() + text.size() - held, held);
+    m_carried = held;
+    return written;
+}
+
 std::size_t StreamDecoder::decodeInto(std::string_view piece, char *out)
 {
-    // Where the fastest path can make line breaks CR LF as it decodes, a
-    // piece is read once, where it lies; only the bytes held back from the
-    // last piece need it copied behind them.
-    static const auto decodeLines = availablePaths().back().decodeLines;
-    if (decodeLines) {
+    // Where the path can make line breaks CR LF as it decodes, a piece is
+    // read once, where it lies; only the bytes held back from the last piece
+    // need it copied behind them.
+    if (m_path.decodeLines) {
         std::string_view text = piece;
         if (m_carried != 0) {
             if (m_work.size() < m_carried + piece.size())
@@ -77,51 +91,30 @@ std::size_t StreamDecoder::decodeInto(std::string_view piece, char *out)
                 std::memcpy(m_work.data() + m_carried, piece.data(), piece.size());
             text = std::string_view(m_work.data(), m_carried + piece.size());
         }
-        const std::size_t held = unfinishedEscape(text);
-        const std::size_t written = decodeLines(text.substr(0, text.size() - held), out, m_afterCarriageReturn);
-        if (held != 0) {
-            if (m_work.size() < kMaxCarried)
-                m_work.resize(kMaxCarried);
-            std::memmove(m_work.data(), text.data() + text.size() - held, held);
-        }
-        m_carried = held;
-        return written;
+        return decodeHoldingBack(text, out, [this](std::string_view lines, char *to) {
+            return m_path.decodeLines(lines, to, m_afterCarriageReturn);
+        });
     }
     // A piece without line breaks that follows no held-back escape is
     // already the text to decode, so it is decoded where it lies rather than
     // copied first. (A CR at the end of the last piece only matters to an LF.)
     if (m_carried == 0 && !piece.empty() && !std::memchr(piece.data(), '\n', piece.size())
         && !std::memchr(piece.data(), '\r', piece.size())) {
-        const std::size_t held = unfinishedEscape(piece);
-        const std::size_t written = formdata::decodeInto(piece.substr(0, piece.size() - held), out);
-        if (m_work.size() < kMaxCarried)
-            m_work.resize(kMaxCarried);
-        std::memcpy(m_work.data(), piece.data() + piece.size() - held, held);
-        m_carried = held;
         m_afterCarriageReturn = false;
-        return written;
+        return decodeHoldingBack(piece, out, m_path.decode);
     }
     // The bytes held back from the last piece come first, then this piece
     // with its line breaks made CR LF.
-    // Never empty, so that its data pointer is never null, even for an
-    // empty first piece.
-    const std::size_t room = std::max<std::size_t>(m_carried + 2 * piece.size(), 1);
-    if (m_work.size() < room)
-        m_work.resize(room);
+    if (m_work.size() < m_carried + 2 * piece.size())
+        m_work.resize(m_carried + 2 * piece.size());
     const std::size_t text = m_carried
         + normalizeLineBreaksInto(piece, m_work.data() + m_carried, m_afterCarriageReturn);
-    const std::size_t held = unfinishedEscape(std::string_view(m_work.data(), text));
-    const std::size_t written = formdata::decodeInto(std::string_view(m_work.data(), text - held), out);
-    std::memmove(m_work.data(), m_work.data() + text - held, held);
-    m_carried = held;
-    return written;
+    return decodeHoldingBack(std::string_view(m_work.data(), text), out, m_path.decode);
 }
 
 std::size_t StreamDecoder::finishInto(char *out)
 {
-    if (m_work.empty())
-        m_work.resize(1);
-    const std::size_t written = formdata::decodeInto(std::string_view(m_work.data(), m_carried), out);
+    const std::size_t written = m_path.decode(std::string_view(m_work.data(), m_carried), out);
     m_carried = 0;
     m_afterCarriageReturn = false;
     return written;

@@ -31,6 +31,11 @@ std::size_t normalizeLineBreaksInto(std::string_view piece, char *out, bool &aft
 class StreamDecoder
 {
 public:
+    // Decodes with `path`: in one pass where the path can make line breaks
+    // CR LF itself, else by making them CR LF first. The fastest path by
+    // default; tests give each path in turn.
+    explicit StreamDecoder(const DecodePath &path = availablePaths().back());
+
     // Room that decodeInto() and finishInto() may need in `out` for a piece
     // of `pieceSize` bytes.
     static constexpr std::size_t maxOutputSize(std::size_t pieceSize)
@@ -51,6 +56,13 @@ public:
 private:
     static constexpr std::size_t kMaxCarried = 2;
 
+    // Decodes `text` but for an unfinished escape at its end, which it keeps
+    // at the start of m_work for the next piece.
+    template <class Decode>
+    std::size_t decodeHoldingBack(std::string_view text, char *out, Decode decode);
+
+    DecodePath m_path;
+    // Starts with room for the bytes held back, so that they never move it.
     std::vector<char> m_work;
     std::size_t m_carried = 0;
     bool m_afterCarriageReturn = false;

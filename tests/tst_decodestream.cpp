@@ -32,11 +32,12 @@ std::string expectedFor(std::string_view input) { return testsupport::referenceD
 constexpr char kGuardByte = 0x5A;
 constexpr std::size_t kGuardSize = 16;
 
-// Feeds `pieces` one after the other, each into exactly the room the decoder
-// promises followed by guard bytes, and returns everything written.
-std::string decodePieces(const std::vector<std::string_view> &pieces)
+// Feeds `pieces` one after the other to a decoder on `path`, each into
+// exactly the room the decoder promises followed by guard bytes, and returns
+// everything written.
+std::string decodePieces(const std::vector<std::string_view> &pieces, const formdata::DecodePath &path)
 {
-    formdata::StreamDecoder decoder;
+    formdata::StreamDecoder decoder(path);
     std::string result;
     std::size_t largest = 0;
     const auto emit = [&result](std::string &buffer, std::size_t room, std::size_t written) {
@@ -91,8 +92,10 @@ void TestDecodeStream::theWholeInputInOnePieceDecodesAsTheViewerShowsIt()
 {
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, output);
-    const std::string result = decodePieces({std::string_view(input.constData(), std::size_t(input.size()))});
-    QCOMPARE(QByteArray(result.data(), qsizetype(result.size())), output);
+    for (const formdata::DecodePath &path : formdata::availablePaths()) {
+        const std::string result = decodePieces({std::string_view(input.constData(), std::size_t(input.size()))}, path);
+        QVERIFY2(QByteArray(result.data(), qsizetype(result.size())) == output, path.name.data());
+    }
 }
 
 void TestDecodeStream::everySplitPositionGivesTheSameBytes_data()
@@ -114,14 +117,19 @@ void TestDecodeStream::everySplitPositionGivesTheSameBytes()
     const std::string expected = expectedFor(whole);
     // Two cuts at every pair of positions also covers one cut (i == j) and
     // empty pieces at either end.
-    for (std::size_t i = 0; i <= whole.size(); ++i) {
-        for (std::size_t j = i; j <= whole.size(); ++j) {
-            const std::string result = decodePieces({whole.substr(0, i), whole.substr(i, j - i), whole.substr(j)});
-            if (result != expected)
-                QFAIL(qPrintable(QStringLiteral("cut at %1 and %2: %3 instead of %4")
-                                     .arg(i)
-                                     .arg(j)
-                                     .arg(QString::fromLatin1(shown(result)), QString::fromLatin1(shown(expected)))));
+    for (const formdata::DecodePath &path : formdata::availablePaths()) {
+        for (std::size_t i = 0; i <= whole.size(); ++i) {
+            for (std::size_t j = i; j <= whole.size(); ++j) {
+                const std::string result = decodePieces({whole.substr(0, i), whole.substr(i, j - i), whole.substr(j)},
+                                                        path);
+                if (result != expected)
+                    QFAIL(
+                        qPrintable(QStringLiteral("%1, cut at %2 and %3: %4 instead of %5")
+                                       .arg(QLatin1String(path.name.data()))
+                                       .arg(i)
+                                       .arg(j)
+                                       .arg(QString::fromLatin1(shown(result)), QString::fromLatin1(shown(expected)))));
+            }
         }
     }
 }
@@ -134,7 +142,8 @@ void TestDecodeStream::oneByteAtATimeAndEmptyPiecesGiveTheSameBytes()
         pieces.push_back(input.substr(i, 1));
         pieces.push_back(std::string_view());
     }
-    QCOMPARE(shown(decodePieces(pieces)), shown(expectedFor(input)));
+    for (const formdata::DecodePath &path : formdata::availablePaths())
+        QVERIFY2(decodePieces(pieces, path) == expectedFor(input), path.name.data());
 }
 
 void TestDecodeStream::aFinishedDecoderStartsAFreshInput()
