@@ -130,17 +130,20 @@ void TestHandOver::aSpecialFileIsRefusedOnEveryWayIn()
     const QString path = specialFile(kind, m_dir.path());
     m_program.createForms();
     QString message;
-    if (way == QLatin1String("command line") || way == QLatin1String("drop")) {
+    if (way == QLatin1String("command line")) {
         try {
-            if (way == QLatin1String("drop")) {
-                Form1->openDroppedFiles({path});
-            } else {
-                StartupArgument = path;
-                Form1->FormActivate();
-            }
+            StartupArgument = path;
+            Form1->FormActivate();
         } catch (const FileOpenError &error) {
             message = error.message();
         }
+    } else if (way == QLatin1String("drop")) {
+        // A drop is a command of the window: its failure is reported in the
+        // error box before anything else may start.
+        testsupport::ModalAnswer box([](QWidget *w) { w->close(); }, "QMessageBox", 30000);
+        Form1->openDroppedFiles({path});
+        QVERIFY(box.answered());
+        message = box.seenText();
     } else {
         testsupport::ModalAnswer choose([&path](QWidget *w) { testsupport::typeAndAccept(w, path); }, "QFileDialog");
         testsupport::ModalAnswer box([](QWidget *w) { w->close(); }, "QMessageBox", 30000);

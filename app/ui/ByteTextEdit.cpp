@@ -248,6 +248,8 @@ void ByteTextEdit::saveToFile(const QString &path) const
 
 bool ByteTextEdit::canInsertFromMimeData(const QMimeData *source) const
 {
+    if (isReadOnly())
+        return false;
     return !localFiles(source).isEmpty() || QPlainTextEdit::canInsertFromMimeData(source);
 }
 
@@ -258,7 +260,10 @@ void ByteTextEdit::insertFromMimeData(const QMimeData *source)
     // the local paths of the files a file manager copied. Opening a file
     // would replace the document in a way Undo cannot bring back.
     // QMimeData::text() would make up text from the file addresses, so the
-    // clipboard's own plain text is looked for by its format.
+    // clipboard's own plain text is looked for by its format. Nothing goes
+    // into a text that is read-only, such as one still loading.
+    if (isReadOnly())
+        return;
     const auto formats = source ? source->formats() : QStringList();
     const bool plainText = std::any_of(formats.cbegin(), formats.cend(), [](const QString &format) {
         return format.startsWith(QLatin1String("text/plain"));

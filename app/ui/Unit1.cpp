@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -61,6 +62,11 @@ TForm1::TForm1(QWidget *parent)
                       Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(artwork::programIcon());
+    m_document = new DocumentState(this);
+    // Whatever waited for the document is taken from the message loop once
+    // it is idle, never from inside the command or load that just ended.
+    connect(m_document, &DocumentState::becameIdle, this, &TForm1::takePendingOpens, Qt::QueuedConnection);
+    build.connect(m_document, &DocumentState::pendingChanged, &TForm1::showPendingOpens);
 
     createControls(build);
     createMenus(build);
@@ -97,12 +103,17 @@ void TForm1::createControls(FormBuilder<TForm1> &build)
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
+    using Needs = DocumentState::Needs;
     BitBtn1 = build.addButton({"BitBtn1", QStringLiteral("open Postdata.att"), {24, 8, 105, 25}},
-                              &TForm1::BitBtn1Click);
-    Button1 = build.addButton({"Button1", QStringLiteral("open .txt"), {152, 8, 65, 25}}, &TForm1::Button1Click);
-    Button2 = build.addButton({"Button2", QStringLiteral("&save as .txt"), {240, 8, 73, 25}}, &TForm1::Button2Click);
-    Button3 = build.addButton({"Button3", QStringLiteral("clear"), {336, 8, 75, 25}}, &TForm1::Button3Click);
-    Button4 = build.addButton({"Button4", QStringLiteral("print"), {432, 8, 65, 25}}, &TForm1::Button4Click);
+                              command(&TForm1::BitBtn1Click, Needs::WholeText));
+    Button1 = build.addButton({"Button1", QStringLiteral("open .txt"), {152, 8, 65, 25}},
+                              command(&TForm1::Button1Click, Needs::WholeText));
+    Button2 = build.addButton({"Button2", QStringLiteral("&save as .txt"), {240, 8, 73, 25}},
+                              command(&TForm1::Button2Click, Needs::WholeText));
+    Button3 = build.addButton({"Button3", QStringLiteral("clear"), {336, 8, 75, 25}},
+                              command(&TForm1::Button3Click, Needs::WholeText));
+    Button4 = build.addButton({"Button4", QStringLiteral("print"), {432, 8, 65, 25}},
+                              command(&TForm1::Button4Click, Needs::WholeText));
 
     RichEdit1 = build.add<ByteTextEdit>({"RichEdit1", {}, {24, 40, 473, 241}, QStringLiteral("Form data")});
     RichEdit1->setAccessibleDescription(QStringLiteral("The decoded fields of the form, one per line"));
@@ -118,6 +129,8 @@ void TForm1::createControls(FormBuilder<TForm1> &build)
 
     Label1 = build.add<QLabel>(
         {"Label1", QStringLiteral("Copyright \u00A9 2026 The Formwren developers"), {148, 301, 254, 13}});
+    Label2 = build.add<QLabel>({"Label2", {}, {148, 301, 254, 13}, QStringLiteral("Waiting files")});
+    Label2->hide();
 
     // A close button: it closes the main window, which ends the program.
     BitBtn2 = build.addButton({"BitBtn2", QStringLiteral("&Exit"), {432, 295, 67, 25}}, &QWidget::close);
@@ -130,20 +143,23 @@ void TForm1::createMenus(FormBuilder<TForm1> &build)
 {
     loadPostdataatt1 = menuBar()->addMenu(QStringLiteral("&File"));
     Open1 = loadPostdataatt1->addMenu(QStringLiteral("&Open"));
-    load1 = build.addAction(Open1, QStringLiteral("Post&data"), &TForm1::BitBtn1Click);
-    loadtxt1 = build.addAction(Open1, QStringLiteral(".tx&t"), &TForm1::Button1Click);
-    saveastxt1 = build.addAction(loadPostdataatt1, QStringLiteral("&Save as .txt"), &TForm1::Button2Click);
+    using Needs = DocumentState::Needs;
+    load1 = build.addAction(Open1, QStringLiteral("Post&data"), command(&TForm1::BitBtn1Click, Needs::WholeText));
+    loadtxt1 = build.addAction(Open1, QStringLiteral(".tx&t"), command(&TForm1::Button1Click, Needs::WholeText));
+    saveastxt1 = build.addAction(loadPostdataatt1, QStringLiteral("&Save as .txt"),
+                                 command(&TForm1::Button2Click, Needs::WholeText));
     loadPostdataatt1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    print1 = build.addAction(loadPostdataatt1, QStringLiteral("&Print"), &TForm1::Button4Click);
+    print1 = build.addAction(loadPostdataatt1, QStringLiteral("&Print"),
+                             command(&TForm1::Button4Click, Needs::WholeText));
     loadPostdataatt1->addSeparator()->setObjectName(QStringLiteral("N2"));
     Exit1 = build.addAction(loadPostdataatt1, QStringLiteral("&Exit"), &TForm1::BitBtn2Click);
     load1->setShortcuts(shortcutsFor(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
     saveastxt1->setShortcuts(shortcutsFor(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     print1->setShortcuts(shortcutsFor(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
     Exit1->setShortcuts(shortcutsFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-    Clear1 = build.addAction(menuBar(), QStringLiteral("&Clear"), &TForm1::Button3Click);
-    Setup1 = build.addAction(menuBar(), QStringLiteral("&Setup"), &TForm1::Setup1Click);
-    Info1 = build.addAction(menuBar(), QStringLiteral("&Info"), &TForm1::Info1Click);
+    Clear1 = build.addAction(menuBar(), QStringLiteral("&Clear"), command(&TForm1::Button3Click, Needs::WholeText));
+    Setup1 = build.addAction(menuBar(), QStringLiteral("&Setup"), command(&TForm1::Setup1Click, Needs::NoOtherCommand));
+    Info1 = build.addAction(menuBar(), QStringLiteral("&Info"), command(&TForm1::Info1Click, Needs::NoOtherCommand));
     // F10 opens the menu bar, as on most desktops.
     auto *openMenuBar = new QAction(this);
     openMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
@@ -155,17 +171,43 @@ void TForm1::createMenus(FormBuilder<TForm1> &build)
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Cancel1 = PopupMenu1->addAction(QStringLiteral("Cancel"));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    Copy2 = build.addAction(PopupMenu1, QStringLiteral("Copy"), &TForm1::Copy2Click);
-    Paste1 = build.addAction(PopupMenu1, QStringLiteral("Paste"), &TForm1::Paste1Click);
+    Copy2 = build.addAction(PopupMenu1, QStringLiteral("Copy"), command(&TForm1::Copy2Click, Needs::NoOtherCommand));
+    Paste1 = build.addAction(PopupMenu1, QStringLiteral("Paste"), command(&TForm1::Paste1Click, Needs::WholeText));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N4"));
-    Selectall1 = build.addAction(PopupMenu1, QStringLiteral("Select all"), &TForm1::Selectall1Click);
-    Clearallp1 = build.addAction(PopupMenu1, QStringLiteral("Clear all"), &TForm1::Button3Click);
+    Selectall1 = build.addAction(PopupMenu1, QStringLiteral("Select all"),
+                                 command(&TForm1::Selectall1Click, Needs::NoOtherCommand));
+    Clearallp1 = build.addAction(PopupMenu1, QStringLiteral("Clear all"),
+                                 command(&TForm1::Button3Click, Needs::WholeText));
     build.connect(RichEdit1, &QWidget::customContextMenuRequested, &TForm1::popUpEditorMenu);
 }
 
 void TForm1::popUpEditorMenu(const QPoint &position)
 {
     PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(position));
+}
+
+std::function<void()> TForm1::command(void (TForm1::*method)(), DocumentState::Needs needs)
+{
+    return [this, method, needs] { runCommand(needs, [this, method] { (this->*method)(); }); };
+}
+
+void TForm1::runCommand(DocumentState::Needs needs, const std::function<void()> &steps)
+{
+    const DocumentCommand running(*m_document, needs);
+    if (!running) {
+        // A screen reader's action, or a key that reached this window past
+        // the dialog, while another command waits for the user: say no, and
+        // show what is waiting.
+        QApplication::beep();
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            dialog->raise();
+            dialog->activateWindow();
+        }
+        return;
+    }
+    // The failure's box belongs to the command: while it is open, nothing
+    // else may start.
+    commandguard::run(steps);
 }
 
 void TForm1::setUpDialogs()
@@ -212,9 +254,14 @@ void TForm1::scheduleStartupWork()
 
 void TForm1::runStartupWork()
 {
-    commandguard::run([this] { FormActivate(); });
-    m_startup = StartupWork::Done;
-    takePendingHandOvers();
+    {
+        // The start-of-work jobs run as a command: files handed over
+        // meanwhile wait until they and the file they open are done.
+        const DocumentCommand running(*m_document, DocumentState::Needs::NoOtherCommand);
+        commandguard::run([this] { FormActivate(); });
+        m_startup = StartupWork::Done;
+    }
+    takePendingOpens();
 }
 
 void TForm1::FormActivate()
@@ -268,35 +315,43 @@ void TForm1::activationRequested(const QString &file, const QByteArray &activati
     TXJustOne::bringForward(this, activationToken);
     if (file.isEmpty())
         return;
-    m_handOvers.append(file);
+    m_document->enqueue({file, DocumentState::PendingOpen::Kind::Decode, true});
     // Taken from the message loop, not inside the channel's own handler: the
-    // question below runs a nested loop, in which the connection that
-    // brought the request may close and be deleted.
-    QMetaObject::invokeMethod(this, &TForm1::takePendingHandOvers, Qt::QueuedConnection);
+    // question before replacing edits runs a nested loop, in which the
+    // connection that brought the request may close and be deleted.
+    QMetaObject::invokeMethod(this, &TForm1::takePendingOpens, Qt::QueuedConnection);
 }
 
-void TForm1::takePendingHandOvers()
+void TForm1::takePendingOpens()
 {
-    // A hand-over that arrives while another one waits for the user's answer
-    // (the question runs a nested message loop) joins the queue; the loop
-    // below takes it once the earlier one is done.
-    if (m_startup != StartupWork::Done || m_takingHandOvers || RichEdit1->isLoading())
+    // A file that arrives while a command runs (its dialog or question runs
+    // a nested message loop) or while a text loads waits in the queue; the
+    // document says when it is idle again. Each file is taken as a command,
+    // so that the next one waits for its question and for its load.
+    if (m_startup != StartupWork::Done)
         return;
-    m_takingHandOvers = true;
-    // A long file goes in from the message loop; the next hand-over waits
-    // until it is complete.
-    while (!m_handOvers.isEmpty() && !RichEdit1->isLoading()) {
-        const QString file = m_handOvers.takeFirst();
-        commandguard::run([&] { takeHandOver(file); });
-    }
-    m_takingHandOvers = false;
+    while (const std::optional<DocumentState::PendingOpen> next = m_document->takeNext())
+        runCommand(DocumentState::Needs::WholeText, [&] { takePendingOpen(*next); });
 }
 
-void TForm1::takeHandOver(const QString &file)
+void TForm1::takePendingOpen(const DocumentState::PendingOpen &open)
 {
-    if (!mayReplaceEdits(file))
+    if (open.askFirst && !mayReplaceEdits(open.path))
         return;
-    openAndDecode(file);
+    if (open.kind == DocumentState::PendingOpen::Kind::Message)
+        RichEdit1->loadFromFile(open.path);
+    else
+        openAndDecode(open.path);
+}
+
+void TForm1::showPendingOpens()
+{
+    const QStringList names = m_document->pendingNames();
+    Label2->setText(names.isEmpty() ? QString()
+                                    : QStringLiteral("Waiting to open: %1").arg(names.join(QStringLiteral(", "))));
+    Label2->setToolTip(Label2->text());
+    Label2->setVisible(!names.isEmpty());
+    Label1->setVisible(names.isEmpty());
 }
 
 bool TForm1::mayReplaceEdits(const QString &file)
@@ -310,6 +365,8 @@ bool TForm1::mayReplaceEdits(const QString &file)
         QMessageBox::Yes | QMessageBox::No);
     box.setObjectName(QStringLiteral("ReplaceConfirmation"));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Enter keeps the edits: losing them takes a deliberate Yes.
+    box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -351,6 +408,7 @@ void TForm1::showDecoded(QByteArray text)
 
 void TForm1::loadProgressed(qint64 done, qint64 total)
 {
+    m_document->setLoading(true);
     if (!m_loadProgress) {
         setTextCommandsEnabled(false);
         // Not modal: the text that is already in can be read and scrolled.
@@ -376,9 +434,9 @@ void TForm1::loadEnded(bool completed)
         delete m_loadProgress;
         m_loadProgress = nullptr;
         setTextCommandsEnabled(true);
-        // Hand-overs that came in meanwhile have waited for the whole text.
-        QMetaObject::invokeMethod(this, &TForm1::takePendingHandOvers, Qt::QueuedConnection);
     }
+    // Files that came in meanwhile have waited for the whole text.
+    m_document->setLoading(false);
 }
 
 void TForm1::setTextCommandsEnabled(bool enabled)
@@ -387,20 +445,27 @@ void TForm1::setTextCommandsEnabled(bool enabled)
     // of it.
     for (QPushButton *button : {BitBtn1, Button1, Button2, Button3, Button4})
         button->setEnabled(enabled);
-    for (QAction *action : {load1, loadtxt1, saveastxt1, print1, Clear1, Clearallp1})
+    for (QAction *action : {load1, loadtxt1, saveastxt1, print1, Clear1, Clearallp1, Paste1})
         action->setEnabled(enabled);
     setAcceptDrops(enabled);
 }
 
 void TForm1::openDroppedFiles(const QStringList &paths)
 {
-    if (paths.isEmpty() || RichEdit1->isLoading())
+    if (paths.isEmpty())
         return;
+    // A drop is opened as a handed-over file is: at once when the document
+    // is idle, otherwise after what is under way.
     const QString &path = paths.constFirst();
-    if (QFileInfo(path).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
-        RichEdit1->loadFromFile(path);
-    else
-        openAndDecode(path);
+    const bool message = QFileInfo(path).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
+    using Kind = DocumentState::PendingOpen::Kind;
+    const DocumentState::PendingOpen open{path, message ? Kind::Message : Kind::Decode, false};
+    if (m_document->isIdle() && !m_document->hasPending()) {
+        runCommand(DocumentState::Needs::WholeText, [&] { takePendingOpen(open); });
+        return;
+    }
+    m_document->enqueue(open);
+    takePendingOpens();
 }
 
 void TForm1::Button1Click()

@@ -5,12 +5,14 @@
 // handler reads as the steps of its command; failures are thrown as the
 // program's errors and shown by the application's error box.
 
+#include "DocumentState.h"
 #include "FileDialogs.h"
 
 #include <QMainWindow>
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class ByteTextEdit;
@@ -43,6 +45,8 @@ public:
     ByteTextEdit *RichEdit1 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;
+    // Says which files wait to be opened; shown in Label1's place meanwhile.
+    QLabel *Label2 = nullptr;
     QPushButton *BitBtn2 = nullptr;
 
     // The file dialogs' settings; each dialog is built only while it is open.
@@ -99,6 +103,8 @@ public Q_SLOTS:
 
     // True once the start-of-work jobs have run (or failed).
     bool startupWorkDone() const { return m_startup == StartupWork::Done; }
+    // The document's state, which every command, hand-over and drop asks.
+    const DocumentState &documentState() const { return *m_document; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -115,6 +121,14 @@ private:
     void createControls(FormBuilder<TForm1> &build);
     void createMenus(FormBuilder<TForm1> &build);
     void popUpEditorMenu(const QPoint &position);
+    // A command of this window: a handler that runs `method` once the
+    // document allows it (see runCommand).
+    std::function<void()> command(void (TForm1::*method)(), DocumentState::Needs needs);
+    // Runs `steps` as a command: only when no other command runs (and, for
+    // one that needs the whole text, no text is loading), with its failure
+    // reported before the next command may start. A command that cannot run
+    // now is refused with a beep, and the dialog in the way comes forward.
+    void runCommand(DocumentState::Needs needs, const std::function<void()> &steps);
     void setUpDialogs();
     QString messagesFolder() const;
     void setAccessibleNames();
@@ -125,10 +139,11 @@ private:
 
     // A later start asked this instance to come forward and maybe open a file.
     void activationRequested(const QString &file, const QByteArray &activationToken);
-    // Opens the handed-over files in order of arrival, once the start-of-work
-    // jobs are done and no earlier hand-over is still waiting for an answer.
-    void takePendingHandOvers();
-    void takeHandOver(const QString &file);
+    // Opens the files that wait (handed over or dropped) in order of
+    // arrival, once the start-of-work jobs are done and the document is idle.
+    void takePendingOpens();
+    void takePendingOpen(const DocumentState::PendingOpen &open);
+    void showPendingOpens();
     // Asks whether the user's unsaved edits may be replaced by `file`.
     bool mayReplaceEdits(const QString &file);
 
@@ -137,8 +152,7 @@ private:
 
     enum class StartupWork { Waiting, Scheduled, Done };
     StartupWork m_startup = StartupWork::Waiting;
-    QStringList m_handOvers;
-    bool m_takingHandOvers = false;
+    DocumentState *m_document = nullptr;
     // Alt+S was taken for the save button; its key press is swallowed.
     bool m_altSTaken = false;
 };

@@ -1,0 +1,59 @@
+#include "DocumentState.h"
+
+#include <QFileInfo>
+
+DocumentState::DocumentState(QObject *parent)
+    : QObject(parent)
+{}
+
+bool DocumentState::beginCommand(Needs needs)
+{
+    if (m_commands > 0 || (needs == Needs::WholeText && m_loading))
+        return false;
+    ++m_commands;
+    return true;
+}
+
+void DocumentState::endCommand()
+{
+    Q_ASSERT(m_commands > 0);
+    --m_commands;
+    emitIfIdle();
+}
+
+void DocumentState::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    emitIfIdle();
+}
+
+void DocumentState::enqueue(PendingOpen open)
+{
+    m_pending.append(std::move(open));
+    Q_EMIT pendingChanged();
+}
+
+std::optional<DocumentState::PendingOpen> DocumentState::takeNext()
+{
+    if (!isIdle() || m_pending.isEmpty())
+        return std::nullopt;
+    PendingOpen next = m_pending.takeFirst();
+    Q_EMIT pendingChanged();
+    return next;
+}
+
+QStringList DocumentState::pendingNames() const
+{
+    QStringList names;
+    for (const PendingOpen &open : m_pending)
+        names.append(QFileInfo(open.path).fileName());
+    return names;
+}
+
+void DocumentState::emitIfIdle()
+{
+    if (isIdle())
+        Q_EMIT becameIdle();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+// The state of the main window's document that every way in asks first: a
+// command, a file handed over by a later start, a drop, a paste.
+//
+// The document is idle, loading (a text goes into the editor from the event
+// loop) or busy with a command (a command runs, often with a modal dialog or
+// a question whose nested event loop would otherwise take whatever else
+// arrives meanwhile). A command starts only when no other command runs;
+// files that should replace the document wait in a queue until the document
+// is idle, and are taken in the order they came. Nothing here knows about
+// widgets: the window asks and acts.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QList>
+
+#include <optional>
+
+class DocumentState : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A file waiting to replace the document.
+    struct PendingOpen
+    {
+        enum class Kind {
+            Decode,  // opened and decoded, as "open Postdata.att" does
+            Message, // opened as it is, as "open .txt" does
+        };
+        QString path;
+        Kind kind = Kind::Decode;
+        // A file from elsewhere (a later start) asks before it replaces
+        // edits; one the user dropped replaces them as the open commands do.
+        bool askFirst = true;
+    };
+
+    explicit DocumentState(QObject *parent = nullptr);
+
+    bool isIdle() const { return !m_loading && m_commands == 0; }
+    bool isLoading() const { return m_loading; }
+    bool commandRunning() const { return m_commands > 0; }
+
+    // What a command needs of the document.
+    enum class Needs {
+        NoOtherCommand, // it may run while a text loads (copy, Setup, Info)
+        WholeText,      // it works on the whole text, so not while one loads
+    };
+    // Starts a command; false, and nothing changes, when it cannot run now.
+    bool beginCommand(Needs needs);
+    void endCommand();
+
+    void setLoading(bool loading);
+
+    // Files that wait for their turn.
+    void enqueue(PendingOpen open);
+    bool hasPending() const { return !m_pending.isEmpty(); }
+    // The next file to take, once the document is idle; empty otherwise.
+    std::optional<PendingOpen> takeNext();
+    // The names of the waiting files, for the window to show.
+    QStringList pendingNames() const;
+
+Q_SIGNALS:
+    // The document became idle: neither a load nor a command is under way.
+    void becameIdle();
+    // The waiting files changed.
+    void pendingChanged();
+
+private:
+    void emitIfIdle();
+
+    int m_commands = 0;
+    bool m_loading = false;
+    QList<PendingOpen> m_pending;
+};
+
+// Runs a command while the state is busy with it; see DocumentState.
+class DocumentCommand
+{
+public:
+    DocumentCommand(DocumentState &state, DocumentState::Needs needs)
+        : m_state(state)
+        , m_started(state.beginCommand(needs))
+    {}
+    ~DocumentCommand()
+    {
+        if (m_started)
+            m_state.endCommand();
+    }
+    DocumentCommand(const DocumentCommand &) = delete;
+    DocumentCommand &operator=(const DocumentCommand &) = delete;
+
+    explicit operator bool() const { return m_started; }
+
+private:
+    DocumentState &m_state;
+    bool m_started;
+};
