@@ -350,6 +350,9 @@ void TForm1::showPendingOpens()
     Label2->setText(names.isEmpty() ? QString()
                                     : QStringLiteral("Waiting to open: %1").arg(names.join(QStringLiteral(", "))));
     Label2->setToolTip(Label2->text());
+    // A screen reader reads the label by its name: what waits, or what the
+    // label is for while nothing does.
+    Label2->setAccessibleName(names.isEmpty() ? QStringLiteral("Waiting files") : Label2->text());
     Label2->setVisible(!names.isEmpty());
     Label1->setVisible(names.isEmpty());
 }

@@ -242,8 +242,11 @@ class Screen:
 
 
 class Run:
-    def __init__(self, session, formwren, only=None):
+    def __init__(self, session, formwren, only=None, seed=1, steps=60, seconds=None):
         self.only = only
+        self.seed = seed
+        self.steps = steps
+        self.seconds = seconds
         self.session = session
         self.formwren = formwren
         self.scratch = tempfile.mkdtemp(prefix="formwren-desktop-")
@@ -427,6 +430,70 @@ class Run:
         assert editor.name == "Form data", "the editor is called %r" % editor.name
         assert editor.description, "the editor has no description"
 
+    def case_a_hand_over_waits_for_the_dialog_that_is_open(self, case):
+        from interleaving import shown_form
+        shown = b"from=shown&x=%41"
+        large = b"from=large" + b"&field=J%C3%BCrgen+M%C3%BCller" * 150000
+        first = case.start(case.file("shown.att", shown))
+        app = self.screen.application(first)
+        main = self.screen.window(app, "Formwren 1.0")
+        editor = self.screen.editor(app)
+        self.screen.wait_for_text(editor, shown_form(shown), "the first file")
+        modal = lambda: [w for w in self.screen.windows(app)
+                         if w.getRoleName() in ("alert", "file chooser")
+                         or (w.getRoleName() == "dialog" and w.name != "Formwren")]
+        # Each command's dialog is left open while a later start hands over
+        # a long file, then answered: the command acts on the text that was
+        # shown, and the long file goes in whole afterwards.
+        rows = (("save as .txt", "Save", shown_form(shown)),
+                ("clear", "Yes", ""),
+                ("open Postdata.att", "Cancel", shown_form(shown)))
+        if not self.x11:
+            # Qt 6.4 crashes drawing a focused line edit's cursor on a
+            # compositor that has no keyboard, as weston's headless backend
+            # has none: the file dialogs' name boxes stay on X11.
+            rows = rows[1:2]
+        for number, (command, answer, expected) in enumerate(rows):
+            self.screen.press(main, "push button", command)
+            dialog = wait_for(modal, "the dialog of %r" % command, seen=lambda: first.poll())[0]
+            later = case.start(case.file("large-%d.att" % number, large))
+            label = wait_for(lambda: self.screen.find(main, "label", "Waiting to open: large-%d.att" % number),
+                             "the window to say that the file waits")
+            assert label.getState().contains(self.screen.pyatspi.STATE_SHOWING), "the waiting file is not shown"
+            time.sleep(1.0)
+            assert self.screen.text_of(editor) == shown_form(shown), \
+                "the text changed under the dialog of %r" % command
+            saved = os.path.join(case.home, "saved-%d.txt" % number)
+            if answer == "Save":
+                name_box = self.screen.find(dialog, "text")
+                name_box.queryEditableText().setTextContents(saved)
+            self.screen.press(dialog, "push button", answer)
+            if answer == "Save":
+                wait_for(lambda: os.path.exists(saved), "the saved file")
+                with open(saved, "rb") as written:
+                    assert written.read() == shown_form(shown).replace("\n", "\r\n").encode(), \
+                        "Save wrote another text than the one shown"
+            self.screen.wait_for_text(editor, shown_form(large), "the long file after %r" % command)
+            assert case.finish(later) == 0, "the later start did not end by itself"
+            # The next row starts from the first file again.
+            case.finish(case.start(case.file("again-%d.att" % number, shown)))
+            self.screen.wait_for_text(editor, shown_form(shown), "the first file again")
+
+    def case_interleaved_loads_hand_overs_dialogs_and_pastes_keep_one_document(self, case):
+        if self.session != "x11-openbox":
+            return "the interleaving runs under openbox, where dialogs take the focus as on a desktop"
+        from interleaving import Interleaving
+        # CI's bound is generous, so that a busy machine does not fail it.
+        bound = float(os.environ.get("FORMWREN_INTERLEAVING_BOUND", "5"))
+        driver = Interleaving(self, case, self.seed, steps=self.steps, seconds=self.seconds, answer_bound=bound)
+        try:
+            driver.drive()
+        finally:
+            if driver.actions:
+                print("interleaving, seed %d: %s" % (self.seed, driver.report() if hasattr(driver, "elapsed")
+                                                     else "%d actions" % driver.actions), flush=True)
+        assert not driver.violations, driver.violations
+
     def run(self):
         self.display.start()
         self.screen = Screen()
@@ -451,7 +518,8 @@ class Run:
                     case.close()
                     for process in case.processes:
                         if process.args[0] == self.formwren:
-                            print("formwren %s said:\n%s" % (process.args[1:], process.stderr_text), flush=True)
+                            print("formwren %s said:\n%s" % (process.args[1:], getattr(process, "stderr_text", "")),
+                                  flush=True)
                 finally:
                     case.close()
         finally:
@@ -466,6 +534,9 @@ def main():
     parser.add_argument("--session", choices=("x11", "x11-openbox", "wayland"), required=True)
     parser.add_argument("--formwren", required=True)
     parser.add_argument("--case", help="run only the cases whose names contain this text")
+    parser.add_argument("--seed", type=int, default=1, help="the interleaving's random seed")
+    parser.add_argument("--steps", type=int, default=60, help="the interleaving's number of actions")
+    parser.add_argument("--seconds", type=float, help="run the interleaving this long instead")
     arguments = parser.parse_args()
     if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
         sys.exit("run this inside dbus-run-session")
@@ -478,7 +549,8 @@ def main():
             ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
              "org.a11y.Bus.GetAddress"], capture_output=True, timeout=TIMEOUT).returncode == 0,
             "the accessibility bus")
-        sys.exit(Run(arguments.session, os.path.abspath(arguments.formwren), arguments.case).run())
+        sys.exit(Run(arguments.session, os.path.abspath(arguments.formwren), arguments.case, arguments.seed,
+                     None if arguments.seconds else arguments.steps, arguments.seconds).run())
     finally:
         stop(bus)
 
