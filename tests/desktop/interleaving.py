@@ -24,6 +24,7 @@ import urllib.parse
 # part of a typed one, so any prefix of it is stripped too. The documents
 # hold no bracket.
 MARK = re.compile(r"\[\d*\]?")
+WHOLE_MARK = re.compile(r"\[\d*\]")
 
 
 def shown_form(data):
@@ -153,7 +154,13 @@ class Interleaving:
     # The check after each step.
 
     def strip(self, text):
-        # Marks first: one may have been typed into a pasted path.
+        # Marks first: one may have been typed into a pasted path, or into
+        # another mark; the innermost whole ones go first.
+        while True:
+            stripped = WHOLE_MARK.sub("", text)
+            if stripped == text:
+                break
+            text = stripped
         text = MARK.sub("", text)
         for path in self.pasted_paths:
             text = text.replace(path, "")
