@@ -25,12 +25,15 @@ QStringList localFiles(const QMimeData *source)
 namespace formbuilder {
 namespace {
 
-// Centres a form each time it is shown, before the form's own showEvent()
-// runs. A child of the form, so it lives exactly as long as the form.
-class ShowPlacement : public QObject
+// Centres a form when it is first shown, before the form's own showEvent()
+// runs, and then leaves it be: a window the user moved comes back where it
+// was, when it is restored from minimised, brought forward by a later start
+// or opened again. A child of the form, so it lives exactly as long as the
+// form.
+class FirstShowPlacement : public QObject
 {
 public:
-    explicit ShowPlacement(QWidget *form)
+    explicit FirstShowPlacement(QWidget *form)
         : QObject(form)
     {
         form->installEventFilter(this);
@@ -39,8 +42,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
             centreOnScreen(static_cast<QWidget *>(watched));
+        }
         return false;
     }
 };
@@ -106,7 +111,7 @@ void setUpForm(QWidget *form, const char *name, const QString &title, Qt::Window
     form->setWindowTitle(title);
     form->setWindowFlags(flags);
     form->setFont(formFont());
-    new ShowPlacement(form);
+    new FirstShowPlacement(form);
 }
 
 void applyRow(QWidget *control, const FormRow &row)
@@ -156,6 +161,14 @@ void setTabOrder(std::initializer_list<QWidget *> controls)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+}
+
+QList<QKeySequence> standardShortcuts(QKeySequence::StandardKey key, const QKeySequence &fallback)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty())
+        keys << fallback;
+    return keys;
 }
 
 } // namespace formbuilder

@@ -3,8 +3,8 @@
 // FormBuilder builds the program's forms: one call per control, each taking
 // one row (object name, caption, geometry, accessible name), and one code
 // path for everything the forms share. It gives a form its name, title,
-// window frame and the forms' font, centres it on the screen whenever it is
-// shown, and connects every handler, of a button, a menu entry, any other
+// window frame and the forms' font, centres it on the screen when it is
+// first shown, and connects every handler, of a button, a menu entry, any other
 // signal or a file dropped on the form, through the command guard, so that a
 // failing command is reported and never unwinds through Qt's code. The forms
 // attach their handlers through it only.
@@ -15,6 +15,8 @@
 #include "CommandGuard.h"
 
 #include <QFont>
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPushButton>
 #include <QRect>
@@ -56,6 +58,17 @@ enum class ButtonKind {
     Default,
 };
 
+// When a menu entry's handler runs.
+enum class Dispatch {
+    // Inside the choice.
+    AtOnce,
+    // From the message loop, once the choice has returned: for entries that
+    // open a modal dialog, so that whoever chose the entry is answered before
+    // the dialog's own loop starts. A screen reader's action call waits for
+    // that answer, and would otherwise wait until the dialog is closed.
+    AfterReturn,
+};
+
 // The parts that need no knowledge of the form's class.
 namespace formbuilder {
 
@@ -63,7 +76,7 @@ namespace formbuilder {
 QFont formFont();
 
 // Gives `form` its name, title, frame and the forms' font, and centres it on
-// the screen every time it is shown.
+// the screen when it is first shown.
 void setUpForm(QWidget *form, const char *name, const QString &title, Qt::WindowFlags flags);
 
 // Gives `control` what every row holds: name, caption, place, accessible name.
@@ -78,6 +91,10 @@ void setButtonKind(QPushButton *button, ButtonKind kind);
 
 // Sets the tab order of `controls`, each after the one before it.
 void setTabOrder(std::initializer_list<QWidget *> controls);
+
+// The platform's shortcuts for `key`, or `fallback` where the platform
+// defines none (some desktops, and Qt's offscreen platform, leave Quit empty).
+QList<QKeySequence> standardShortcuts(QKeySequence::StandardKey key, const QKeySequence &fallback);
 
 } // namespace formbuilder
 
@@ -116,12 +133,13 @@ public:
     }
 
     // Adds an entry captioned `caption` to `menu` (a menu or the menu bar)
-    // whose choice runs `handler`.
+    // whose choice runs `handler` when `dispatch` says.
     template <typename Menu, typename Handler>
-    QAction *addAction(Menu *menu, const QString &caption, Handler handler)
+    QAction *addAction(Menu *menu, const QString &caption, Handler handler, Dispatch dispatch = Dispatch::AtOnce)
     {
         QAction *action = menu->addAction(caption);
-        connect(action, &QAction::triggered, std::move(handler));
+        connect(action, &QAction::triggered, std::move(handler),
+                dispatch == Dispatch::AfterReturn ? Qt::QueuedConnection : Qt::AutoConnection);
         return action;
     }
 
@@ -129,9 +147,9 @@ public:
     // form (or of one of its bases), which takes the signal's first
     // arguments, or a callable that takes none.
     template <typename Sender, typename Signal, typename Handler>
-    void connect(Sender *sender, Signal signal, Handler handler)
+    void connect(Sender *sender, Signal signal, Handler handler, Qt::ConnectionType type = Qt::AutoConnection)
     {
-        QObject::connect(sender, signal, m_form, guarded(std::move(handler)));
+        QObject::connect(sender, signal, m_form, guarded(std::move(handler)), type);
     }
 
     // Sends the local files dropped on the form to `method`.

@@ -1,8 +1,8 @@
 #pragma once
 
 // Where the program's windows appear: centred on the screen they are shown
-// on, as the forms were designed to open. FormBuilder calls it each time a
-// form is shown; how big a window is stays the form's own business.
+// on, as the forms were designed to open. FormBuilder calls it when a form is
+// first shown; how big a window is stays the form's own business.
 
 class QWidget;
 

@@ -4,6 +4,7 @@
 #include "Error.h"
 #include "Globals.h"
 #include "ShellNotify.h"
+#include "WindowConventions.h"
 
 #include <QFont>
 #include <QMessageBox>
@@ -50,6 +51,9 @@ TApplication::TApplication(int &argc, char **argv)
     // is the next best.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("FreeSans"), QStringLiteral("Liberation Sans")});
+    // Every window, Qt's message boxes and dialogs too, in the forms' font
+    // and with the keys and title bars desktop users expect.
+    windowconventions::install(this);
 }
 
 TApplication::~TApplication() { commandguard::setReporter({}); }

@@ -42,15 +42,7 @@ namespace {
 constexpr int kProgressSteps = 1000;
 constexpr int kProgressDelayMs = 500;
 
-// The platform's shortcut for `key`, or `fallback` where the platform defines
-// none (some desktops, and Qt's offscreen platform, leave Quit empty).
-QList<QKeySequence> shortcutsFor(QKeySequence::StandardKey key, const QKeySequence &fallback)
-{
-    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
-    if (keys.isEmpty())
-        keys << fallback;
-    return keys;
-}
+using formbuilder::standardShortcuts;
 
 } // namespace
 
@@ -153,10 +145,10 @@ void TForm1::createMenus(FormBuilder<TForm1> &build)
                              command(&TForm1::Button4Click, Needs::WholeText));
     loadPostdataatt1->addSeparator()->setObjectName(QStringLiteral("N2"));
     Exit1 = build.addAction(loadPostdataatt1, QStringLiteral("&Exit"), &TForm1::BitBtn2Click);
-    load1->setShortcuts(shortcutsFor(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
-    saveastxt1->setShortcuts(shortcutsFor(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
-    print1->setShortcuts(shortcutsFor(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
-    Exit1->setShortcuts(shortcutsFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    load1->setShortcuts(standardShortcuts(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
+    saveastxt1->setShortcuts(standardShortcuts(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    print1->setShortcuts(standardShortcuts(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
+    Exit1->setShortcuts(standardShortcuts(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     Clear1 = build.addAction(menuBar(), QStringLiteral("&Clear"), command(&TForm1::Button3Click, Needs::WholeText));
     Setup1 = build.addAction(menuBar(), QStringLiteral("&Setup"), command(&TForm1::Setup1Click, Needs::NoOtherCommand));
     Info1 = build.addAction(menuBar(), QStringLiteral("&Info"), command(&TForm1::Info1Click, Needs::NoOtherCommand));

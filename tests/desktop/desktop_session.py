@@ -493,6 +493,82 @@ class Run:
                 print("interleaving, seed %d: %s" % (self.seed, driver.report() if hasattr(driver, "elapsed")
                                                      else "%d actions" % driver.actions), flush=True)
         assert not driver.violations, driver.violations
+    def x11_window(self, case, process, title):
+        return wait_for(lambda: subprocess.run(
+            ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(process.pid), "--name", "^%s$" % title],
+            env=case.env, capture_output=True, text=True).stdout.split(), "the X window %r" % title)[0]
+
+    def x11_position(self, case, window):
+        out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=case.env,
+                             capture_output=True, text=True, check=True).stdout
+        values = dict(line.split("=", 1) for line in out.split())
+        return int(values["X"]), int(values["Y"])
+
+    def x11_viewable(self, case, window):
+        out = subprocess.run(["xwininfo", "-id", window], env=case.env, capture_output=True, text=True).stdout
+        return "IsViewable" in out
+
+    def case_enter_presses_the_focused_button(self, case):
+        if not self.x11:
+            return "weston's headless backend has no keyboard"
+        first = case.start()
+        app = self.screen.application(first)
+        main = self.screen.window(app, "Formwren 1.0")
+        self.screen.editor(app)
+        self.focus_window(case, first, "Formwren 1.0")
+        button = wait_for(lambda: self.screen.find(main, role="push button", name="open .txt"), "the open .txt button")
+        button.queryComponent().grabFocus()
+        wait_for(lambda: button.getState().contains(self.screen.pyatspi.STATE_FOCUSED), "the focus on open .txt")
+        self.xdotool(case, "key", "Return")
+        dialog = wait_for(lambda: [w for w in self.screen.windows(app)
+                                   if w.getRoleName() in ("dialog", "file chooser")], "the open dialog after Return")[0]
+        self.screen.press(dialog, "push button", "Cancel")
+        wait_for(lambda: not [w for w in self.screen.windows(app) if w.getRoleName() in ("dialog", "file chooser")],
+                 "the open dialog to close")
+
+    def case_a_moved_window_comes_back_where_it_was(self, case):
+        if self.session != "x11-openbox":
+            return "only a window manager minimises and restores windows"
+        first = case.start()
+        self.screen.editor(self.screen.application(first))
+        window = self.focus_window(case, first, "Formwren 1.0")
+        self.xdotool(case, "windowmove", "--sync", window, "40", "60")
+        placed = self.x11_position(case, window)
+        # Restored by the user, then brought forward by a later start.
+        for restore in ("activation", "a later start"):
+            self.xdotool(case, "windowminimize", "--sync", window)
+            wait_for(lambda: not self.x11_viewable(case, window), "the window to be minimised")
+            if restore == "activation":
+                self.xdotool(case, "windowactivate", "--sync", window)
+            else:
+                assert case.finish(case.start()) == 0, "the later start did not end by itself"
+            wait_for(lambda: self.x11_viewable(case, window), "the window to be restored by %s" % restore)
+            time.sleep(0.3)
+            assert self.x11_position(case, window) == placed, \
+                "restored by %s at %s, not at %s" % (restore, self.x11_position(case, window), placed)
+
+    def case_a_minimised_modal_dialog_comes_back_with_its_owner(self, case):
+        if self.session != "x11-openbox":
+            return "only a window manager minimises windows"
+        first = case.start()
+        app = self.screen.application(first)
+        main = self.screen.window(app, "Formwren 1.0")
+        self.screen.editor(app)
+        main_window = self.x11_window(case, first, "Formwren 1.0")
+        self.screen.find(main, role="menu item", name="Info").queryAction().doAction(0)
+        about = self.x11_window(case, first, "About")
+        # openbox offers minimise on every dialog, whatever its hints say,
+        # and takes the owner with it.
+        self.xdotool(case, "windowminimize", about)
+        # It comes back at once, too fast to be seen gone for sure.
+        time.sleep(1.0)
+        iconic = lambda window: "Iconic" in subprocess.run(["xprop", "-id", window, "WM_STATE"], env=case.env,
+                                                            capture_output=True, text=True).stdout
+        wait_for(lambda: self.x11_viewable(case, about) and self.x11_viewable(case, main_window)
+                 and not iconic(about) and not iconic(main_window),
+                 "the About box and the main window to come back")
+        about_box = self.screen.window(app, "About")
+        self.screen.press(about_box, "push button", "OK")
 
     def run(self):
         self.display.start()

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -69,7 +70,8 @@ private Q_SLOTS:
     void buttonsAnswerEnterAsTheirKindSays();
     void aFailingHandlerIsReportedThroughTheGuard_data();
     void aFailingHandlerIsReportedThroughTheGuard();
-    void theFormIsCentredOnTheScreenEveryTimeItIsShown();
+    void theFormIsCentredWhenFirstShownAndThenStaysWhereItWasPut_data();
+    void theFormIsCentredWhenFirstShownAndThenStaysWhereItWasPut();
 
 private:
     std::optional<testsupport::RecordingReporter> m_reporter;
@@ -206,19 +208,29 @@ void TestFormBuilder::aFailingHandlerIsReportedThroughTheGuard()
     QCOMPARE(m_reporter->reports, QStringList{report});
 }
 
-void TestFormBuilder::theFormIsCentredOnTheScreenEveryTimeItIsShown()
+void TestFormBuilder::theFormIsCentredWhenFirstShownAndThenStaysWhereItWasPut_data()
 {
-    // A plain window, which Qt itself never centres as it does a dialog.
-    QWidget form;
-    FormBuilder build(&form, "Form", QStringLiteral("Form"), Qt::Window);
-    form.setFixedSize(138, 118);
-    for (int time = 0; time < 2; ++time) {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.frameGeometry().center(), form.screen()->availableGeometry().center());
-        form.hide();
-        form.move(0, 0);
-    }
+    QTest::addColumn<bool>("dialog");
+    QTest::newRow("a main window") << false;
+    QTest::newRow("a dialog shown again after it was closed") << true;
+}
+
+void TestFormBuilder::theFormIsCentredWhenFirstShownAndThenStaysWhereItWasPut()
+{
+    QFETCH(bool, dialog);
+    // A plain window is one Qt itself never centres as it does a dialog.
+    std::unique_ptr<QWidget> form = dialog ? std::make_unique<QDialog>() : std::make_unique<QWidget>();
+    FormBuilder build(form.get(), "Form", QStringLiteral("Form"), dialog ? Qt::Dialog : Qt::Window);
+    form->setFixedSize(138, 118);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(form->frameGeometry().center(), form->screen()->availableGeometry().center());
+    // Moved by the user, hidden (closed, or minimised), and shown again.
+    form->move(10, 20);
+    form->hide();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(form->pos(), QPoint(10, 20));
 }
 
 FORMWREN_TEST_MAIN(TestFormBuilder)
