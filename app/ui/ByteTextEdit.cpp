@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QPlainTextDocumentLayout>
+#include <QScrollBar>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -22,6 +23,11 @@ ByteTextEdit::ByteTextEdit(QWidget *parent)
     m_loadTimer.setInterval(0);
     connect(&m_loadTimer, &QTimer::timeout, this, &ByteTextEdit::loadSome);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The scroll bar stays in its place, greyed while the whole text fits.
+    QScrollBar *bar = verticalScrollBar();
+    bar->setEnabled(false);
+    connect(bar, &QScrollBar::rangeChanged, bar,
+            [bar](int minimum, int maximum) { bar->setEnabled(maximum > minimum); });
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(false);

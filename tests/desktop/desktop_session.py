@@ -526,6 +526,19 @@ class Run:
         wait_for(lambda: not [w for w in self.screen.windows(app) if w.getRoleName() in ("dialog", "file chooser")],
                  "the open dialog to close")
 
+    def case_the_scroll_bar_is_greyed_while_the_text_fits(self, case):
+        first = case.start(case.file("short.att", b"a=1"))
+        app = self.screen.application(first)
+        editor = self.screen.editor(app)
+        self.screen.wait_for_text(editor, "a=1", "the short text")
+        main = self.screen.window(app, "Formwren 1.0")
+        bar = wait_for(lambda: self.screen.find(main, role="scroll bar", name="Vertical scroll bar"), "the scroll bar")
+        enabled = lambda: bar.getState().contains(self.screen.pyatspi.STATE_ENABLED)
+        assert bar.getState().contains(self.screen.pyatspi.STATE_VISIBLE), "the scroll bar is hidden"
+        assert not enabled(), "the scroll bar is usable while the text fits"
+        editor.queryEditableText().insertText(3, "\nline" * 80, 5 * 80)
+        wait_for(enabled, "the scroll bar to become usable for a long text")
+
     def case_a_moved_window_comes_back_where_it_was(self, case):
         if self.session != "x11-openbox":
             return "only a window manager minimises and restores windows"
