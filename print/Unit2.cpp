@@ -1,17 +1,22 @@
 #include "Unit2.h"
 
 #include "CSpinEdit.h"
+#include "Error.h"
 #include "FormBuilder.h"
+#include "PageSelector.h"
+#include "PrintJob.h"
 #include "PrintPreview.h"
+#include "StatusLabel.h"
 #include "WorkProgressDialog.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QScreen>
 #include <QStyle>
@@ -36,6 +41,8 @@ TForm2::TForm2(QWidget *parent)
     pageFont.name = QStringLiteral("Arial");
     pageFont.height = -28;
     PrintPreview1->setFont(pageFont);
+    PrintPreview1->verticalScrollBar()->setAccessibleName(QStringLiteral("Vertical scroll bar"));
+    PrintPreview1->horizontalScrollBar()->setAccessibleName(QStringLiteral("Horizontal scroll bar"));
 
     Label1 = build.add<QLabel>({"Label1", QStringLiteral("ZOOM"), {462, 40, 0, 0}});
     QFont bold = formbuilder::formFont();
@@ -59,10 +66,10 @@ TForm2::TForm2(QWidget *parent)
     Label3 = build.add<QLabel>({"Label3", QStringLiteral("Page:"), {440, 212, 0, 0}});
     Label3->adjustSize();
 
-    ComboBox1 = build.add<QComboBox>({"ComboBox1", {}, {472, 208, 49, 21}, QStringLiteral("Page")});
-    ComboBox1->setEditable(false);
+    ComboBox1 = build.add<PageSelector>({"ComboBox1", {}, {472, 208, 49, 21}, QStringLiteral("Page")});
+    Label3->setBuddy(ComboBox1);
 
-    Label2 = build.add<QLabel>({"Label2", {}, {464, 232, 0, 0}, QStringLiteral("Page status")});
+    Label2 = build.add<StatusLabel>({"Label2", {}, {464, 232, 0, 0}, QStringLiteral("Page status")});
 
     // The dialog's cancel button: Escape presses it too.
     BitBtn1 = build.addButton({"BitBtn1", QStringLiteral("&Cancel"), {443, 296, 75, 25}}, &QDialog::reject);
@@ -114,6 +121,13 @@ void TForm2::Button1Click()
         PrinterSetupDialog1->setWindowTitle(QStringLiteral("Printer setup"));
         // Every page is printed, so there is no range to choose.
         PrinterSetupDialog1->setOptions(QAbstractPrintDialog::PrintToFile);
+        // The dialog only chooses the printer; "&Print" prints. Its confirm
+        // button says so where the dialog is Qt's own (a native one keeps
+        // its own words).
+        if (auto *buttons = PrinterSetupDialog1->findChild<QDialogButtonBox *>()) {
+            if (QPushButton *confirm = buttons->button(QDialogButtonBox::Ok))
+                confirm->setText(QStringLiteral("OK"));
+        }
     }
     PrinterSetupDialog1->exec();
 }
@@ -121,6 +135,12 @@ void TForm2::Button1Click()
 void TForm2::Button2Click()
 {
     Printer();
+    // Only a print that would start needs a printer: one under way ignores
+    // this press, as does a preview without pages.
+    const bool wouldStart = PrintPreview1->State() == PreviewState::Idle && PrintPreview1->TotalPages() > 0;
+    if (wouldStart && printing::destinationOf(*PrintPreview1->Printer()) == printing::Destination::None)
+        throw PrintError(QStringLiteral("No printer is available. To print into a PDF file, choose \"printer setup\" "
+                                        "and pick \"Print to File (PDF)\" there"));
     WorkProgressDialog progress(this, QStringLiteral("Printing the pages\u2026"));
     PrintPreview1->PrintAll(&progress);
 }
@@ -128,9 +148,8 @@ void TForm2::Button2Click()
 void TForm2::PrintPreview1Change()
 {
     const int page = PrintPreview1->CurrentPage();
-    Label2->setText(page == 0 ? QStringLiteral("Empty")
-                              : QStringLiteral("%1 of %2").arg(page).arg(PrintPreview1->TotalPages()));
-    Label2->adjustSize();
+    Label2->showStatus(page == 0 ? QStringLiteral("Empty")
+                                 : QStringLiteral("%1 of %2").arg(page).arg(PrintPreview1->TotalPages()));
 }
 
 void TForm2::ComboBox1Change(int index)

@@ -1,16 +1,19 @@
 #pragma once
 
 // TForm2, the print preview dialog: the preview component with the pages the
-// Print command recorded, the zoom spin edit, the page selector and status,
-// printer setup and "&Print". The dialog keeps the program's printer object:
+// Print command recorded, the zoom spin edit, the page selector (which also
+// takes a typed page number) and status, printer setup and "&Print", which
+// says so when there is no printer to print on. The dialog keeps the program's printer object:
 // the printer chosen in the setup dialog, a queue or a PDF file, is where
 // "&Print" sends the pages.
+
+#include "PageSelector.h"
+#include "StatusLabel.h"
 
 #include <QDialog>
 
 #include <memory>
 
-class QComboBox;
 class QLabel;
 class QPrintDialog;
 class QPrinter;
@@ -32,8 +35,8 @@ public:
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
     QLabel *Label3 = nullptr;
-    QComboBox *ComboBox1 = nullptr;
-    QLabel *Label2 = nullptr;
+    PageSelector *ComboBox1 = nullptr;
+    StatusLabel *Label2 = nullptr;
     QPushButton *BitBtn1 = nullptr;
     // The system's printer setup dialog, made on first use.
     QPrintDialog *PrinterSetupDialog1 = nullptr;

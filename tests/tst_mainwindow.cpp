@@ -220,7 +220,7 @@ void TestMainWindow::clearAsksFirst()
     Form1->decodeEditorText();
     auto box = pressButton(QMessageBox::StandardButton(answer));
     Form1->Clear1->trigger();
-    QVERIFY(box.answered());
+    QTRY_VERIFY(box.answered());
     QCOMPARE(box.seenText(), QStringLiteral("are you sure?"));
     QCOMPARE(box.seenTitle(), QStringLiteral("Clear all"));
     QCOMPARE(Form1->RichEdit1->bytes(), remaining);
@@ -475,7 +475,7 @@ void TestMainWindow::infoShowsTheAboutBoxWithFocusOnOk()
         },
         "TForm3");
     Form1->Info1->trigger();
-    QVERIFY(answer.answered());
+    QTRY_VERIFY(answer.answered());
     QCOMPARE(answer.seenTitle(), QStringLiteral("About"));
     QVERIFY(okHadFocus);
     QVERIFY2(pictureShown, "the About box shows the program's picture");
@@ -636,6 +636,8 @@ void TestMainWindow::standardShortcutsRunTheirCommands()
             [&](QWidget *w) {
                 auto *dialog = qobject_cast<TForm2 *>(w);
                 QSignalSpy print(dialog->Button2, &QPushButton::clicked);
+                // There is no printer here, which the error box says.
+                testsupport::ModalAnswer noPrinter([](QWidget *box) { box->close(); }, "QMessageBox");
                 QTest::keySequence(dialog, QKeySequence(Qt::CTRL | Qt::Key_P));
                 printClicks = int(print.count());
                 QTest::keyClick(dialog, Qt::Key_Escape);

@@ -583,6 +583,25 @@ class Run:
         about_box = self.screen.window(app, "About")
         self.screen.press(about_box, "push button", "OK")
 
+    def case_the_preview_tells_a_screen_reader_its_state(self, case):
+        path = case.file("long.att", b"&".join(b"line%d=x" % number for number in range(150)))
+        first = case.start(path)
+        app = self.screen.application(first)
+        editor = self.screen.editor(app)
+        wait_for(lambda: self.screen.text_of(editor).startswith("line0=x"), "the long text")
+        main = self.screen.window(app, "Formwren 1.0")
+        self.screen.press(main, "push button", "print")
+        preview = self.screen.window(app, "Print preview")
+        status = wait_for(lambda: self.screen.find(preview, name="Page status"), "the page status")
+        wait_for(lambda: self.screen.text_of(status).startswith("1 of "), "the page status read as text",
+                 seen=lambda: self.screen.text_of(status))
+        selector = wait_for(lambda: self.screen.find(preview, role="combo box"), "the page selector")
+        assert selector.name == "Page", "the page selector is called %r" % selector.name
+        unnamed = ["%s (depth %d)" % (node.getRoleName(), depth) for node, depth in self.screen.walk(preview)
+                   if not node.name and node.getRoleName() not in ("filler", "list item")]
+        assert not unnamed, "controls of the preview without a name: " + ", ".join(unnamed)
+        self.screen.press(preview, "push button", "Cancel")
+
     def run(self):
         self.display.start()
         self.screen = Screen()

@@ -1,5 +1,6 @@
 #include "ByteTextEdit.h"
 #include "CSpinEdit.h"
+#include "Error.h"
 #include "Globals.h"
 #include "PrintPreview.h"
 #include "TestProgram.h"
@@ -7,7 +8,9 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +73,10 @@ private Q_SLOTS:
     void pickingThePageOnDisplayChangesNothing();
     void printerSetupOpensThePrintDialog();
     void printGoesWhereTheSetupChose();
-    void printWithoutAPrinterDoesNothing();
+    void printWithoutAPrinterSaysHowToPrintIntoAFile();
+    void aTypedPageNumberShowsThatPage_data();
+    void aTypedPageNumberShowsThatPage();
+    void screenReadersReadThePageStatusAndTheSelector();
 
 private:
     testsupport::ProgramState m_program;
@@ -98,7 +104,7 @@ void TestPrintDialog::dialogHasItsControls()
     QCOMPARE(Form2->Label3->text(), QStringLiteral("Page:"));
     QCOMPARE(Form2->Label3->pos(), QPoint(440, 212));
     QCOMPARE(Form2->ComboBox1->geometry(), QRect(472, 208, 49, 21));
-    QVERIFY(!Form2->ComboBox1->isEditable());
+    QVERIFY(Form2->ComboBox1->isEditable());
     QCOMPARE(Form2->Label2->pos(), QPoint(464, 232));
     QCOMPARE(Form2->Label2->text(), QStringLiteral("Empty"));
     QCOMPARE(Form2->BitBtn1->text(), QStringLiteral("&Cancel"));
@@ -264,9 +270,18 @@ void TestPrintDialog::pickingThePageOnDisplayChangesNothing()
 
 void TestPrintDialog::printerSetupOpensThePrintDialog()
 {
-    testsupport::ModalAnswer cancel([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); }, "QPrintDialog");
+    // The dialog only chooses where "&Print" prints, and its button says so.
+    QString confirm;
+    testsupport::ModalAnswer cancel(
+        [&confirm](QWidget *dialog) {
+            if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
+                confirm = buttons->button(QDialogButtonBox::Ok)->text();
+            qobject_cast<QDialog *>(dialog)->reject();
+        },
+        "QPrintDialog");
     Form2->Button1Click();
     QVERIFY(cancel.answered());
+    QCOMPARE(confirm, QStringLiteral("OK"));
     QCOMPARE(Form2->PrinterSetupDialog1->printer(), &Form2->Printer());
     QCOMPARE(Form2->PrintPreview1->Printer(), &Form2->Printer());
 }
@@ -303,15 +318,67 @@ void TestPrintDialog::printGoesWhereTheSetupChose()
     pdf.remove();
 }
 
-void TestPrintDialog::printWithoutAPrinterDoesNothing()
+void TestPrintDialog::printWithoutAPrinterSaysHowToPrintIntoAFile()
 {
     printAndClose(textLines(10));
     QCOMPARE(Form2->Printer().outputFormat(), QPrinter::PdfFormat);
     QVERIFY(Form2->Printer().outputFileName().isEmpty());
-    Form2->Button2Click();
+    QString said;
+    try {
+        Form2->Button2Click();
+    } catch (const PrintError &error) {
+        said = error.message();
+    }
+    QCOMPARE(said,
+             QStringLiteral("No printer is available. To print into a PDF file, choose \"printer setup\" and "
+                            "pick \"Print to File (PDF)\" there"));
     QCOMPARE(Form2->PrintPreview1->State(), PreviewState::Idle);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(QDir(testsupport::homeFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+}
+
+void TestPrintDialog::aTypedPageNumberShowsThatPage_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("a page number shows that page") << QStringLiteral("3") << QStringLiteral("3 of 4");
+    QTest::newRow("a number past the last page shows the last") << QStringLiteral("99") << QStringLiteral("4 of 4");
+    QTest::newRow("letters are refused and the page stays") << QStringLiteral("x") << QStringLiteral("1 of 4");
+}
+
+void TestPrintDialog::aTypedPageNumberShowsThatPage()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, status);
+    printAndClose(textLines(200));
+    QLineEdit *number = Form2->ComboBox1->lineEdit();
+    number->selectAll();
+    QTest::keyClicks(number, typed);
+    QTest::keyClick(number, Qt::Key_Return);
+    QCOMPARE(Form2->Label2->text(), status);
+    QCOMPARE(Form2->ComboBox1->currentText(), status.section(QLatin1Char(' '), 0, 0));
+    QCOMPARE(number->text(), Form2->ComboBox1->currentText());
+    QCOMPARE(Form2->PrintPreview1->Zoom(), 50);
+}
+
+void TestPrintDialog::screenReadersReadThePageStatusAndTheSelector()
+{
+    printAndClose(textLines(200));
+    QTest::keyClick(Form2->PrintPreview1, Qt::Key_PageDown);
+    QAccessibleInterface *status = QAccessible::queryAccessibleInterface(Form2->Label2);
+    QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Page status"));
+    QAccessibleTextInterface *text = status->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("2 of 4"));
+
+    QAccessibleInterface *selector = QAccessible::queryAccessibleInterface(Form2->ComboBox1);
+    QCOMPARE(selector->role(), QAccessible::ComboBox);
+    QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("Page"));
+    QCOMPARE(selector->text(QAccessible::Value), QStringLiteral("1"));
+    QStringList parts;
+    for (int i = 0; i < selector->childCount(); ++i)
+        parts << selector->child(i)->text(QAccessible::Name);
+    QCOMPARE(parts, (QStringList{QStringLiteral("Pages"), QStringLiteral("Page number")}));
 }
 
 FORMWREN_TEST_MAIN(TestPrintDialog)

@@ -1,0 +1,124 @@
+#include "PageSelector.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QIntValidator>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+
+// The selector as a screen reader sees it. Qt's own combo box is named by
+// its current text on Linux, which leaves a number without a name; this one
+// keeps its name and gives the page as its value. Its children are its list
+// and its number box, as in Qt's.
+class PageSelectorAccessible : public QAccessibleWidget
+{
+public:
+    explicit PageSelectorAccessible(QComboBox *selector)
+        : QAccessibleWidget(selector, QAccessible::ComboBox)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return selector()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    int childCount() const override { return int(parts().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QObject *> all = parts();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(parts().indexOf(child->object())) : -1;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = selector()->isEditable();
+        state.expandable = true;
+        state.expanded = selector()->view()->isVisible();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override
+    {
+        // The list opens once the caller has its answer.
+        if (name == showMenuAction() || name == pressAction())
+            QMetaObject::invokeMethod(selector(), &QComboBox::showPopup, Qt::QueuedConnection);
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QComboBox *selector() const { return static_cast<QComboBox *>(widget()); }
+    QList<QObject *> parts() const
+    {
+        QList<QObject *> all{selector()->view()};
+        if (QLineEdit *box = selector()->lineEdit())
+            all << box;
+        return all;
+    }
+};
+
+QAccessibleInterface *pageSelectorAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PageSelector") && object && object->isWidgetType())
+        return new PageSelectorAccessible(static_cast<QComboBox *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+PageSelector::PageSelector(QWidget *parent)
+    : QComboBox(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(pageSelectorAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+
+    setEditable(true);
+    // The entries are the pages; nothing typed becomes one, and a typed
+    // number is not completed into another.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    lineEdit()->setValidator(new QIntValidator(1, 999999999, this));
+    lineEdit()->setAccessibleName(QStringLiteral("Page number"));
+    view()->setAccessibleName(QStringLiteral("Pages"));
+    connect(lineEdit(), &QLineEdit::returnPressed, this, &PageSelector::pickTypedPage);
+}
+
+void PageSelector::pickTypedPage()
+{
+    bool isNumber = false;
+    const int typed = lineEdit()->text().toInt(&isNumber);
+    if (!isNumber || count() == 0) {
+        QApplication::beep();
+        setEditText(currentText());
+        return;
+    }
+    // The entries are the page numbers in order.
+    const int index = findText(QString::number(std::clamp(typed, 1, count())));
+    if (index < 0) {
+        QApplication::beep();
+        setEditText(currentText());
+        return;
+    }
+    setCurrentIndex(index);
+    setEditText(itemText(index));
+    Q_EMIT activated(index);
+}
