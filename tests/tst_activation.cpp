@@ -275,7 +275,7 @@ void TestActivation::theJobsRunOnceEvenAfterADialogCloses()
     Form1->RichEdit1->setBytes("edited by the user");
     testsupport::ModalAnswer closeSetup([](QWidget *w) { w->close(); }, "TForm4");
     Form1->Setup1->trigger();
-    QVERIFY(closeSetup.answered());
+    QTRY_VERIFY(closeSetup.answered());
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     QTest::qWait(50);

@@ -149,9 +149,14 @@ void TForm1::createMenus(FormBuilder<TForm1> &build)
     saveastxt1->setShortcuts(standardShortcuts(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     print1->setShortcuts(standardShortcuts(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
     Exit1->setShortcuts(standardShortcuts(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-    Clear1 = build.addAction(menuBar(), QStringLiteral("&Clear"), command(&TForm1::Button3Click, Needs::WholeText));
-    Setup1 = build.addAction(menuBar(), QStringLiteral("&Setup"), command(&TForm1::Setup1Click, Needs::NoOtherCommand));
-    Info1 = build.addAction(menuBar(), QStringLiteral("&Info"), command(&TForm1::Info1Click, Needs::NoOtherCommand));
+    // These open a modal dialog straight from the menu bar, where a screen
+    // reader can choose them.
+    Clear1 = build.addAction(menuBar(), QStringLiteral("&Clear"), command(&TForm1::Button3Click, Needs::WholeText),
+                             Dispatch::AfterReturn);
+    Setup1 = build.addAction(menuBar(), QStringLiteral("&Setup"), command(&TForm1::Setup1Click, Needs::NoOtherCommand),
+                             Dispatch::AfterReturn);
+    Info1 = build.addAction(menuBar(), QStringLiteral("&Info"), command(&TForm1::Info1Click, Needs::NoOtherCommand),
+                            Dispatch::AfterReturn);
     // F10 opens the menu bar, as on most desktops.
     auto *openMenuBar = new QAction(this);
     openMenuBar->setShortcut(QKeySequence(Qt::Key_F10));

@@ -539,6 +539,24 @@ class Run:
         editor.queryEditableText().insertText(3, "\nline" * 80, 5 * 80)
         wait_for(enabled, "the scroll bar to become usable for a long text")
 
+    def case_menu_bar_entries_answer_a_screen_reader_at_once(self, case):
+        first = case.start()
+        app = self.screen.application(first)
+        main = self.screen.window(app, "Formwren 1.0")
+        self.screen.editor(app)
+        for entry, title, close in (("Info", "About", "OK"), ("Setup", "Formwren Setup", None)):
+            item = wait_for(lambda: self.screen.find(main, role="menu item", name=entry), "the %s entry" % entry)
+            started = time.monotonic()
+            item.queryAction().doAction(0)
+            took = time.monotonic() - started
+            assert took < 5, "choosing %s was answered after %.1f s" % (entry, took)
+            dialog = wait_for(lambda: [w for w in self.screen.windows(app) if w.name == title],
+                              "the %s dialog" % title)[0]
+            if close:
+                self.screen.press(dialog, "push button", close)
+                wait_for(lambda: not [w for w in self.screen.windows(app) if w.name == title],
+                         "the %s dialog to close" % title)
+
     def case_a_moved_window_comes_back_where_it_was(self, case):
         if self.session != "x11-openbox":
             return "only a window manager minimises and restores windows"

@@ -59,6 +59,8 @@ PressOutcome pressInSetupDialog(QPushButton *TForm4::*button)
         },
         "TForm4");
     Form1->Setup1->trigger();
+    if (!QTest::qWaitFor([&setup] { return setup.answered(); }))
+        return outcome;
     outcome.boxShown = box.answered();
     outcome.boxTitle = box.seenTitle();
     outcome.boxText = box.seenText();
@@ -158,7 +160,7 @@ void TestSetupDialog::theSetupMenuOpensItAndTheCloseBoxChangesNothing()
         },
         "TForm4");
     Form1->Setup1->trigger();
-    QVERIFY(answer.answered());
+    QTRY_VERIFY(answer.answered());
     QVERIFY(modal);
     QVERIFY(!Form4->isVisible());
     QVERIFY(!QFileInfo::exists(classesHive()));
