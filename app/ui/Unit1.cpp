@@ -5,6 +5,7 @@
 #include "ByteTextEdit.h"
 #include "CommandGuard.h"
 #include "DecodeFormData.h"
+#include "FindDialog.h"
 #include "FormBuilder.h"
 #include "Globals.h"
 #include "IniFile.h"
@@ -62,6 +63,8 @@ TForm1::TForm1(QWidget *parent)
 
     createControls(build);
     createMenus(build);
+    // Ctrl+F, F3 and Shift+F3 find text in the editor.
+    new FindDialog(RichEdit1, this);
     setUpDialogs();
     MILAssociate1 = new TMILAssociate(this);
     MILAssociate1->setObjectName(QStringLiteral("MILAssociate1"));

@@ -620,6 +620,24 @@ class Run:
         assert not unnamed, "controls of the preview without a name: " + ", ".join(unnamed)
         self.screen.press(preview, "push button", "Cancel")
 
+    def case_ctrl_f_finds_text_in_the_editor(self, case):
+        if not self.x11:
+            return "weston's headless backend has no keyboard"
+        first = case.start(case.file("find.att", b"a=1&name=Bo&c=3"))
+        app = self.screen.application(first)
+        editor = self.screen.editor(app)
+        self.screen.wait_for_text(editor, "a=1\nname=Bo\nc=3", "the decoded text")
+        self.focus_window(case, first, "Formwren 1.0")
+        editor.queryComponent().grabFocus()
+        wait_for(lambda: editor.getState().contains(self.screen.pyatspi.STATE_FOCUSED), "the focus in the editor")
+        self.xdotool(case, "key", "--clearmodifiers", "ctrl+f")
+        self.screen.window(app, "Find")
+        self.focus_window(case, first, "Find")
+        self.xdotool(case, "type", "bo")
+        self.xdotool(case, "key", "Return")
+        selected = lambda: editor.queryText().getNSelections() and editor.queryText().getSelection(0)
+        wait_for(lambda: selected() == (9, 11), "Bo to be selected", seen=selected)
+
     def run(self):
         self.display.start()
         self.screen = Screen()

@@ -1,0 +1,96 @@
+#include "FindDialog.h"
+
+#include "FormBuilder.h"
+#include "StatusLabel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using formbuilder::standardShortcuts;
+
+FindDialog::FindDialog(QPlainTextEdit *editor, QWidget *window)
+    : QDialog(window)
+    , m_editor(editor)
+{
+    FormBuilder build(this, "FindDialog", QStringLiteral("Find"),
+                      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(321, 97);
+
+    Label1 = build.add<QLabel>({"Label1", QStringLiteral("Fi&nd:"), {8, 12, 0, 0}});
+    FindText = build.add<QLineEdit>({"FindText", {}, {48, 8, 177, 21}, QStringLiteral("Text to find")});
+    Label1->setBuddy(FindText);
+    MatchCase = build.add<QCheckBox>({"MatchCase", {}, {48, 38, 0, 0}});
+    MatchCase->setText(QStringLiteral("Match &case"));
+    MatchCase->adjustSize();
+    // Enter in the text box finds the next place.
+    FindNextButton = build.addButton({"FindNextButton", QStringLiteral("&Next"), {238, 8, 75, 25}},
+                                     &FindDialog::findNext, ButtonKind::Default);
+    FindPreviousButton = build.addButton({"FindPreviousButton", QStringLiteral("&Previous"), {238, 38, 75, 25}},
+                                         &FindDialog::findPrevious);
+    CloseButton = build.addButton({"CloseButton", QStringLiteral("Close"), {238, 68, 75, 25}}, &QDialog::reject);
+    FindStatus = build.add<StatusLabel>({"FindStatus", {}, {48, 72, 0, 0}, QStringLiteral("Find status")});
+    formbuilder::setTabOrder({FindText, MatchCase, FindNextButton, FindPreviousButton, CloseButton});
+
+    FindAction = new QAction(QStringLiteral("Find"), window);
+    FindAction->setShortcuts(standardShortcuts(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)));
+    FindNextAction = new QAction(QStringLiteral("Find next"), window);
+    FindNextAction->setShortcuts(standardShortcuts(QKeySequence::FindNext, QKeySequence(Qt::Key_F3)));
+    FindPreviousAction = new QAction(QStringLiteral("Find previous"), window);
+    FindPreviousAction->setShortcuts(
+        standardShortcuts(QKeySequence::FindPrevious, QKeySequence(Qt::SHIFT | Qt::Key_F3)));
+    build.connect(FindAction, &QAction::triggered, &FindDialog::openFind);
+    build.connect(FindNextAction, &QAction::triggered, &FindDialog::findNext);
+    build.connect(FindPreviousAction, &QAction::triggered, &FindDialog::findPrevious);
+    // The keys work in the main window and in this one.
+    for (QWidget *target : {window, static_cast<QWidget *>(this)})
+        target->addActions({FindAction, FindNextAction, FindPreviousAction});
+}
+
+void FindDialog::openFind()
+{
+    show();
+    raise();
+    activateWindow();
+    FindText->setFocus();
+    FindText->selectAll();
+}
+
+void FindDialog::findNext() { find(Direction::Forward); }
+
+void FindDialog::findPrevious() { find(Direction::Backward); }
+
+void FindDialog::find(Direction direction)
+{
+    const QString text = FindText->text();
+    if (text.isEmpty()) {
+        openFind();
+        return;
+    }
+    QTextDocument::FindFlags flags;
+    if (MatchCase->isChecked())
+        flags |= QTextDocument::FindCaseSensitively;
+    if (direction == Direction::Backward)
+        flags |= QTextDocument::FindBackward;
+    if (m_editor->find(text, flags)) {
+        FindStatus->showStatus(QString());
+        return;
+    }
+    // Not found up to the end: go on from the other end of the text.
+    const QTextCursor before = m_editor->textCursor();
+    m_editor->moveCursor(direction == Direction::Forward ? QTextCursor::Start : QTextCursor::End);
+    if (m_editor->find(text, flags)) {
+        FindStatus->showStatus(direction == Direction::Forward ? QStringLiteral("Continued from the top")
+                                                               : QStringLiteral("Continued from the bottom"));
+        return;
+    }
+    m_editor->setTextCursor(before);
+    FindStatus->showStatus(QStringLiteral("Not found"));
+    QApplication::beep();
+}
