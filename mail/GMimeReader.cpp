@@ -5,6 +5,7 @@
 #include "AsciiCase.h"
 #include "MailModule.h"
 #include "MailReader.h"
+#include "TransferDecoding.h"
 
 #include <gmime/gmime.h>
 
@@ -37,6 +38,12 @@ using Owned = std::unique_ptr<T, ObjectUnref>;
 struct OptionsFree
 {
     void operator()(GMimeParserOptions *options) const { g_mime_parser_options_free(options); }
+};
+
+// Frees a GByteArray that wraps bytes it does not own, leaving the bytes.
+struct ArrayShellFree
+{
+    void operator()(GByteArray *array) const { g_byte_array_free(array, FALSE); }
 };
 
 struct GFree
@@ -93,16 +100,75 @@ bool isFormPart(GMimePart *part, std::string_view fileName)
     return type && g_mime_content_type_is_type(type, "application", "x-www-form-urlencoded");
 }
 
-std::string contentOf(GMimePart *part)
+// The bytes of `stream` from its start.
+std::string bytesOf(GMimeStream *stream)
 {
+    const Owned<GMimeStream> copy(g_mime_stream_mem_new());
+    if (g_mime_stream_reset(stream) < 0 || g_mime_stream_write_to_stream(stream, copy.get()) < 0)
+        return {};
+    const GByteArray *bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(copy.get()));
+    return std::string(reinterpret_cast<const char *>(bytes->data), bytes->len);
+}
+
+bool isAsciiIncompatible(std::string_view charset)
+{
+    for (const std::string_view wide : {"utf-16", "utf-32", "ucs-2", "ucs-4", "utf16", "utf32"}) {
+        if (charset.size() >= wide.size() && equalsIgnoringCase(charset.substr(0, wide.size()), wide))
+            return true;
+    }
+    return false;
+}
+
+void addFault(std::string &faults, std::string_view fault)
+{
+    if (fault.empty())
+        return;
+    if (!faults.empty())
+        faults += "; ";
+    faults += fault;
+}
+
+// The part's content after the transfer decoding. Base64 and
+// quoted-printable are decoded here rather than by GMime, whose decoders
+// stop short at a sender's mistake without a word.
+FormAttachment formOf(GMimePart *part, std::string_view fileName)
+{
+    FormAttachment form;
+    form.fileName = fileName;
     GMimeDataWrapper *content = g_mime_part_get_content(part);
     if (!content)
-        return {};
-    const Owned<GMimeStream> stream(g_mime_stream_mem_new());
-    if (g_mime_data_wrapper_write_to_stream(content, stream.get()) < 0)
-        return {};
-    const GByteArray *bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream.get()));
-    return std::string(reinterpret_cast<const char *>(bytes->data), bytes->len);
+        return form;
+    const GMimeContentEncoding encoding = g_mime_data_wrapper_get_encoding(content);
+    if (encoding == GMIME_CONTENT_ENCODING_BASE64 || encoding == GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE) {
+        const std::string encoded = bytesOf(g_mime_data_wrapper_get_stream(content));
+        Decoded decoded = encoding == GMIME_CONTENT_ENCODING_BASE64 ? decodeBase64Leniently(encoded)
+                                                                    : decodeQuotedPrintableLeniently(encoded);
+        form.data = std::move(decoded.data);
+        addFault(form.fault, decoded.fault);
+    } else {
+        const Owned<GMimeStream> stream(g_mime_stream_mem_new());
+        if (g_mime_data_wrapper_write_to_stream(content, stream.get()) >= 0) {
+            const GByteArray *bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream.get()));
+            form.data.assign(reinterpret_cast<const char *>(bytes->data), bytes->len);
+        }
+    }
+    // Form data is ASCII with its bytes %-escaped; a character set that
+    // spells ASCII in wider units would hide every "&" and "=" from the
+    // decoder, so the text is turned into UTF-8 first.
+    const char *charset = g_mime_object_get_content_type_parameter(GMIME_OBJECT(part), "charset");
+    if (charset && isAsciiIncompatible(charset)) {
+        gsize written = 0;
+        GError *error = nullptr;
+        const std::unique_ptr<gchar, GFree> converted(
+            g_convert(form.data.data(), gssize(form.data.size()), "UTF-8", charset, nullptr, &written, &error));
+        if (converted) {
+            form.data.assign(converted.get(), written);
+        } else {
+            addFault(form.fault, "its text is not " + std::string(charset) + " as declared, and is shown as sent");
+            g_error_free(error);
+        }
+    }
+    return form;
 }
 
 void collectForms(GMimeObject *object, std::vector<FormAttachment> &forms)
@@ -123,7 +189,7 @@ void collectForms(GMimeObject *object, std::vector<FormAttachment> &forms)
         const char *name = g_mime_part_get_filename(part);
         const std::string_view fileName = name ? std::string_view(name) : std::string_view();
         if (isFormPart(part, fileName))
-            forms.push_back({std::string(fileName), contentOf(part)});
+            forms.push_back(formOf(part, fileName));
     }
 }
 
@@ -172,7 +238,14 @@ Message describe(GMimeMessage *message, int number)
 void read(std::string_view bytes, Content content, const std::function<void(Message &&)> &visit, std::string &error)
 {
     ensureGMime();
-    const Owned<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
+    // The parser reads the caller's bytes where they lie, and its parts
+    // refer to them, rather than copying the whole file once more. The
+    // array must outlive the stream; neither frees the bytes.
+    GByteArray *array = g_byte_array_new_take(reinterpret_cast<guint8 *>(const_cast<char *>(bytes.data())),
+                                              bytes.size());
+    const std::unique_ptr<GByteArray, ArrayShellFree> arrayShell(array);
+    const Owned<GMimeStream> stream(g_mime_stream_mem_new_with_byte_array(array));
+    g_mime_stream_mem_set_owner(GMIME_STREAM_MEM(stream.get()), FALSE);
     const Owned<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
     g_mime_parser_set_format(parser.get(), content == Content::Mbox ? GMIME_FORMAT_MBOX : GMIME_FORMAT_MESSAGE);
     Issues issues;

@@ -6,7 +6,9 @@
 // never loads GMime and the libraries below it. The module exports one C
 // function, formwren_mail_module, giving the table below; the loader checks
 // the version and the size of Message before it calls anything else, so a
-// module left over from another build is refused instead of misread.
+// module left over from another build is refused instead of misread. The
+// module's own constructors run at load, before that check: it has none
+// that do anything (GMime is set up on the first read).
 //
 // Not for the callers of MailReader.h: they see none of this.
 
@@ -21,7 +23,7 @@ namespace mail::module {
 
 // Raised whenever the table or any type handed across (Content, Message,
 // FormAttachment) changes.
-inline constexpr int kVersion = 1;
+inline constexpr int kVersion = 2;
 
 // Reads as mail::readMessages does. Where that throws MailError, this sets
 // `error` to the reason and returns: a C++ type thrown inside a module
@@ -43,7 +45,10 @@ using EntryPoint = const Table *(*)();
 
 // Reads with the module at `path`, loading it if this process has not yet
 // done so. Throws MailError naming `path` when the module cannot be loaded,
-// lacks the entry point or is of another version. readMessages calls it
+// lacks the entry point or is of another version, and, before anything of
+// it runs, when it is owned by someone other than root or this user or when
+// others (its group, everyone) may write to it: whoever can change the file
+// could run their code in this program. readMessages calls it
 // with defaultPath(); tests call it with other paths.
 void readWith(const std::string &path, std::string_view bytes, Content content,
               const std::function<void(Message &&)> &visit);

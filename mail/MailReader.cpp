@@ -1,6 +1,7 @@
 #include "MailReader.h"
 
 #include "AsciiCase.h"
+#include "MailLimits.h"
 #include "MailModule.h"
 
 #include <dlfcn.h>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -104,6 +106,17 @@ std::string dlReason(const std::string &path)
 // module's own clean-up at exit.
 module::ReadFunction load(const std::string &path)
 {
+    // dlopen runs the module's constructors, so who may change the file is
+    // checked first. A file that is not there is left to dlopen to report.
+    struct stat status
+    {
+    };
+    if (::stat(path.c_str(), &status) == 0) {
+        if (status.st_uid != 0 && status.st_uid != ::geteuid())
+            refuse(path, "it belongs to another user");
+        if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+            refuse(path, "users other than its owner may change it");
+    }
     // RTLD_NOW finds a missing library here rather than half-way through a
     // read; RTLD_LOCAL keeps GMime's symbols from the rest of the program.
     void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -191,6 +204,16 @@ std::string defaultPath()
 
 void readMessages(std::string_view bytes, Content content, const std::function<void(Message &&)> &visit)
 {
+    if (const std::string over = sizeOverLimit(bytes.size()); !over.empty())
+        throw MailError(over);
+    // Read as the viewer reads a file, so that both find the same: GMime
+    // itself takes a lone CR for no line break at all.
+    std::string normalized;
+    if (!hasOnlyCrLf(bytes)) {
+        normalized = withCrLf(bytes);
+        bytes = normalized;
+    }
+    checkLimits(bytes, content);
     // The program does not move while it runs: its module is looked for once.
     static const std::string path = module::defaultPath();
     module::readWith(path, bytes, content, visit);

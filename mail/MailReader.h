@@ -44,8 +44,15 @@ struct FormAttachment
 {
     // The part's file name, decoded to UTF-8; empty when the part has none.
     std::string fileName;
-    // The part's content after the transfer decoding.
+    // The part's content after the transfer decoding, and after converting
+    // it to UTF-8 when the part declares a character set that is not
+    // ASCII-compatible (UTF-16 or UTF-32), whose form data could not be
+    // split or decoded otherwise.
     std::string data;
+    // What was wrong with the part's transfer encoding or character set;
+    // empty for a sound part. The data is then what a lenient decoder made
+    // of it (see TransferDecoding.h), which may differ from what was sent.
+    std::string fault;
 };
 
 struct Message
@@ -73,8 +80,10 @@ public:
 };
 
 // Reads every message of `bytes` (a file recognised as Content::Message or
-// Content::Mbox) in file order and hands each to `visit`. Throws MailError
-// when no message can be read where one is expected; a damaged message
+// Content::Mbox) in file order and hands each to `visit`. The bytes are read
+// as the viewer reads a file, with every line break made CR LF. Throws
+// MailError when the file is over one of the limits of MailLimits.h (before
+// anything is read), or when no message can be read where one is expected; a damaged message
 // later in an mbox comes with its `damage` set instead, so the sound ones
 // around it are still read.
 void readMessages(std::string_view bytes, Content content, const std::function<void(Message &&)> &visit);

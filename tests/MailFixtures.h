@@ -49,4 +49,32 @@ inline QByteArray formMail(const QByteArray &formData)
     return multipartMail(kFromAndDate, {attachment("Postdata.att", formData)});
 }
 
+// A mail with one form part, not in base64, whose part headers are
+// `headers` and whose encoded body is `body`.
+inline QByteArray formPartMail(const QByteArray &headers, const QByteArray &body)
+{
+    return multipartMail(kFromAndDate, {{"Content-Type: application/x-www-form-urlencoded\r\n" + headers, body}});
+}
+
+// A mail whose header block has `extraLines` lines beyond the usual ones.
+inline QByteArray mailWithHeaderLines(int extraLines)
+{
+    QByteArray mail = kFromAndDate;
+    mail.reserve(mail.size() + extraLines * 14 + 4096);
+    for (int i = 0; i < extraLines; ++i)
+        mail += "X-Filler: 12\r\n";
+    return multipartMail(mail, {attachment("Postdata.att", "a=1")});
+}
+
+// A mail of `count` form attachments, each with a field name of its own.
+inline QByteArray mailWithParts(int count)
+{
+    QList<Part> parts;
+    parts.reserve(count);
+    for (int i = 0; i < count; ++i)
+        parts.append({"Content-Type: application/x-www-form-urlencoded\r\n",
+                      "field" + QByteArray::number(i) + "=" + QByteArray::number(i)});
+    return multipartMail(kFromAndDate, parts);
+}
+
 } // namespace mailfixtures

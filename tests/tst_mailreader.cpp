@@ -1,14 +1,21 @@
 #include "MailFixtures.h"
+#include "MailLimits.h"
 #include "MailModule.h"
 #include "MailReader.h"
 #include "TestMain.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 using mailfixtures::attachment;
 using mailfixtures::formMail;
+using mailfixtures::formPartMail;
 using mailfixtures::kFromAndDate;
+using mailfixtures::mailWithHeaderLines;
+using mailfixtures::mailWithParts;
 using mailfixtures::multipartMail;
 
 Q_DECLARE_METATYPE(mail::Content)
@@ -52,6 +59,17 @@ private Q_SLOTS:
     void readsTheDateInUtcAndTheFirstSender();
     void readsEveryMessageOfAnMboxInFileOrder();
     void reportsDamageInsteadOfGuessing();
+    void decodesDamagedTransferEncodingsAsFarAsTheyGoAndSaysSo_data();
+    void decodesDamagedTransferEncodingsAsFarAsTheyGoAndSaysSo();
+    void turnsAWideCharacterSetIntoUtf8OrSaysWhyNot_data();
+    void turnsAWideCharacterSetIntoUtf8OrSaysWhyNot();
+    void readsLineBreaksOfEveryKindAsTheWindowDoes_data();
+    void readsLineBreaksOfEveryKindAsTheWindowDoes();
+    void refusesAMailOverALimitNamingTheLimit_data();
+    void refusesAMailOverALimitNamingTheLimit();
+    void readsAMailOfTwentyThousandPartsWhole();
+    void refusesAModuleOthersCouldHaveChanged_data();
+    void refusesAModuleOthersCouldHaveChanged();
 };
 
 void TestMailReader::loadsGMimeOnlyWhenAMailIsRead()
@@ -246,6 +264,177 @@ void TestMailReader::reportsDamageInsteadOfGuessing()
     // A first line that makes an mbox, followed by no mail at all.
     const QByteArray notAnMbox = "From x\nFrom: a@b\n";
     QVERIFY_THROWS_EXCEPTION(mail::MailError, mail::readMessages(viewOf(notAnMbox.mid(7)), mail::Content::Mbox));
+}
+
+void TestMailReader::decodesDamagedTransferEncodingsAsFarAsTheyGoAndSaysSo_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("sound base64 has no fault")
+        << QByteArray("base64") << QByteArray("bm90ZT1hJTI2Yg==") << QByteArray("note=a%26b") << QString();
+    QTest::newRow("base64 without its padding is decoded whole")
+        << QByteArray("base64") << QByteArray("bm90ZT1h\r\nJTI2Yg") << QByteArray("note=a%26b")
+        << QStringLiteral("base64 without its padding at the end");
+    QTest::newRow("base64 with padding in the middle goes on after it")
+        << QByteArray("base64") << QByteArray("YT0x====JmI9Mg==") << QByteArray("a=1&b=2")
+        << QStringLiteral("base64 padding before the end");
+    QTest::newRow("padding that ends a short group keeps its bytes and what follows")
+        << QByteArray("base64") << QByteArray("YQ==YWJj") << QByteArray("aabc")
+        << QStringLiteral("base64 padding before the end");
+    QTest::newRow("foreign characters are skipped, a lone last character dropped")
+        << QByteArray("base64") << QByteArray("YT0x*JmI9M") << QByteArray("a=1&b=")
+        << QStringLiteral("base64 without its padding at the end, characters that are not base64, "
+                          "a single base64 character left over");
+    QTest::newRow("sound quoted-printable has no fault")
+        << QByteArray("quoted-printable") << QByteArray("a=3D1&b=\r\n=3d2") << QByteArray("a=1&b=2") << QString();
+    QTest::newRow("a quoted-printable = that starts no escape is kept")
+        << QByteArray("quoted-printable") << QByteArray("a=3D1&b=ZZ2=\r\n3&c=3d4&d=") << QByteArray("a=1&b=ZZ23&c=4&d")
+        << QStringLiteral("quoted-printable \"=\" that starts no escape");
+}
+
+void TestMailReader::decodesDamagedTransferEncodingsAsFarAsTheyGoAndSaysSo()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, fault);
+    const auto messages = read(formPartMail("Content-Transfer-Encoding: " + encoding + "\r\n", body));
+    QCOMPARE(messages.at(0).damage, std::string());
+    const mail::FormAttachment &form = messages.at(0).attachments.at(0);
+    QCOMPARE(bytesOf(form.data), data);
+    QCOMPARE(QString::fromStdString(form.fault), fault);
+}
+
+void TestMailReader::turnsAWideCharacterSetIntoUtf8OrSaysWhyNot_data()
+{
+    QTest::addColumn<QByteArray>("charset");
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("fault");
+    const QByteArray form = "name=Ana&x=%C3%A9";
+    QByteArray utf16le;
+    QByteArray utf32be;
+    for (const char c : form) {
+        utf16le += QByteArray(1, c) + QByteArray(1, '\0');
+        utf32be += QByteArray(3, '\0') + QByteArray(1, c);
+    }
+    QTest::newRow("UTF-16 with a byte-order mark")
+        << QByteArray("utf-16") << QByteArray("\xFF\xFE" + utf16le) << form << QString();
+    QTest::newRow("UTF-32BE") << QByteArray("UTF-32BE") << utf32be << form << QString();
+    QTest::newRow("cut UTF-32 is shown as sent and said")
+        << QByteArray("utf-32be") << utf32be.left(6) << utf32be.left(6)
+        << QStringLiteral("its text is not utf-32be as declared, and is shown as sent");
+    QTest::newRow("an ASCII-compatible character set is left alone")
+        << QByteArray("iso-8859-1") << QByteArray("y=\xE9") << QByteArray("y=\xE9") << QString();
+}
+
+void TestMailReader::turnsAWideCharacterSetIntoUtf8OrSaysWhyNot()
+{
+    QFETCH(QByteArray, charset);
+    QFETCH(QByteArray, encoded);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, fault);
+    const QByteArray mail = multipartMail(kFromAndDate,
+                                          {{"Content-Type: application/x-www-form-urlencoded; charset=" + charset
+                                                + "\r\nContent-Transfer-Encoding: base64\r\n",
+                                            encoded.toBase64()}});
+    const auto messages = read(mail);
+    const mail::FormAttachment &form = messages.at(0).attachments.at(0);
+    QCOMPARE(bytesOf(form.data), data);
+    QCOMPARE(QString::fromStdString(form.fault), fault);
+}
+
+void TestMailReader::readsLineBreaksOfEveryKindAsTheWindowDoes_data()
+{
+    QTest::addColumn<QByteArray>("lineBreak");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("a lone LF") << QByteArray("\n");
+    QTest::newRow("a lone CR") << QByteArray("\r");
+}
+
+void TestMailReader::readsLineBreaksOfEveryKindAsTheWindowDoes()
+{
+    QFETCH(QByteArray, lineBreak);
+    const QByteArray mail =
+        formPartMail("Content-Transfer-Encoding: 8bit\r\n", "a=1\r\nb=2").replace("\r\n", lineBreak);
+    const auto messages = read(mail);
+    QCOMPARE(messages.at(0).damage, std::string());
+    QCOMPARE(messages.at(0).from, std::string("ana@example.org"));
+    QCOMPARE(bytesOf(messages.at(0).attachments.at(0).data), QByteArray("a=1\r\nb=2"));
+}
+
+void TestMailReader::refusesAMailOverALimitNamingTheLimit_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a mail of more than 100,000 header lines")
+        << mailWithHeaderLines(int(mail::kMaxHeaderLines))
+        << QStringLiteral("the mail has more header lines than the limit of 100,000");
+    QTest::newRow("a mail of more than 25,000 parts")
+        << mailWithParts(int(mail::kMaxParts)) << QStringLiteral("the mail has more parts than the limit of 25,000");
+    QTest::newRow("an mbox names the message over the limit")
+        << "From a Tue Dec 15 10:00:00 2026\n" + formMail("a=1") + "\nFrom b Tue Dec 15 10:00:00 2026\n"
+            + mailWithParts(int(mail::kMaxParts))
+        << QStringLiteral("message 2 has more parts than the limit of 25,000");
+}
+
+void TestMailReader::refusesAMailOverALimitNamingTheLimit()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    try {
+        read(bytes);
+        QFAIL("the mail was read");
+    } catch (const mail::MailError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), reason);
+    }
+}
+
+void TestMailReader::readsAMailOfTwentyThousandPartsWhole()
+{
+    const auto messages = read(mailWithParts(20000));
+    QCOMPARE(messages.at(0).attachments.size(), std::size_t(20000));
+    QCOMPARE(messages.at(0).attachments.back().data, std::string("field19999=19999"));
+}
+
+void TestMailReader::refusesAModuleOthersCouldHaveChanged_data()
+{
+    QTest::addColumn<QFile::Permissions>("permissions");
+    QTest::addColumn<bool>("otherOwner");
+    QTest::addColumn<QString>("reason");
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    QTest::newRow("its group may write to it")
+        << (owner | QFile::WriteGroup) << false << QStringLiteral("users other than its owner may change it");
+    QTest::newRow("everyone may write to it")
+        << (owner | QFile::WriteOther) << false << QStringLiteral("users other than its owner may change it");
+    QTest::newRow("it belongs to another user") << owner << true << QStringLiteral("it belongs to another user");
+}
+
+void TestMailReader::refusesAModuleOthersCouldHaveChanged()
+{
+    QFETCH(QFile::Permissions, permissions);
+    QFETCH(bool, otherOwner);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("formwren-mail.so"));
+    QVERIFY(QFile::copy(QString::fromStdString(mail::module::defaultPath()), copy));
+    QVERIFY(QFile::setPermissions(copy, permissions));
+    if (otherOwner) {
+        // Only root can give a file away.
+        if (::geteuid() != 0)
+            QSKIP("giving the module to another user needs root");
+        QCOMPARE(::chown(QFile::encodeName(copy).constData(), 65534, 65534), 0);
+    }
+    const QByteArray mail = formMail("a=1");
+    try {
+        mail::module::readWith(copy.toStdString(), viewOf(mail), mail::Content::Message, [](mail::Message &&) {});
+        QFAIL("the module was used");
+    } catch (const mail::MailError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("the mail reader module %1 cannot be loaded (%2)").arg(copy, reason));
+    }
 }
 
 FORMWREN_TEST_GUILESS_MAIN(TestMailReader)
