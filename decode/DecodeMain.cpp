@@ -39,14 +39,20 @@ constexpr std::string_view kUsage =
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
     "\n"
+    "A mail over 256 MiB, or with more than 100,000 header lines or\n"
+    "25,000 parts in one message, is refused; so is any file over 256 MiB\n"
+    "with --csv or --json.\n"
+    "\n"
     "Exit status: 0 when every input was decoded, 1 when an input could not\n"
-    "be read, such as a directory (the others are still decoded), 2 for a\n"
-    "usage error.\n";
+    "be read, such as a directory, or was refused (the others are still\n"
+    "decoded), 2 for a usage error, 3 when every input was read but a form\n"
+    "attachment's base64 or quoted-printable was damaged and was decoded as\n"
+    "far as it goes (a warning names the file, the mail and the attachment).\n";
 // clang-format on
 
 // Input is read and written in blocks of this size, so memory stays the same
 // whatever the input's size.
-constexpr std::size_t kBlockSize = 256 * 1024;
+constexpr std::size_t kBlockSize = formdata::kToolBlockSize;
 
 enum class Outcome { Decoded, InputFailed, OutputFailed };
 

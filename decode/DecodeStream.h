@@ -28,6 +28,10 @@ namespace formdata {
 // false.
 std::size_t normalizeLineBreaksInto(std::string_view piece, char *out, bool &afterCarriageReturn);
 
+// The size of the blocks formwren-decode reads its input in; the fuzzer
+// feeds the stream blocks of this size too, so that it meets the same edges.
+inline constexpr std::size_t kToolBlockSize = 256 * 1024;
+
 class StreamDecoder
 {
 public:

@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "DecodeFormData.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace table {
@@ -113,6 +114,15 @@ void appendJsonString(std::string &out, std::string_view text)
     out.push_back('"');
 }
 
+void TableWriter::pass(bool all)
+{
+    constexpr std::size_t kBuffer = 256 * 1024;
+    if (!m_sink || m_output.empty() || (!all && m_output.size() < kBuffer))
+        return;
+    m_sink(m_output);
+    m_output.clear();
+}
+
 void CsvTableWriter::add(const Submission &submission)
 {
     Row row;
@@ -147,6 +157,9 @@ void CsvTableWriter::add(const Submission &submission)
             joined.append(field.value);
         }
     }
+    std::sort(row.cells.begin(), row.cells.end(),
+              [](const auto &left, const auto &right) { return left.first < right.first; });
+    row.cells.shrink_to_fit();
     m_rows.push_back(std::move(row));
 }
 
@@ -156,23 +169,28 @@ void CsvTableWriter::finish()
     for (const std::string &name : m_names) {
         m_output.push_back(',');
         appendCsvField(m_output, name);
+        pass();
     }
     m_output.append("\r\n");
 
-    std::vector<const std::string *> cells(m_names.size());
-    for (const Row &row : m_rows) {
-        std::fill(cells.begin(), cells.end(), nullptr);
-        for (const auto &[column, value] : row.cells)
-            cells[column] = &value;
+    // Each row's cells are in column order: the empty cells between them are
+    // written as runs of commas.
+    for (Row &row : m_rows) {
         m_output.append(row.fixed);
-        for (const std::string *cell : cells) {
-            m_output.push_back(',');
-            if (cell)
-                appendCsvField(m_output, *cell);
+        std::size_t next = 0; // the first column not yet written
+        for (const auto &[column, value] : row.cells) {
+            m_output.append(column - next + 1, ',');
+            appendCsvField(m_output, value);
+            next = column + 1;
+            pass();
         }
+        m_output.append(m_names.size() - next, ',');
         m_output.append("\r\n");
+        row = {};
+        pass();
     }
     m_rows.clear();
+    pass(true);
 }
 
 void JsonLinesWriter::add(const Submission &submission)
@@ -203,6 +221,7 @@ void JsonLinesWriter::add(const Submission &submission)
         m_output.push_back(']');
     }
     m_output.append("]}\n");
+    pass();
 }
 
 } // namespace table

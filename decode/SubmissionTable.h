@@ -16,6 +16,7 @@
 // somewhere, is left to submissions::convertFiles.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,29 +53,43 @@ void appendCsvField(std::string &out, std::string_view cell);
 void appendJsonString(std::string &out, std::string_view text);
 
 // The interface both tables share: submissions go in one at a time, and the
-// table text comes out in pieces that the caller writes in order.
+// table text comes out in pieces, in order: to the sink given, a buffer at a
+// time, or, without one, through takeOutput().
 class TableWriter
 {
 public:
+    using Sink = std::function<void(std::string_view)>;
+    explicit TableWriter(Sink sink = {})
+        : m_sink(std::move(sink))
+    {}
     virtual ~TableWriter() = default;
     virtual void add(const Submission &submission) = 0;
-    // Called once after the last submission.
+    // Called once after the last submission; hands the rest to the sink.
     virtual void finish() = 0;
     // The text made since the last call, handed over.
     std::string takeOutput() { return std::exchange(m_output, {}); }
 
 protected:
+    // Hands what has been made to the sink once it fills a buffer, or, with
+    // `all`, whatever there is.
+    void pass(bool all = false);
+
     std::string m_output;
+
+private:
+    Sink m_sink;
 };
 
 // One CSV table: the columns file, message, date, from and attachment, then
 // one column per field name in the order names first appear over all
 // submissions; values of a name repeated within one submission are joined
 // by a line feed. Records end with CR LF. The columns are known only at the
-// end, so the table is written by finish().
+// end, so each row is kept, as its cells alone, until finish() writes the
+// table; a row costs what its cells hold whatever the number of columns.
 class CsvTableWriter : public TableWriter
 {
 public:
+    using TableWriter::TableWriter;
     void add(const Submission &submission) override;
     void finish() override;
 
@@ -82,7 +97,7 @@ private:
     struct Row
     {
         std::string fixed;                                      // the first five cells, already written as CSV
-        std::vector<std::pair<std::size_t, std::string>> cells; // column, value
+        std::vector<std::pair<std::size_t, std::string>> cells; // column, value; in column order after add()
     };
     std::vector<std::string> m_names;
     std::unordered_map<std::string, std::size_t> m_columns;
@@ -98,8 +113,9 @@ private:
 class JsonLinesWriter : public TableWriter
 {
 public:
+    using TableWriter::TableWriter;
     void add(const Submission &submission) override;
-    void finish() override {}
+    void finish() override { pass(true); }
 };
 
 } // namespace table

@@ -1,5 +1,6 @@
 #include "Submissions.h"
 
+#include "MailLimits.h"
 #include "MailReader.h"
 
 #include <algorithm>
@@ -21,8 +22,9 @@ class FileBuffer
 public:
     std::string_view data() const { return {m_bytes.get(), m_size}; }
 
-    // Reads the whole of `fd`; false with errno set on failure.
-    bool readAll(int fd)
+    // Reads the whole of `fd`; false with errno set on failure. A file
+    // larger than `limit` is read only up to one byte past it.
+    bool readAll(int fd, std::size_t limit)
     {
         m_size = 0;
         struct stat status
@@ -34,9 +36,15 @@ public:
         std::size_t expected = 0;
         if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
             expected = static_cast<std::size_t>(status.st_size);
+            if (expected > limit) {
+                m_size = expected; // what the file holds is not needed to refuse it
+                return true;
+            }
             reserve(expected + 1);
         }
         for (;;) {
+            if (m_size > limit)
+                return true;
             if (m_size == m_capacity)
                 reserve(std::max<std::size_t>(64 * 1024, 2 * m_capacity));
             const ssize_t got = ::read(fd, m_bytes.get() + m_size, m_capacity - m_size);
@@ -52,18 +60,25 @@ public:
     }
 
     // Reads the file `name` ("-" for standard input); an empty reason on
-    // success.
-    std::string read(const std::string &name)
+    // success. A file over `limit` bytes is refused.
+    std::string read(const std::string &name, std::size_t limit)
     {
-        if (name == "-")
-            return readAll(STDIN_FILENO) ? std::string() : std::strerror(errno);
-        const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return std::strerror(errno);
-        const bool ok = readAll(fd);
+        int fd = STDIN_FILENO;
+        if (name != "-") {
+            fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                return std::strerror(errno);
+        }
+        const bool ok = readAll(fd, limit);
         const int readError = errno;
-        ::close(fd);
-        return ok ? std::string() : std::strerror(readError);
+        if (fd != STDIN_FILENO)
+            ::close(fd);
+        if (!ok)
+            return std::strerror(readError);
+        if (m_size > limit)
+            return "it is larger than " + mail::groupedNumber(limit >> 20)
+                + " MiB, the limit for --csv and --json (without them, files of any size are decoded)";
+        return {};
     }
 
 private:
@@ -82,12 +97,9 @@ private:
     std::size_t m_size = 0;
 };
 
-bool writeAll(std::FILE *out, const std::string &text)
-{
-    return text.empty() || std::fwrite(text.data(), 1, text.size(), out) == text.size();
-}
-
 } // namespace
+
+std::size_t maxTableFileBytes() { return mail::kMaxMailBytes; }
 
 void collect(std::string_view name, std::string_view bytes, const std::function<void(table::Submission &&)> &add,
              std::vector<Problem> &problems)
@@ -105,14 +117,23 @@ void collect(std::string_view name, std::string_view bytes, const std::function<
         mail::readMessages(bytes, content, [&](mail::Message &&message) {
             const std::string which = mbox ? "message " + std::to_string(message.number) : std::string("the mail");
             if (!message.damage.empty()) {
-                problems.push_back({true, which + " is damaged: " + message.damage});
+                problems.push_back({Problem::Kind::Error, which + " is damaged: " + message.damage});
                 return;
             }
             if (message.attachments.empty()) {
-                problems.push_back({false, which + " has no form attachment"});
+                problems.push_back({Problem::Kind::Note, which + " has no form attachment"});
                 return;
             }
+            int number = 0;
             for (mail::FormAttachment &attachment : message.attachments) {
+                ++number;
+                if (!attachment.fault.empty()) {
+                    std::string part = which + ", form attachment " + std::to_string(number);
+                    if (!attachment.fileName.empty())
+                        part += " (" + attachment.fileName + ")";
+                    problems.push_back(
+                        {Problem::Kind::Warning, part + ": " + attachment.fault + "; decoded as far as it goes"});
+                }
                 table::Submission submission;
                 submission.file = name;
                 submission.message = message.number;
@@ -124,18 +145,27 @@ void collect(std::string_view name, std::string_view bytes, const std::function<
             }
         });
     } catch (const mail::MailError &error) {
-        problems.push_back({true, error.what()});
+        problems.push_back({Problem::Kind::Error, error.what()});
     }
 }
 
 int convertFiles(const std::vector<std::string> &files, Format format, std::FILE *out, std::FILE *err,
                  std::string_view program)
 {
+    // The table goes out as it is made: what a writer has made is written
+    // once it fills a buffer, and a failed write stops the run.
+    bool writeFailed = false;
+    const auto write = [&](std::string_view text) {
+        if (writeFailed || text.empty())
+            return;
+        if (std::fwrite(text.data(), 1, text.size(), out) != text.size())
+            writeFailed = true;
+    };
     std::unique_ptr<table::TableWriter> writer;
     if (format == Format::Csv)
-        writer = std::make_unique<table::CsvTableWriter>();
+        writer = std::make_unique<table::CsvTableWriter>(write);
     else
-        writer = std::make_unique<table::JsonLinesWriter>();
+        writer = std::make_unique<table::JsonLinesWriter>(write);
     const auto say = [&](const char *what, const char *text) {
         std::fprintf(err, "%.*s: %s: %s\n", static_cast<int>(program.size()), program.data(), what, text);
     };
@@ -143,34 +173,34 @@ int convertFiles(const std::vector<std::string> &files, Format format, std::FILE
         say(name == "-" ? "standard input" : name.c_str(), text.c_str());
     };
 
-    int status = 0;
+    bool failed = false;
+    bool warned = false;
     FileBuffer file;
     std::vector<Problem> problems;
     for (const std::string &name : files) {
-        if (const std::string reason = file.read(name); !reason.empty()) {
+        if (const std::string reason = file.read(name, maxTableFileBytes()); !reason.empty()) {
             report(name, reason);
-            status = 1;
+            failed = true;
             continue;
         }
         problems.clear();
         collect(
             name, file.data(), [&writer](table::Submission &&submission) { writer->add(submission); }, problems);
         for (const Problem &problem : problems) {
-            report(name, problem.text);
-            if (problem.isError)
-                status = 1;
+            report(name, (problem.kind == Problem::Kind::Warning ? "warning: " : "") + problem.text);
+            failed = failed || problem.kind == Problem::Kind::Error;
+            warned = warned || problem.kind == Problem::Kind::Warning;
         }
-        if (!writeAll(out, writer->takeOutput())) {
-            say("standard output", std::strerror(errno));
-            return 1;
-        }
+        if (writeFailed)
+            break;
     }
-    writer->finish();
-    if (!writeAll(out, writer->takeOutput()) || std::fflush(out) != 0) {
+    if (!writeFailed)
+        writer->finish();
+    if (writeFailed || std::fflush(out) != 0) {
         say("standard output", std::strerror(errno));
         return 1;
     }
-    return status;
+    return failed ? 1 : warned ? kStatusWarnings : 0;
 }
 
 } // namespace submissions

@@ -11,6 +11,7 @@
 
 #include "SubmissionTable.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -22,13 +23,26 @@ namespace submissions {
 enum class Format { Csv, JsonLines };
 
 // Something to tell the user about one file: an error (the file, or a mail
-// in it, could not be read; the exit status becomes 1) or a note (a mail
-// without a form attachment). The text does not name the file.
+// in it, could not be read, or is over a limit; the exit status becomes 1),
+// a warning (a form attachment whose transfer encoding or character set was
+// damaged and was decoded leniently; the exit status becomes 3 unless an
+// error makes it 1) or a note (a mail without a form attachment). The text
+// does not name the file.
 struct Problem
 {
-    bool isError = true;
+    enum class Kind { Error, Warning, Note };
+    Kind kind = Kind::Error;
     std::string text;
 };
+
+// The exit status for warnings only: the table is whole, but some of its
+// cells were decoded from damaged text.
+inline constexpr int kStatusWarnings = 3;
+
+// The largest file that is turned into a table, in bytes (the limit for mail
+// files, MailLimits.h, applies to form data too: a form of hundreds of
+// megabytes is no form). Plain decoding takes files of any size.
+std::size_t maxTableFileBytes();
 
 // Hands every submission in `bytes`, the content of the file named `name`,
 // to `add`, in order, and records what went wrong in `problems`. A damaged
@@ -37,9 +51,11 @@ void collect(std::string_view name, std::string_view bytes, const std::function<
              std::vector<Problem> &problems);
 
 // Reads every file of `files` ("-" is standard input) in order and writes
-// the table to `out`; each problem goes to `err` as "program: name: text".
-// Returns 0 when every file was read, 1 otherwise (the others are still in
-// the table, as is everything before a failing write).
+// the table to `out` as it is made; each problem goes to `err` as "program:
+// name: text". Returns 0 when every file was read soundly, 1 when a file
+// could not be read or a write failed (the others are still in the table,
+// as is everything before a failing write), kStatusWarnings when every file
+// was read but some with warnings.
 int convertFiles(const std::vector<std::string> &files, Format format, std::FILE *out, std::FILE *err,
                  std::string_view program);
 

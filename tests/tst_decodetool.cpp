@@ -22,6 +22,8 @@ private Q_SLOTS:
     void answersHelpAndVersion();
     void tablesEverySubmissionInCommandLineOrder();
     void tablesWhatItCanAndReportsEachBadFile();
+    void tablesHostileAndDamagedMailsWithinLimits_data();
+    void tablesHostileAndDamagedMailsWithinLimits();
 
 private:
     struct Run
@@ -201,6 +203,65 @@ void TestDecodeTool::tablesWhatItCanAndReportsEachBadFile()
                  "formwren-decode: " + damaged.toUtf8() + ": the mail is damaged: it ends before its last part does");
         QCOMPARE(errors[2], "formwren-decode: " + dir.path().toUtf8() + ": Is a directory");
     }
+}
+
+void TestDecodeTool::tablesHostileAndDamagedMailsWithinLimits_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("holeAfter"); // the file is made that long with a hole; 0 for none
+    QTest::addColumn<QByteArray>("row");   // what the file's row holds after its name; empty for no row
+    QTest::addColumn<QByteArray>("error"); // what is said after the file's name
+    QTest::addColumn<int>("exitCode");
+    const QByteArray mailRow = ",1,2026-12-15T09:11:12Z,ana@example.org,";
+    QTest::newRow("a mail over 256 MiB is refused unread")
+        << mailfixtures::formMail("a=1") << (qint64(256) << 20) + 1 << QByteArray()
+        << QByteArray("it is larger than 256 MiB, the limit for --csv and --json (without them, files of any size "
+                      "are decoded)")
+        << 1;
+    QTest::newRow("a gigabyte of NUL bytes is refused unread")
+        << QByteArray() << (qint64(1) << 30) << QByteArray()
+        << QByteArray("it is larger than 256 MiB, the limit for --csv and --json (without them, files of any size "
+                      "are decoded)")
+        << 1;
+    QTest::newRow("a mail of more than 100,000 header lines is refused")
+        << mailfixtures::mailWithHeaderLines(100000) << qint64(0) << QByteArray()
+        << QByteArray("the mail has more header lines than the limit of 100,000") << 1;
+    QTest::newRow("a mail of more than 25,000 parts is refused")
+        << mailfixtures::mailWithParts(25000) << qint64(0) << QByteArray()
+        << QByteArray("the mail has more parts than the limit of 25,000") << 1;
+    QTest::newRow("base64 without padding is tabled whole with a warning")
+        << mailfixtures::formPartMail("Content-Transfer-Encoding: base64\r\n", "bm90ZT1hJTI2Yg") << qint64(0)
+        << mailRow + ",a&b"
+        << QByteArray("warning: the mail, form attachment 1: base64 without its padding at the end; decoded as far "
+                      "as it goes")
+        << 3;
+    QTest::newRow("a mail with bare CR line ends is read as the window reads it")
+        << mailfixtures::formMail("note=hi").replace("\r\n", "\r") << qint64(0) << mailRow + "Postdata.att,hi"
+        << QByteArray() << 0;
+}
+
+// Each file goes before a sound one, which must still be in the table.
+void TestDecodeTool::tablesHostileAndDamagedMailsWithinLimits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, holeAfter);
+    QFETCH(QByteArray, row);
+    QFETCH(QByteArray, error);
+    QFETCH(int, exitCode);
+    QTemporaryDir dir;
+    const QString hostile = writeFile(dir, QStringLiteral("hostile.eml"), bytes);
+    if (holeAfter > 0)
+        QVERIFY(QFile::resize(hostile, holeAfter));
+    const QString good = writeFile(dir, QStringLiteral("good.att"), "note=ok");
+    const Run result = run({QStringLiteral("--csv"), hostile, good});
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(result.err, error.isEmpty() ? QByteArray() : "formwren-decode: " + hostile.toUtf8() + ": " + error + "\n");
+    const QByteArrayList lines = result.out.split('\n');
+    QVERIFY2(lines.size() == (row.isEmpty() ? 3 : 4), result.out.constData());
+    QVERIFY(lines.last().isEmpty());
+    QCOMPARE(lines[lines.size() - 2], good.toUtf8() + ",,,,,ok\r");
+    if (!row.isEmpty())
+        QCOMPARE(lines[1], hostile.toUtf8() + row + "\r");
 }
 
 FORMWREN_TEST_GUILESS_MAIN(TestDecodeTool)

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void quotesCsvCellsOnlyWhenNeeded();
     void writesJsonLinesWithRepeatsKept();
     void collectsMailsAttachmentsAndReportsProblems();
+    void writesTablesInPiecesAsTheyAreMade();
 };
 
 void TestSubmissionTable::splitsAtRawSeparatorsBeforeDecoding_data()
@@ -153,6 +154,19 @@ void TestSubmissionTable::collectsMailsAttachmentsAndReportsProblems()
          mbox,
          {"1 Postdata.att a=1", "1 second.ATT a=2"},
          {"note: message 2 has no form attachment"}},
+        {"a damaged base64 attachment is added whole with a warning",
+         mailfixtures::formPartMail("Content-Transfer-Encoding: base64\r\n", "YT0x====JmI9Mg"),
+         {"1  a=1&b=2"},
+         {"warning: the mail, form attachment 1: base64 without its padding at the end, base64 padding before the "
+          "end; decoded as far as it goes"}},
+        {"a mail with bare CR line ends is read",
+         QByteArray(mail).replace("\r\n", "\r"),
+         {"1 Postdata.att a=1", "1 second.ATT a=2"},
+         {}},
+        {"a mail over a limit adds nothing and is an error",
+         mailfixtures::mailWithParts(30000),
+         {},
+         {"error: the mail has more parts than the limit of 25,000"}},
         {"a damaged mail adds nothing and is an error",
          cut.left(cut.indexOf("Postdata.att") + 60),
          {},
@@ -171,9 +185,45 @@ void TestSubmissionTable::collectsMailsAttachmentsAndReportsProblems()
             problems);
         QStringList seen;
         for (const submissions::Problem &problem : problems)
-            seen << QString::fromStdString((problem.isError ? "error: " : "note: ") + problem.text);
+            seen << QString::fromStdString((problem.kind == submissions::Problem::Kind::Error         ? "error: "
+                                                : problem.kind == submissions::Problem::Kind::Warning ? "warning: "
+                                                                                                      : "note: ")
+                                           + problem.text);
         QVERIFY2(submissions == c.submissions, c.name);
         QVERIFY2(seen == c.problems, qPrintable(QString::fromLatin1(c.name) + ": " + seen.join(u'|')));
+    }
+}
+
+// Thousands of submissions, each with a field name of its own: the table
+// reaches the sink in pieces of about a buffer, each row with one cell per
+// name. JSON Lines goes out before the last submission is in.
+void TestSubmissionTable::writesTablesInPiecesAsTheyAreMade()
+{
+    constexpr int kSubmissions = 3000;
+    QList<QByteArray> pieces;
+    const auto sink = [&pieces](std::string_view piece) {
+        pieces.append(QByteArray(piece.data(), qsizetype(piece.size())));
+    };
+    table::CsvTableWriter csv(sink);
+    table::JsonLinesWriter json(sink);
+    for (int i = 0; i < kSubmissions; ++i) {
+        const table::Submission submission = bare("f", "name" + std::to_string(i) + "=" + std::to_string(i));
+        csv.add(submission);
+        json.add(submission);
+    }
+    QVERIFY2(!pieces.isEmpty(), "JSON Lines waited for the end");
+    pieces.clear();
+    csv.finish();
+    QVERIFY(pieces.size() > 10);
+    for (const QByteArray &piece : pieces)
+        QVERIFY(piece.size() < 300 * 1024);
+    const QByteArrayList lines = pieces.join().split('\n');
+    QCOMPARE(lines.size(), kSubmissions + 2);
+    for (int i = 0; i < kSubmissions; i += 499) {
+        const QByteArrayList cells = lines[i + 1].chopped(1).split(',');
+        QCOMPARE(cells.size(), 5 + kSubmissions);
+        QCOMPARE(cells[5 + i], QByteArray::number(i));
+        QCOMPARE(cells.count(QByteArray()), 4 + kSubmissions - 1);
     }
 }
 
