@@ -13,11 +13,14 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 using mailfixtures::attachment;
 using mailfixtures::formMail;
+using mailfixtures::formPartMail;
 using mailfixtures::kFromAndDate;
 using mailfixtures::multipartMail;
 
@@ -104,6 +107,8 @@ private Q_SLOTS:
     void cancellingTheChoiceKeepsTheEditor();
     void aMailWithoutAFormOrDamagedSaysSoAndChangesNothing_data();
     void aMailWithoutAFormOrDamagedSaysSoAndChangesNothing();
+    void aDamagedTransferEncodingIsShownAsFarAsItGoesWithAWarning();
+    void aLongMailIsReadWhileTheWindowAnswersAndCanBeCancelled();
 
 private:
     QTemporaryDir m_dir;
@@ -131,6 +136,8 @@ void TestMailWindow::aMailShowsItsAttachmentAsIfTheAttachmentWereOpened_data()
                            "Content-Transfer-Encoding: 8bit\r\n",
                            lineBreaks}})
         << lineBreaks;
+    QTest::newRow("a mail with bare CR line ends")
+        << Route::CommandLine << formMail(form).replace("\r\n", "\r") << form;
 }
 
 void TestMailWindow::aMailShowsItsAttachmentAsIfTheAttachmentWereOpened()
@@ -204,25 +211,36 @@ void TestMailWindow::cancellingTheChoiceKeepsTheEditor()
 void TestMailWindow::aMailWithoutAFormOrDamagedSaysSoAndChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("mail");
+    QTest::addColumn<qint64>("holeAfter"); // the file is made that long with a hole; 0 for none
     QTest::addColumn<QString>("message");
-    QTest::newRow("a mail without a form attachment") << multipartMail(kFromAndDate, {attachment("notes.txt", "a=1")})
-                                                      << QStringLiteral("The mail %1 has no form attachment.");
+    QTest::newRow("a mail without a form attachment")
+        << multipartMail(kFromAndDate, {attachment("notes.txt", "a=1")}) << qint64(0)
+        << QStringLiteral("The mail %1 has no form attachment.");
     const QByteArray whole = formMail("a=" + QByteArray(300, 'x'));
     QTest::newRow("a mail cut inside its attachment")
-        << whole.left(whole.indexOf("Postdata.att") + 60)
+        << whole.left(whole.indexOf("Postdata.att") + 60) << qint64(0)
         << QStringLiteral("Cannot read the mail %1 (it ends before its last part does)");
     QTest::newRow("an mbox with damage after its first mail")
-        << QByteArray("From x Tue Dec 15 10:00:00 2026\nFrom: a@b\n\nbody\n\nFrom \n\x01garbage")
+        << QByteArray("From x Tue Dec 15 10:00:00 2026\nFrom: a@b\n\nbody\n\nFrom \n\x01garbage") << qint64(0)
         << QStringLiteral(
                "Cannot read the mail %1 (message 2: what follows message 1 cannot be read as a mail message)");
+    QTest::newRow("a mail of a gigabyte, mostly a hole, is refused unread")
+        << formMail("a=1") << (qint64(1) << 30)
+        << QStringLiteral("Cannot read the mail %1 (it is larger than 256 MiB, the limit for a mail file)");
+    QTest::newRow("a mail of more than 100,000 header lines")
+        << mailfixtures::mailWithHeaderLines(100000) << qint64(0)
+        << QStringLiteral("Cannot read the mail %1 (the mail has more header lines than the limit of 100,000)");
 }
 
 void TestMailWindow::aMailWithoutAFormOrDamagedSaysSoAndChangesNothing()
 {
     QFETCH(QByteArray, mail);
+    QFETCH(qint64, holeAfter);
     QFETCH(QString, message);
     const QString path = m_dir.filePath(QStringLiteral("bad.eml"));
     testsupport::writeBytes(path, mail);
+    if (holeAfter > 0)
+        QVERIFY(QFile::resize(path, holeAfter));
     Form1->RichEdit1->setBytes("keep+me");
     RawText = "earlier";
     auto errorBox = testsupport::ModalAnswer([](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); },
@@ -231,6 +249,56 @@ void TestMailWindow::aMailWithoutAFormOrDamagedSaysSoAndChangesNothing()
     QVERIFY(errorBox.answered());
     QCOMPARE(errorBox.seenTitle(), QStringLiteral("Formwren"));
     QCOMPARE(errorBox.seenText(), message.arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("keep+me"));
+    QCOMPARE(RawText, QByteArray("earlier"));
+}
+
+void TestMailWindow::aDamagedTransferEncodingIsShownAsFarAsItGoesWithAWarning()
+{
+    const QString path = m_dir.filePath(QStringLiteral("damaged.eml"));
+    testsupport::writeBytes(path,
+                            formPartMail("Content-Transfer-Encoding: base64\r\n"
+                                         "Content-Disposition: attachment; filename=Postdata.att\r\n",
+                                         "bm90ZT1hJTI2Yg"));
+    auto warning = testsupport::ModalAnswer([](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); },
+                                            "QMessageBox");
+    openThrough(Route::Drop, path);
+    QVERIFY(warning.answered());
+    QCOMPARE(warning.seenText(),
+             QStringLiteral("The mail %1 is damaged in form attachment 1 (Postdata.att): base64 without its padding at "
+                            "the end. It is shown as far as it could be decoded.")
+                 .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(RawText, QByteArray("note=a%26b"));
+}
+
+// A mail that takes GMime a while: the window goes on handling events while
+// it is read, the progress dialog comes up, and its Cancel leaves the editor
+// as it was.
+void TestMailWindow::aLongMailIsReadWhileTheWindowAnswersAndCanBeCancelled()
+{
+    const QString path = m_dir.filePath(QStringLiteral("long.eml"));
+    // As long as the limits allow, so that it takes seconds on any machine.
+    QList<mailfixtures::Part> parts(24000, {"Content-Type: text/plain\r\nX-A: 1\r\nX-B: 2\r\n", "x"});
+    parts.append(attachment("Postdata.att", "a=1"));
+    testsupport::writeBytes(path, multipartMail(kFromAndDate + QByteArray("X-Filler: 12\r\n").repeated(25000), parts));
+    Form1->RichEdit1->setBytes("keep+me");
+    RawText = "earlier";
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&ticks] { ++ticks; });
+    ticker.start(20);
+    QString cancelled;
+    auto cancel = testsupport::ModalAnswer(
+        [&cancelled](QWidget *w) {
+            cancelled = w->objectName();
+            w->findChild<QPushButton *>()->click();
+        },
+        "QProgressDialog", 30000);
+    openThrough(Route::Drop, path);
+    ticker.stop();
+    QVERIFY(cancel.answered());
+    QCOMPARE(cancelled, QStringLiteral("MailProgress"));
+    QVERIFY2(ticks > 0, "the window handled no event while the mail was read");
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("keep+me"));
     QCOMPARE(RawText, QByteArray("earlier"));
 }

@@ -1,14 +1,27 @@
 #include "MailOpening.h"
 
 #include "Error.h"
+#include "Globals.h"
+#include "MailLimits.h"
 #include "MailReader.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <atomic>
+#include <limits>
+#include <memory>
 
 namespace mailopening {
 namespace {
@@ -21,7 +34,114 @@ struct Choice
 {
     QString label;
     QByteArray data;
+    QString fault; // where and what, when the attachment was damaged
 };
+
+// The progress dialog shows once reading has taken this long.
+constexpr int kProgressDelayMs = 500;
+// How much of a file is looked at to tell a mail (see mail::recognise).
+constexpr qint64 kHeadBytes = 64 * 1024;
+
+QString cannotOpen(const QString &shownPath, const QString &reason)
+{
+    return QStringLiteral("Cannot open file %1 (%2)").arg(shownPath, reason);
+}
+
+QString cannotRead(const QString &shownPath, const QString &reason)
+{
+    return QStringLiteral("Cannot read the mail %1 (%2)").arg(shownPath, reason);
+}
+
+// What the reading thread hands back. The thread owns it jointly with the
+// window, so a cancelled reading can run on to its end on its own.
+struct Reading
+{
+    std::atomic<bool> cancelled = false;
+    std::vector<mail::Message> messages;
+    QString openError; // the file could not be read
+    QString mailError; // the mail could not be read
+};
+
+struct Cancelled
+{
+};
+
+void readMail(Reading &reading, const QString &path, mail::Content content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reading.openError = file.errorString();
+        return;
+    }
+    if (const std::string over = mail::sizeOverLimit(std::size_t(file.size())); !over.empty()) {
+        reading.mailError = QString::fromStdString(over);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        reading.openError = file.errorString();
+        return;
+    }
+    try {
+        mail::readMessages(viewOf(bytes), content, [&reading](mail::Message &&message) {
+            if (reading.cancelled)
+                throw Cancelled();
+            reading.messages.push_back(std::move(message));
+        });
+    } catch (const mail::MailError &error) {
+        reading.mailError = QString::fromUtf8(error.what());
+    } catch (const Cancelled &) {
+    } catch (const std::bad_alloc &) {
+        reading.mailError = QStringLiteral("there is not enough memory to read it");
+    } catch (const std::exception &error) {
+        // Nothing may escape the thread; the user learns what went wrong.
+        reading.mailError = QString::fromUtf8(error.what());
+    }
+}
+
+// Reads the mail in a thread of its own while the window goes on answering;
+// nothing when the user cancelled. A cancelled thread is left to finish on
+// its own (the limits keep that short) and is waited for when the program
+// ends.
+std::shared_ptr<Reading> readInBackground(QWidget *parent, const QString &path, mail::Content content)
+{
+    auto reading = std::make_shared<Reading>();
+    QThread *thread = QThread::create([reading, path, content] { readMail(*reading, path, content); });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, thread, [thread] { thread->wait(); });
+
+    QProgressDialog progress(QStringLiteral("Reading the mail %1...").arg(QDir::toNativeSeparators(path)),
+                             QStringLiteral("Cancel"), 0, 0, parent);
+    progress.setObjectName(QStringLiteral("MailProgress"));
+    progress.setWindowTitle(kApplicationTitle);
+    // Modal to the window: the window goes on repainting and answering, but
+    // no other command starts while the mail is read. Reading shows no
+    // share done: GMime reads a message in one call.
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(std::numeric_limits<int>::max());
+    progress.reset();
+    QTimer showLater;
+    showLater.setSingleShot(true);
+    QObject::connect(&showLater, &QTimer::timeout, &progress, &QWidget::show);
+
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(thread, &QThread::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+    thread->start();
+    showLater.start(kProgressDelayMs);
+    loop.exec();
+    if (!finished) {
+        reading->cancelled = true;
+        return nullptr;
+    }
+    return reading;
+}
 
 // How one attachment is named in the list: its file name, and for a file of
 // several mails which mail it is in, who sent it and when.
@@ -76,43 +196,72 @@ int pick(QWidget *parent, const QString &path, const QList<Choice> &choices)
 
 } // namespace
 
-bool isMail(const QByteArray &bytes) { return mail::recognise(viewOf(bytes)) != mail::Content::FormData; }
-
-std::optional<QByteArray> chooseFormAttachment(QWidget *parent, const QString &path, const QByteArray &bytes)
+Opening openIfMail(QWidget *parent, const QString &path)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
-    const mail::Content content = mail::recognise(viewOf(bytes));
-    std::vector<mail::Message> messages;
-    try {
-        messages = mail::readMessages(viewOf(bytes), content);
-    } catch (const mail::MailError &error) {
-        throw MailFileError(
-            QStringLiteral("Cannot read the mail %1 (%2)").arg(shownPath, QString::fromUtf8(error.what())));
-    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileOpenError(cannotOpen(shownPath, file.errorString()));
+    // Read as the window reads any file: every line break CR LF.
+    const std::string head = mail::withCrLf(viewOf(file.read(kHeadBytes)));
+    const mail::Content content = mail::recognise(head);
+    if (content == mail::Content::FormData)
+        return {};
+    file.close();
 
+    const std::shared_ptr<Reading> reading = readInBackground(parent, path, content);
+    if (!reading)
+        return {true, std::nullopt};
+    if (!reading->openError.isEmpty())
+        throw FileOpenError(cannotOpen(shownPath, reading->openError));
+    if (!reading->mailError.isEmpty())
+        throw MailFileError(cannotRead(shownPath, reading->mailError));
+
+    const bool mbox = content == mail::Content::Mbox;
     QList<Choice> choices;
-    for (const mail::Message &message : messages) {
+    for (const mail::Message &message : reading->messages) {
         // A damaged mail may hold a cut attachment: showing it as if it were
         // whole would mislead, so the file is refused with the reason.
         if (!message.damage.empty()) {
             const QString reason = fromUtf8(message.damage);
-            const QString where = content == mail::Content::Mbox
-                ? QStringLiteral("message %1: %2").arg(message.number).arg(reason)
-                : reason;
-            throw MailFileError(QStringLiteral("Cannot read the mail %1 (%2)").arg(shownPath, where));
+            throw MailFileError(cannotRead(
+                shownPath, mbox ? QStringLiteral("message %1: %2").arg(message.number).arg(reason) : reason));
         }
-        for (const mail::FormAttachment &attachment : message.attachments)
-            choices.append({describe(message, attachment, content == mail::Content::Mbox),
-                            QByteArray(attachment.data.data(), qsizetype(attachment.data.size()))});
+        int number = 0;
+        for (const mail::FormAttachment &attachment : message.attachments) {
+            ++number;
+            Choice choice{describe(message, attachment, mbox),
+                          QByteArray(attachment.data.data(), qsizetype(attachment.data.size())),
+                          {}};
+            if (!attachment.fault.empty()) {
+                const QString which = mbox ? QStringLiteral("message %1, ").arg(message.number) : QString();
+                const QString name = attachment.fileName.empty()
+                    ? QString()
+                    : QStringLiteral(" (%1)").arg(fromUtf8(attachment.fileName));
+                choice.fault = QStringLiteral("%1form attachment %2%3: %4")
+                                   .arg(which)
+                                   .arg(number)
+                                   .arg(name, fromUtf8(attachment.fault));
+            }
+            choices.append(std::move(choice));
+        }
     }
     if (choices.isEmpty())
         throw MailFileError(QStringLiteral("The mail %1 has no form attachment").arg(shownPath));
-    if (choices.size() == 1)
-        return choices.constFirst().data;
-    const int chosen = pick(parent, path, choices);
+    const int chosen = choices.size() == 1 ? 0 : pick(parent, path, choices);
     if (chosen < 0)
-        return std::nullopt;
-    return choices.at(chosen).data;
+        return {true, std::nullopt};
+    const Choice &choice = choices.at(chosen);
+    if (!choice.fault.isEmpty()) {
+        // Said before the text shows, so that nobody takes it for what was sent.
+        QMessageBox box(QMessageBox::Warning, kApplicationTitle,
+                        QStringLiteral("The mail %1 is damaged in %2. It is shown as far as it could be decoded.")
+                            .arg(shownPath, choice.fault),
+                        QMessageBox::Ok, parent);
+        box.setObjectName(QStringLiteral("DamagedAttachment"));
+        box.exec();
+    }
+    return {true, choice.data};
 }
 
 } // namespace mailopening

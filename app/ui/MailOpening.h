@@ -1,9 +1,9 @@
 #pragma once
 
 // What the main window does with a file that turns out to be a mail message
-// or an mbox file: it finds the form attachments (mail::readMessages does the
-// MIME work) and, when there are several, lets the user pick one from a list
-// with the first preselected.
+// or an mbox file: it reads it off the interface thread, finds the form
+// attachments (mail::readMessages does the MIME work) and, when there are
+// several, lets the user pick one from a list with the first preselected.
 //
 // It only chooses; decoding and showing the attachment is the window's. A
 // mail without a form attachment, or a damaged one, throws MailFileError
@@ -18,13 +18,25 @@ class QWidget;
 
 namespace mailopening {
 
-// True when `bytes` (a file's content) is a mail message or an mbox file
-// rather than form data.
-bool isMail(const QByteArray &bytes);
+// What opening a file as a mail came to.
+struct Opening
+{
+    // False when the file is no mail: the caller opens it as form data.
+    bool isMail = false;
+    // The chosen attachment's transfer-decoded bytes; nothing when the user
+    // cancelled the reading or the choice.
+    std::optional<QByteArray> form;
+};
 
-// The form attachment of the mail `bytes` read from `path` that the user
-// wants to see, as its transfer-decoded bytes; nothing when the user
-// cancelled the choice. `parent` owns the list shown for several attachments.
-std::optional<QByteArray> chooseFormAttachment(QWidget *parent, const QString &path, const QByteArray &bytes);
+// Looks at the start of the file `path` only, and when it is a mail or an
+// mbox file reads it in a thread of its own, so that the window keeps
+// answering: after half a second a progress dialog ("MailProgress") offers
+// Cancel, which changes nothing. Then lets the user pick the attachment, and
+// warns, naming the file, the mail and the attachment, when the chosen
+// attachment's transfer encoding was damaged and was decoded leniently.
+// Throws FileOpenError for a file that cannot be read and MailFileError for
+// a mail that is damaged, over a limit (MailLimits.h) or without a form
+// attachment. `parent` owns the dialogs.
+Opening openIfMail(QWidget *parent, const QString &path);
 
 } // namespace mailopening

@@ -387,16 +387,15 @@ void TForm1::openAndDecode(const QString &path)
     // The loaded text would be read back from the editor byte for byte, so it
     // goes to RawText directly: showing a megabyte-long undecoded line only to
     // replace it at once would cost the user seconds.
-    QByteArray text = ByteTextEdit::readTextFile(path);
     // A mail stands for the form attachment it carries, shown exactly as if
-    // that attachment had been opened; a cancelled choice changes nothing.
-    if (mailopening::isMail(text)) {
-        std::optional<QByteArray> form = mailopening::chooseFormAttachment(this, path, text);
-        if (!form)
-            return;
-        text = textcodec::normalizeLineBreaks(*form);
+    // that attachment had been opened; a cancelled reading or choice changes
+    // nothing.
+    if (const mailopening::Opening mail = mailopening::openIfMail(this, path); mail.isMail) {
+        if (mail.form)
+            showDecoded(textcodec::normalizeLineBreaks(*mail.form));
+        return;
     }
-    showDecoded(std::move(text));
+    showDecoded(ByteTextEdit::readTextFile(path));
 }
 
 void TForm1::decodeEditorText() { showDecoded(RichEdit1->bytes()); }

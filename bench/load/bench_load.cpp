@@ -23,6 +23,7 @@
 
 #include "Application.h"
 #include "ByteTextEdit.h"
+#include "Error.h"
 #include "Globals.h"
 #include "MessagePrinting.h"
 #include "PrintPreview.h"
@@ -196,15 +197,16 @@ qint64 runUntil(const std::function<bool()> &done)
 }
 
 // The worst stall counts the first screen, during which the event loop does
-// not run either; the stall after it is the longest the window went without
-// answering while the rest of the text went in.
-void report(const QString &path, const char *what, qint64 decodedMs, qint64 shownMs, qint64 endMs, qint64 laterStallMs)
+// not run either (but while a mail is read in its own thread); the stall after it is the longest the window went
+// without answering while the rest of the text went in.
+void report(const QString &path, const char *what, qint64 decodedMs, qint64 shownMs, qint64 endMs, qint64 laterStallMs,
+            qint64 firstStallMs)
 {
     std::printf("%-28s %8.1f MB  open+decode %7lld ms  first screen %7lld ms  peak RSS %7.1f MB"
                 "  end %7lld ms  worst stall %6lld ms (after the first screen %lld ms)  %s\n",
                 qPrintable(QFileInfo(path).fileName()), double(QFileInfo(path).size()) / 1e6,
                 static_cast<long long>(decodedMs), static_cast<long long>(shownMs), double(peakRssKiB()) / 1024.0,
-                static_cast<long long>(endMs), static_cast<long long>(std::max(shownMs, laterStallMs)),
+                static_cast<long long>(endMs), static_cast<long long>(std::max(firstStallMs, laterStallMs)),
                 static_cast<long long>(laterStallMs), what);
     std::fflush(stdout);
 }
@@ -216,13 +218,28 @@ void measureFormwren(const QString &path)
     QCoreApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
-    Form1->openAndDecode(path);
+    // A mail is read in a thread of its own while the event loop runs: the
+    // meter sees how long the window went without answering meanwhile.
+    StallMeter opening;
+    opening.start();
+    try {
+        Form1->openAndDecode(path);
+    } catch (const Error &error) {
+        std::printf("%-28s refused after %lld ms (worst stall %lld ms, peak RSS %.1f MB): %s\n",
+                    qPrintable(QFileInfo(path).fileName()), static_cast<long long>(timer.elapsed()),
+                    static_cast<long long>(opening.stop()), double(peakRssKiB()) / 1024.0, qPrintable(error.message()));
+        DestroyForms();
+        return;
+    }
+    const qint64 openingStallMs = opening.stop();
     const qint64 decodedMs = timer.elapsed();
     // Grabbing the editor forces the layout and painting of its first screen.
     const QPixmap firstScreen = Form1->RichEdit1->viewport()->grab();
     const qint64 shownMs = timer.elapsed();
     const qint64 laterStallMs = runUntil([] { return !Form1->RichEdit1->isLoading(); });
-    report(path, "formwren", decodedMs, shownMs, timer.elapsed(), laterStallMs);
+    // Up to the first screen the window answered only while a mail was read.
+    report(path, "formwren", decodedMs, shownMs, timer.elapsed(), laterStallMs,
+           std::min(shownMs, openingStallMs + shownMs - decodedMs));
     DestroyForms();
 }
 
@@ -244,7 +261,7 @@ void measureFloor(const QString &path)
     const qint64 decodedMs = timer.elapsed();
     const QPixmap firstScreen = editor.viewport()->grab();
     const qint64 shownMs = timer.elapsed();
-    report(path, "QPlainTextEdit::setPlainText", decodedMs, shownMs, shownMs, 0);
+    report(path, "QPlainTextEdit::setPlainText", decodedMs, shownMs, shownMs, 0, shownMs);
 }
 
 // Sample attachments of many short fields and of one long field.
