@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 class TestInstall : public QObject
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void theValidatorsAcceptTheDesktopFiles_data();
     void theValidatorsAcceptTheDesktopFiles();
     void theProgramsLoadGMimeAndCupsOnlyWhenUsed();
+    void noProgramLooksForLibrariesInARelativeFolder_data();
+    void noProgramLooksForLibrariesInARelativeFolder();
 
 private:
     QTemporaryDir m_root;
@@ -132,6 +135,38 @@ void TestInstall::theProgramsLoadGMimeAndCupsOnlyWhenUsed()
              "file,message,date,from,attachment,name\r\n" + mail.toUtf8()
                  + ",1,2026-12-15T09:11:12Z,ana@example.org,Postdata.att,Ana\r\n");
     QCOMPARE(tool.exitCode(), 0);
+}
+
+void TestInstall::noProgramLooksForLibrariesInARelativeFolder_data()
+{
+    QTest::addColumn<QString>("file");
+    const QString build = QStringLiteral(FORMWREN_BUILD_DIR);
+    QTest::newRow("the viewer in the build tree") << build + QStringLiteral("/app/formwren");
+    QTest::newRow("the tool in the build tree") << build + QStringLiteral("/decode/formwren-decode");
+    QTest::newRow("the installed viewer") << m_prefix + QStringLiteral("/bin/formwren");
+    QTest::newRow("the installed tool") << m_prefix + QStringLiteral("/bin/formwren-decode");
+    QTest::newRow("the installed mail module")
+        << m_prefix + QLatin1Char('/') + QStringLiteral(FORMWREN_MAIL_MODULE_INSTALLED);
+}
+
+// An empty or relative RUNPATH entry is a folder relative to wherever the
+// program is started: a library planted there would be loaded before the
+// system's. Every entry there is must be an absolute folder.
+void TestInstall::noProgramLooksForLibrariesInARelativeFolder()
+{
+    QFETCH(QString, file);
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("--dynamic"), file});
+    QVERIFY(readelf.waitForFinished(30000));
+    QCOMPARE(readelf.exitCode(), 0);
+    const QByteArray dynamic = readelf.readAllStandardOutput();
+    static const QRegularExpression searchPath(QStringLiteral(R"(\((?:RUNPATH|RPATH)\).*\[(.*)\])"));
+    QRegularExpressionMatchIterator found = searchPath.globalMatch(QString::fromUtf8(dynamic));
+    while (found.hasNext()) {
+        const QString entries = found.next().captured(1);
+        for (const QString &entry : entries.split(QLatin1Char(':')))
+            QVERIFY2(entry.startsWith(QLatin1Char('/')), qPrintable(file + QStringLiteral(": ") + entries));
+    }
 }
 
 FORMWREN_TEST_GUILESS_MAIN(TestInstall)
