@@ -35,8 +35,13 @@ for target in $targets; do
     artifacts="$build/artifacts/$target/"
     mkdir -p "$corpus" "$work" "$artifacts"
     echo "== $target for $seconds seconds"
+    # Mails of many parts and header lines need room beyond libFuzzer's
+    # default of 4 KB.
+    options=""
+    [ "$target" = fuzz_mail ] && options="-max_len=65536"
+    # shellcheck disable=SC2086
     if ! "$build/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$artifacts" \
-        "$work" "$corpus" >"$build/$target.log" 2>&1; then
+        $options "$work" "$corpus" >"$build/$target.log" 2>&1; then
         echo "$target found a failing input; see $build/$target.log and $artifacts"
         status=1
     fi
