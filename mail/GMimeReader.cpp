@@ -100,14 +100,22 @@ bool isFormPart(GMimePart *part, std::string_view fileName)
     return type && g_mime_content_type_is_type(type, "application", "x-www-form-urlencoded");
 }
 
-// The bytes of `stream` from its start.
+// The bytes of `stream` from its start, read straight into the string.
 std::string bytesOf(GMimeStream *stream)
 {
-    const Owned<GMimeStream> copy(g_mime_stream_mem_new());
-    if (g_mime_stream_reset(stream) < 0 || g_mime_stream_write_to_stream(stream, copy.get()) < 0)
-        return {};
-    const GByteArray *bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(copy.get()));
-    return std::string(reinterpret_cast<const char *>(bytes->data), bytes->len);
+    std::string bytes;
+    if (g_mime_stream_reset(stream) < 0)
+        return bytes;
+    const gint64 length = g_mime_stream_length(stream);
+    if (length > 0)
+        bytes.reserve(std::size_t(length));
+    char buffer[64 * 1024];
+    for (;;) {
+        const gssize got = g_mime_stream_read(stream, buffer, sizeof buffer);
+        if (got <= 0)
+            return bytes;
+        bytes.append(buffer, std::size_t(got));
+    }
 }
 
 bool isAsciiIncompatible(std::string_view charset)

@@ -73,11 +73,21 @@ void checkLimits(std::string_view bytes, Content content)
 
 bool hasOnlyCrLf(std::string_view bytes)
 {
-    std::size_t pos = 0;
-    while ((pos = bytes.find_first_of("\r\n", pos)) != std::string_view::npos) {
-        if (bytes[pos] == '\n' || pos + 1 == bytes.size() || bytes[pos + 1] != '\n')
+    // Every LF must follow a CR and every CR come before an LF; memchr finds
+    // each quickly in a file of long lines.
+    const char *const begin = bytes.data();
+    const char *const end = begin + bytes.size();
+    for (const char *at = begin; at < end;) {
+        const auto *lf = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at)));
+        const char *const lineEnd = lf ? lf : end;
+        const auto *cr = static_cast<const char *>(std::memchr(at, '\r', std::size_t(lineEnd - at)));
+        if (lf) {
+            if (lf == begin || lf[-1] != '\r' || (cr && cr != lf - 1))
+                return false;
+        } else if (cr) {
             return false;
-        pos += 2;
+        }
+        at = lineEnd + 1;
     }
     return true;
 }
@@ -92,8 +102,8 @@ std::string withCrLf(std::string_view bytes)
     std::string piece(2 * kPiece, '\0');
     bool afterCarriageReturn = false;
     for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
-        const std::size_t size
-            = formdata::normalizeLineBreaksInto(bytes.substr(at, kPiece), piece.data(), afterCarriageReturn);
+        const std::size_t size = formdata::normalizeLineBreaksInto(bytes.substr(at, kPiece), piece.data(),
+                                                                   afterCarriageReturn);
         text.append(piece.data(), size);
     }
     return text;

@@ -51,7 +51,10 @@ std::string describe(std::initializer_list<std::pair<bool, std::string_view>> fa
 Decoded decodeBase64Leniently(std::string_view encoded)
 {
     Decoded result;
-    result.data.reserve(encoded.size() / 4 * 3 + 3);
+    // Written through a pointer into room for the most it can give: this
+    // runs over whole attachments, where push_back's checks would cost.
+    result.data.resize(encoded.size() / 4 * 3 + 3);
+    char *out = result.data.data();
     unsigned bits = 0;
     int held = 0; // characters of the current group
     bool padded = false;
@@ -63,9 +66,9 @@ Decoded decodeBase64Leniently(std::string_view encoded)
         if (held == 1)
             lostCharacter = true;
         else if (held >= 2) {
-            result.data.push_back(static_cast<char>(bits >> (held * 6 - 8)));
+            *out++ = static_cast<char>(bits >> (held * 6 - 8));
             if (held == 3)
-                result.data.push_back(static_cast<char>(bits >> 2));
+                *out++ = static_cast<char>(bits >> 2);
         }
         bits = 0;
         held = 0;
@@ -78,9 +81,9 @@ Decoded decodeBase64Leniently(std::string_view encoded)
             padded = false;
             bits = (bits << 6) | static_cast<unsigned>(value);
             if (++held == 4) {
-                result.data.push_back(static_cast<char>(bits >> 16));
-                result.data.push_back(static_cast<char>(bits >> 8));
-                result.data.push_back(static_cast<char>(bits));
+                *out++ = static_cast<char>(bits >> 16);
+                *out++ = static_cast<char>(bits >> 8);
+                *out++ = static_cast<char>(bits);
                 bits = 0;
                 held = 0;
             }
@@ -93,6 +96,7 @@ Decoded decodeBase64Leniently(std::string_view encoded)
     }
     const bool unpadded = held != 0;
     endGroup();
+    result.data.resize(std::size_t(out - result.data.data()));
     result.fault = describe({{unpadded, "base64 without its padding at the end"},
                              {paddingInside, "base64 padding before the end"},
                              {foreign, "characters that are not base64"},
@@ -111,8 +115,7 @@ Decoded decodeQuotedPrintableLeniently(std::string_view encoded)
             result.data.push_back(c);
             continue;
         }
-        if (i + 2 < encoded.size() && hexValue(encoded[i + 1]) >= 0
-            && hexValue(encoded[i + 2]) >= 0) {
+        if (i + 2 < encoded.size() && hexValue(encoded[i + 1]) >= 0 && hexValue(encoded[i + 2]) >= 0) {
             result.data.push_back(static_cast<char>(hexValue(encoded[i + 1]) * 16 + hexValue(encoded[i + 2])));
             i += 2;
             continue;
@@ -126,7 +129,8 @@ Decoded decodeQuotedPrintableLeniently(std::string_view encoded)
             i = next - 1;
             continue;
         }
-        if (encoded[next] == '\n' || (encoded[next] == '\r' && next + 1 < encoded.size() && encoded[next + 1] == '\n')) {
+        if (encoded[next] == '\n'
+            || (encoded[next] == '\r' && next + 1 < encoded.size() && encoded[next + 1] == '\n')) {
             i = encoded[next] == '\r' ? next + 1 : next;
             continue;
         }

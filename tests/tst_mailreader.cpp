@@ -63,6 +63,8 @@ private Q_SLOTS:
     void decodesDamagedTransferEncodingsAsFarAsTheyGoAndSaysSo();
     void turnsAWideCharacterSetIntoUtf8OrSaysWhyNot_data();
     void turnsAWideCharacterSetIntoUtf8OrSaysWhyNot();
+    void makesEveryLineBreakCrLfOnlyWhenNeeded_data();
+    void makesEveryLineBreakCrLfOnlyWhenNeeded();
     void readsLineBreaksOfEveryKindAsTheWindowDoes_data();
     void readsLineBreaksOfEveryKindAsTheWindowDoes();
     void refusesAMailOverALimitNamingTheLimit_data();
@@ -344,6 +346,29 @@ void TestMailReader::turnsAWideCharacterSetIntoUtf8OrSaysWhyNot()
     const mail::FormAttachment &form = messages.at(0).attachments.at(0);
     QCOMPARE(bytesOf(form.data), data);
     QCOMPARE(QString::fromStdString(form.fault), fault);
+}
+
+void TestMailReader::makesEveryLineBreakCrLfOnlyWhenNeeded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("onlyCrLf");
+    QTest::addColumn<QByteArray>("withCrLf");
+    QTest::newRow("CR LF throughout is kept") << QByteArray("a\r\nb\r\n") << true << QByteArray("a\r\nb\r\n");
+    QTest::newRow("no line break at all is kept") << QByteArray("ab") << true << QByteArray("ab");
+    QTest::newRow("a lone LF") << QByteArray("a\r\nb\nc") << false << QByteArray("a\r\nb\r\nc");
+    QTest::newRow("a lone CR inside a CR LF line") << QByteArray("a\rb\r\n") << false << QByteArray("a\r\nb\r\n");
+    QTest::newRow("two CRs before an LF") << QByteArray("a\r\r\n") << false << QByteArray("a\r\n\r\n");
+    QTest::newRow("a CR at the very end") << QByteArray("a\r\nb\r") << false << QByteArray("a\r\nb\r\n");
+    QTest::newRow("an LF at the very start") << QByteArray("\na") << false << QByteArray("\r\na");
+}
+
+void TestMailReader::makesEveryLineBreakCrLfOnlyWhenNeeded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, onlyCrLf);
+    QFETCH(QByteArray, withCrLf);
+    QCOMPARE(mail::hasOnlyCrLf(viewOf(bytes)), onlyCrLf);
+    QCOMPARE(bytesOf(mail::withCrLf(viewOf(bytes))), withCrLf);
 }
 
 void TestMailReader::readsLineBreaksOfEveryKindAsTheWindowDoes_data()
