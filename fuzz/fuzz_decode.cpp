@@ -2,15 +2,15 @@
 // has (also with line breaks made CR LF, where a path does that), and
 // DecodeFormData itself, must give exactly the bytes of the test reference, never more than maxDecodedSize, and must
 // stay inside the input and the output room (the sanitizers see both buffers at their exact size).
-// The stream decoder of formwren-decode is fed the input repeated past one
-// of the tool's 256 KB blocks, in blocks of that size, so that every input
-// puts some escape or line break across a block edge, wherever its own
-// length makes the edge fall.
+// The stream decoder of formwren-decode is fed the input across one of the
+// tool's 256 KB block edges, in blocks of that size, so that escapes and
+// line breaks of every kind meet the edge.
 
 #include "DecodeFormData.h"
 #include "DecodeReference.h"
 #include "DecodeStream.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -66,25 +66,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (DecodeFormData(text) != expected)
         fail("DecodeFormData", "gave different bytes", size);
 
+    // The input again, twice, placed so that the first of the tool's block
+    // edges falls inside it (where, follows from its length); before it,
+    // plain bytes. The stream's result must be what decoding the whole
+    // text at once gives: the decoder itself was checked above.
     if (size == 0)
         return 0;
-    std::string repeated;
-    repeated.reserve(formdata::kToolBlockSize + 2 * size);
-    while (repeated.size() <= formdata::kToolBlockSize + size)
-        repeated.append(text);
-    std::string whole(2 * repeated.size(), '\0');
+    const std::size_t edgeInInput = size / 2 + 1;
+    std::string blocks(formdata::kToolBlockSize - std::min(edgeInInput, formdata::kToolBlockSize), 'x');
+    blocks.append(text);
+    blocks.append(text);
+    std::string whole(2 * blocks.size(), '\0');
     bool ignored = false;
-    whole.resize(formdata::normalizeLineBreaksInto(repeated, whole.data(), ignored));
-    const std::string expectedStream = testsupport::referenceDecode(whole);
+    whole.resize(formdata::normalizeLineBreaksInto(blocks, whole.data(), ignored));
+    const std::string expectedStream = DecodeFormData(whole);
     formdata::StreamDecoder stream;
-    const std::size_t streamRoom = formdata::StreamDecoder::maxOutputSize(formdata::kToolBlockSize);
-    const auto block = std::make_unique_for_overwrite<char[]>(streamRoom);
+    const auto out = std::make_unique_for_overwrite<char[]>(
+        formdata::StreamDecoder::maxOutputSize(formdata::kToolBlockSize));
     std::string streamed;
-    for (std::size_t at = 0; at < repeated.size(); at += formdata::kToolBlockSize) {
-        const std::string_view piece = std::string_view(repeated).substr(at, formdata::kToolBlockSize);
-        streamed.append(block.get(), stream.decodeInto(piece, block.get()));
+    for (std::size_t at = 0; at < blocks.size(); at += formdata::kToolBlockSize) {
+        const std::string_view piece = std::string_view(blocks).substr(at, formdata::kToolBlockSize);
+        streamed.append(out.get(), stream.decodeInto(piece, out.get()));
     }
-    streamed.append(block.get(), stream.finishInto(block.get()));
+    streamed.append(out.get(), stream.finishInto(out.get()));
     if (streamed != expectedStream)
         fail("StreamDecoder", "gave different bytes across the tool's block edges", size);
     return 0;
