@@ -110,22 +110,16 @@ std::shared_ptr<Reading> readInBackground(QWidget *parent, const QString &path, 
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, thread, [thread] { thread->wait(); });
 
+    // A busy dialog without a share done: GMime reads a message in one call.
     QProgressDialog progress(QStringLiteral("Reading the mail %1...").arg(QDir::toNativeSeparators(path)),
                              QStringLiteral("Cancel"), 0, 0, parent);
     progress.setObjectName(QStringLiteral("MailProgress"));
     progress.setWindowTitle(kApplicationTitle);
-    // Modal to the window: the window goes on repainting and answering, but
-    // no other command starts while the mail is read. Reading shows no
-    // share done: GMime reads a message in one call.
     progress.setWindowModality(Qt::WindowModal);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     progress.setMinimumDuration(std::numeric_limits<int>::max());
     progress.reset();
-    QTimer showLater;
-    showLater.setSingleShot(true);
-    QObject::connect(&showLater, &QTimer::timeout, &progress, &QWidget::show);
-
     QEventLoop loop;
     bool finished = false;
     QObject::connect(thread, &QThread::finished, &loop, [&] {
@@ -134,8 +128,15 @@ std::shared_ptr<Reading> readInBackground(QWidget *parent, const QString &path, 
     });
     QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
     thread->start();
-    showLater.start(kProgressDelayMs);
-    loop.exec();
+    // Until the dialog shows, the window repaints and answers but takes no
+    // input (clicks and keys wait their turn), so that nothing starts while
+    // the mail is read; then the dialog, modal to the window, keeps it so.
+    QTimer::singleShot(kProgressDelayMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!finished) {
+        progress.show();
+        loop.exec();
+    }
     if (!finished) {
         reading->cancelled = true;
         return nullptr;
