@@ -1,6 +1,7 @@
 #include "FormBuilder.h"
 
 #include "FormPlacement.h"
+#include "NativePath.h"
 
 #include <QAbstractButton>
 #include <QDropEvent>
@@ -17,7 +18,7 @@ QStringList localFiles(const QMimeData *source)
         return paths;
     for (const QUrl &url : source->urls()) {
         if (url.isLocalFile())
-            paths << url.toLocalFile();
+            paths << nativepath::fromLocalFileUrl(url);
     }
     return paths;
 }

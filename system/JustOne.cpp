@@ -1,6 +1,7 @@
 #include "JustOne.h"
 
-#include <QFileInfo>
+#include "NativePath.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -91,7 +92,7 @@ std::optional<ActivationRequest> TXJustOne::requestToSend() const
     ActivationRequest request;
     // A later start that keeps running keeps its file too.
     if (Terminate && !HandOverFile.isEmpty())
-        request.file = QFileInfo(HandOverFile).absoluteFilePath();
+        request.file = nativepath::absolute(HandOverFile);
     request.activationToken = activationTokenOfThisStart();
     return request;
 }

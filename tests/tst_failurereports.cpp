@@ -17,6 +17,7 @@
 #include "Unit1.h"
 
 #include <QDropEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void init() { m_program.reset(); }
     void cleanup() { m_program.end(); }
     void runningOutOfMemoryWhileTheWindowsAreBuiltIsReported();
+    void aFileDroppedOnTheWindowThatCannotBeReadIsReportedByTheGuard_data();
     void aFileDroppedOnTheWindowThatCannotBeReadIsReportedByTheGuard();
 
 private:
@@ -74,10 +76,21 @@ void TestFailureReports::runningOutOfMemoryWhileTheWindowsAreBuiltIsReported()
     QVERIFY2(Form1 == nullptr, "the windows built before the failure are destroyed");
 }
 
+void TestFailureReports::aFileDroppedOnTheWindowThatCannotBeReadIsReportedByTheGuard_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a plain name") << QByteArray("gone.att") << QStringLiteral("gone.att");
+    QTest::newRow("a name that is not UTF-8 shows its stray byte")
+        << QByteArray("gon\xE9.att") << QStringLiteral("gon\\xE9.att");
+}
+
 void TestFailureReports::aFileDroppedOnTheWindowThatCannotBeReadIsReportedByTheGuard()
 {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
     QTemporaryDir dir;
-    const QString missing = dir.filePath(QStringLiteral("gone.att"));
+    const QByteArray missing = QFile::encodeName(dir.path()) + '/' + name;
     m_program.createForms();
     Form1->RichEdit1->setBytes("kept");
     Form1->show();
@@ -86,7 +99,7 @@ void TestFailureReports::aFileDroppedOnTheWindowThatCannotBeReadIsReportedByTheG
     auto box = closeAnyErrorBox();
 
     QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(missing)});
+    mime.setUrls({QUrl::fromEncoded("file://" + missing.toPercentEncoding("/"))});
     // On the window itself, not on the editor, which hands its drops over
     // through a guarded connection of its own.
     const QPoint at(Form1->Image1->geometry().center());
@@ -98,8 +111,8 @@ void TestFailureReports::aFileDroppedOnTheWindowThatCannotBeReadIsReportedByTheG
     QCoreApplication::processEvents();
 
     QCOMPARE(reporter.reports.size(), 1);
-    QVERIFY2(reporter.reports.constFirst().startsWith(QStringLiteral("Cannot open file ") + missing),
-             qPrintable(reporter.reports.constFirst()));
+    QCOMPARE(reporter.reports.constFirst(),
+             QStringLiteral("Cannot open file %1/%2 (No such file or directory)").arg(dir.path(), shown));
     QVERIFY(!box.answered());
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("kept"));
     m_program.end();

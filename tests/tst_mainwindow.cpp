@@ -2,6 +2,7 @@
 #include "Error.h"
 #include "ByteTextEdit.h"
 #include "Globals.h"
+#include "NativePath.h"
 #include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -24,15 +25,26 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
+// Writes `path` by the bytes of its name, which need not be UTF-8.
 QString writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QFile file;
+    const int fd = ::open(nativepath::toNative(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
         qFatal("cannot write test fixture %s", qPrintable(path));
     file.write(bytes);
     return path;
+}
+
+// The address a file manager gives for `path`: its bytes, escaped.
+QUrl fileUrl(const QString &path)
+{
+    return QUrl::fromEncoded("file://" + nativepath::toNative(path).toPercentEncoding("/"));
 }
 
 QByteArray readFile(const QString &path)
@@ -581,6 +593,8 @@ void TestMainWindow::droppedFilesOpenAndDroppedTextIsInserted_data()
         << QStringLiteral("Postdata.att") << QString() << QByteArray("a=1\r\nb=x y");
     QTest::newRow("a .txt message is shown as it is")
         << QStringLiteral("note.TXT") << QString() << QByteArray("a=1&b=x+y");
+    QTest::newRow("a file whose name is not UTF-8 is opened by its bytes")
+        << nativepath::fromNative("caf\xE9.att") << QString() << QByteArray("a=1\r\nb=x y");
     QTest::newRow("dropped text is inserted as text")
         << QString() << QStringLiteral("typed+text") << QByteArray("typed+text");
 }
@@ -592,7 +606,7 @@ void TestMainWindow::droppedFilesOpenAndDroppedTextIsInserted()
     QFETCH(QByteArray, shown);
     auto *mime = new QMimeData;
     if (!fileName.isEmpty())
-        mime->setUrls({QUrl::fromLocalFile(writeFile(m_dir.filePath(fileName), "a=1&b=x+y"))});
+        mime->setUrls({fileUrl(writeFile(m_dir.filePath(fileName), "a=1&b=x+y"))});
     else
         mime->setText(text);
     Form1->show();

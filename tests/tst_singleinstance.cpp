@@ -15,6 +15,9 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 // Starts the real program as separate processes beside a first instance run
 // by this test through the same start-up code, so what the first instance
 // shows can be checked directly.
@@ -27,6 +30,7 @@ private Q_SLOTS:
     void cleanup();
     void aSecondStartHandsItsFileToTheFirstAndEnds();
     void aSecondStartWithoutAFileChangesNothing();
+    void aFileWhoseNameIsNotUtf8IsHandedOverByItsBytes();
     void aKilledFirstInstanceLeavesNoMark();
     void simultaneousStartsLeaveExactlyOneInstance();
 
@@ -72,6 +76,25 @@ void TestSingleInstance::aSecondStartHandsItsFileToTheFirstAndEnds()
     QTRY_COMPARE(Form1->RichEdit1->bytes(), QByteArray("a=1\r\nb=J\xC3\xBCrg M"));
     QCOMPARE(RawText, QByteArray("a=1&b=J%C3%BCrg+M"));
     QTRY_VERIFY2(!Form1->isMinimized(), "the first instance's window is restored");
+}
+
+void TestSingleInstance::aFileWhoseNameIsNotUtf8IsHandedOverByItsBytes()
+{
+    m_program.createForms();
+    QVERIFY(Form1->XJustOne1->isFirstInstance());
+    // "caf\xE9.att", written as an archive of Latin-1 names would leave it.
+    const QByteArray name = QFile::encodeName(m_dir.path()) + "/caf\xE9.att";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "a=1&b=2", 7), 7);
+    ::close(fd);
+    // Qt cannot pass such a name as an argument; the shell makes the byte.
+    QProcess later;
+    later.setWorkingDirectory(m_dir.path());
+    later.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'caf\\351.att')\""), program()});
+    QCOMPARE(waitFor(later), 0);
+    QTRY_COMPARE(Form1->RichEdit1->bytes(), QByteArray("a=1\r\nb=2"));
 }
 
 void TestSingleInstance::aSecondStartWithoutAFileChangesNothing()

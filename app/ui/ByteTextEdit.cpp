@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "Error.h"
 #include "FormBuilder.h"
+#include "NativePath.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -235,8 +236,8 @@ QByteArray ByteTextEdit::readTextFile(const QString &path)
 {
     Result<QByteArray> file = readWholeFile(path);
     if (!file)
-        throw FileOpenError(
-            QStringLiteral("Cannot open file %1 (%2)").arg(QDir::toNativeSeparators(path), file.error().reason));
+        throw FileOpenError(QStringLiteral("Cannot open file %1 (%2)")
+                                .arg(nativepath::display(QDir::toNativeSeparators(path)), file.error().reason));
     return textcodec::normalizedLineBreaks(std::move(file).value());
 }
 
@@ -277,7 +278,7 @@ void ByteTextEdit::insertFromMimeData(const QMimeData *source)
     if (source && !plainText) {
         const QStringList files = localFiles(source);
         if (!files.isEmpty()) {
-            insertPlainText(files.join(QLatin1Char('\n')));
+            insertPlainText(nativepath::display(files.join(QLatin1Char('\n'))));
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "FileDialogs.h"
 
 #include "FileFilter.h"
+#include "NativePath.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -34,12 +35,44 @@ private:
     QTemporaryDir m_folder;
 };
 
+// Qt lists a file whose name is not UTF-8 with U+FFFD in place of each stray
+// byte, and then cannot find the file it listed: its own check would refuse
+// the choice. A file to open is taken back to its own name first.
+class OpenByListedName : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    QString chosen() const
+    {
+        const QStringList files = selectedFiles();
+        return !m_recovered.isEmpty() ? m_recovered : files.isEmpty() ? QString() : files.constFirst();
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (acceptMode() == QFileDialog::AcceptOpen && files.size() == 1) {
+            const QString recovered = nativepath::recoverListedName(files.constFirst());
+            if (recovered != files.constFirst()) {
+                m_recovered = recovered;
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_recovered;
+};
+
 } // namespace
 
 QString runFileDialog(QWidget *parent, const FileDialogSettings &settings)
 {
     const PrivateQtSettings privateSettings;
-    QFileDialog dialog(parent);
+    OpenByListedName dialog(parent);
     dialog.setObjectName(settings.name);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(settings.mode);
@@ -54,7 +87,7 @@ QString runFileDialog(QWidget *parent, const FileDialogSettings &settings)
         dialog.setDefaultSuffix(settings.defaultSuffix);
     if (!settings.fileName.isEmpty())
         dialog.selectFile(settings.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return QString();
-    return dialog.selectedFiles().constFirst();
+    return dialog.chosen();
 }

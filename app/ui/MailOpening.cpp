@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "MailLimits.h"
 #include "MailReader.h"
+#include "NativePath.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -22,6 +23,12 @@
 #include <atomic>
 #include <limits>
 #include <memory>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace mailopening {
 namespace {
@@ -66,13 +73,35 @@ struct Cancelled
 {
 };
 
+// Opens the regular file `path` for reading by its name's bytes (see
+// NativePath.h), without waiting on a pipe or a device; false, with the
+// reason in `error`, when it cannot.
+bool openRegularFile(QFile &file, const QString &path, QString &error)
+{
+    const int fd = ::open(nativepath::toNative(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        error = QStringLiteral("not a regular file");
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 void readMail(Reading &reading, const QString &path, mail::Content content)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reading.openError = file.errorString();
+    QFile file;
+    if (!openRegularFile(file, path, reading.openError))
         return;
-    }
     if (const std::string over = mail::sizeOverLimit(std::size_t(file.size())); !over.empty()) {
         reading.mailError = QString::fromStdString(over);
         return;
@@ -111,8 +140,9 @@ std::shared_ptr<Reading> readInBackground(QWidget *parent, const QString &path, 
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, thread, [thread] { thread->wait(); });
 
     // A busy dialog without a share done: GMime reads a message in one call.
-    QProgressDialog progress(QStringLiteral("Reading the mail %1...").arg(QDir::toNativeSeparators(path)),
-                             QStringLiteral("Cancel"), 0, 0, parent);
+    QProgressDialog progress(
+        QStringLiteral("Reading the mail %1...").arg(nativepath::display(QDir::toNativeSeparators(path))),
+        QStringLiteral("Cancel"), 0, 0, parent);
     progress.setObjectName(QStringLiteral("MailProgress"));
     progress.setWindowTitle(kApplicationTitle);
     progress.setWindowModality(Qt::WindowModal);
@@ -171,7 +201,7 @@ int pick(QWidget *parent, const QString &path, const QList<Choice> &choices)
     dialog.setWindowTitle(QStringLiteral("Choose a form attachment"));
     auto *layout = new QVBoxLayout(&dialog);
     auto *label = new QLabel(QStringLiteral("%1 holds %2 form attachments. Which one should be shown?")
-                                 .arg(QDir::toNativeSeparators(path))
+                                 .arg(nativepath::display(QDir::toNativeSeparators(path)))
                                  .arg(choices.size()),
                              &dialog);
     label->setWordWrap(true);
@@ -199,10 +229,14 @@ int pick(QWidget *parent, const QString &path, const QList<Choice> &choices)
 
 Opening openIfMail(QWidget *parent, const QString &path)
 {
-    const QString shownPath = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileOpenError(cannotOpen(shownPath, file.errorString()));
+    const QString shownPath = nativepath::display(QDir::toNativeSeparators(path));
+    QFile file;
+    QString error;
+    if (!openRegularFile(file, path, error)) {
+        // What is no regular file, or cannot be opened, is refused by the
+        // window's own reading, with its message.
+        return {};
+    }
     // Read as the window reads any file: every line break CR LF.
     const std::string head = mail::withCrLf(viewOf(file.read(kHeadBytes)));
     const mail::Content content = mail::recognise(head);

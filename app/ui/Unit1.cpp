@@ -16,6 +16,7 @@
 #include "MessageFolder.h"
 #include "MessageLayout.h"
 #include "MessagePrinting.h"
+#include "NativePath.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -362,10 +363,10 @@ bool TForm1::mayReplaceEdits(const QString &file)
     if (!RichEdit1->document()->isModified() || RichEdit1->document()->isEmpty())
         return true;
     // Asked as the Clear confirmation is: no owner window, kept above the others.
-    QMessageBox box(
-        QMessageBox::Question, kApplicationTitle,
-        QStringLiteral("The text has been changed. Replace it with %1?").arg(QDir::toNativeSeparators(file)),
-        QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(QMessageBox::Question, kApplicationTitle,
+                    QStringLiteral("The text has been changed. Replace it with %1?")
+                        .arg(nativepath::display(QDir::toNativeSeparators(file))),
+                    QMessageBox::Yes | QMessageBox::No);
     box.setObjectName(QStringLiteral("ReplaceConfirmation"));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     // Enter keeps the edits: losing them takes a deliberate Yes.

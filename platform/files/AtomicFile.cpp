@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 
+#include "NativePath.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -23,7 +25,7 @@ Result<void> openRegularFile(const QString &path, QFile &file)
 {
     int fd = -1;
     do {
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        fd = ::open(nativepath::toNative(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return Failure{path, QString::fromLocal8Bit(std::strerror(errno))};

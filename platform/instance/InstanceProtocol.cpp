@@ -1,7 +1,8 @@
 #include "InstanceProtocol.h"
 
+#include "NativePath.h"
+
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 
@@ -111,7 +112,7 @@ QByteArray encodeRequest(const ActivationRequest &request)
     out.append(char(kVersion));
     out.append(char(kActivate));
     if (!request.file.isEmpty())
-        appendField(out, Tag::File, QFile::encodeName(request.file));
+        appendField(out, Tag::File, nativepath::toNative(request.file));
     if (!request.activationToken.isEmpty())
         appendField(out, Tag::ActivationToken, request.activationToken);
     return out;
@@ -149,7 +150,7 @@ DecodedRequest decodeRequest(QByteArrayView payload)
             seenFile = true;
             if (value.isEmpty() || value.contains('\0'))
                 return refuse("invalid file name");
-            request.file = QFile::decodeName(value.toByteArray());
+            request.file = nativepath::fromNative(value);
             if (!QDir::isAbsolutePath(request.file))
                 return refuse("file name is not absolute");
             break;

@@ -337,6 +337,21 @@ class Run:
         assert first.poll() is None, "the first instance ended (%s)" % first.poll()
         assert self.screen.text_of(editor) == "from=a edited", "No did not keep the edited text"
 
+    def case_names_that_are_not_utf8_open_from_the_command_line_and_by_hand_over(self, case):
+        # Latin-1 names, as archives and older mail programs still write them.
+        home = os.fsencode(case.home)
+        first_file = os.path.join(home, b"caf\xe9.att")
+        later_file = os.path.join(home, b"d\xfcrer.att")
+        for path, content in ((first_file, b"from=caf%C3%A9"), (later_file, b"from=later")):
+            with open(path, "wb") as out:
+                out.write(content)
+        first = case.start(first_file)
+        editor = self.screen.editor(self.screen.application(first))
+        self.screen.wait_for_text(editor, "from=caf\u00e9", "the file named in Latin-1")
+        later = case.start(later_file)
+        assert case.finish(later) == 0, "the later start did not end by itself"
+        self.screen.wait_for_text(editor, "from=later", "the handed-over file named in Latin-1")
+
     def case_paste_with_files_on_the_clipboard_inserts_text(self, case):
         if not self.x11:
             return "weston's headless backend has no keyboard to paste with"
