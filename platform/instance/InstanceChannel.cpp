@@ -47,6 +47,7 @@ Result<void> InstanceServer::listen(const InstanceLock &lock)
     if (!address)
         return address.error();
     m_address = std::move(address).value();
+    m_folder = QFileInfo(path).absolutePath();
     // Holding the first instance's lock, this instance is the only one that
     // may serve, so a socket file here is a crashed instance's leftover.
     QLocalServer::removeServer(m_address->address());
@@ -57,6 +58,12 @@ Result<void> InstanceServer::listen(const InstanceLock &lock)
 }
 
 void InstanceServer::close() { m_server.close(); }
+
+bool InstanceServer::takeTicket(const ActivationRequest &request) const
+{
+    const Result<bool> taken = instanceplatform::takeTicket(m_folder, request.ticket);
+    return taken && *taken;
+}
 
 void InstanceServer::acceptPending()
 {
@@ -86,7 +93,10 @@ void InstanceServer::acceptPending()
                 return;
             }
             const DecodedRequest decoded = decodeRequest(reader->takePayload());
-            const AnswerStatus answer = decoded.request ? AnswerStatus::Accepted : AnswerStatus::Refused;
+            // The ticket is taken before anything is done: a sender that
+            // stopped waiting has taken it back, and its request is void.
+            const bool owned = decoded.request && (decoded.request->ticket.isEmpty() || takeTicket(*decoded.request));
+            const AnswerStatus answer = owned ? AnswerStatus::Accepted : AnswerStatus::Refused;
             socket->write(frame(encodeAnswer(answer)));
             // Answered first, and the answer handed to the system now rather
             // than when the event loop next runs: what the program does with
@@ -94,7 +104,7 @@ void InstanceServer::acceptPending()
             // the later start must not wait for that.
             socket->flush();
             socket->disconnectFromServer();
-            if (decoded.request && self)
+            if (owned && self)
                 Q_EMIT activationRequested(*decoded.request);
         };
         connect(socket, &QLocalSocket::readyRead, socket, handle);
@@ -155,6 +165,43 @@ HandOverResult sendActivation(const QString &socketPath, const ActivationRequest
     return {Status::Accepted, QString()};
 }
 
+namespace {
+
+// The ticket of a request with a file, held by the later start until it
+// knows who owns the request.
+class Ticket
+{
+public:
+    Ticket(const QString &folder, QByteArray name)
+        : m_folder(folder)
+        , m_name(std::move(name))
+    {}
+    ~Ticket()
+    {
+        if (!m_name.isEmpty())
+            (void)instanceplatform::takeTicket(m_folder, m_name);
+    }
+    Ticket(const Ticket &) = delete;
+    Ticket &operator=(const Ticket &) = delete;
+
+    // After an answer other than Accepted: true when the request is this
+    // start's again, false when the first instance took it after all.
+    bool takeBack()
+    {
+        const Result<bool> taken = instanceplatform::takeTicket(m_folder, m_name);
+        m_name.clear();
+        // A ticket that cannot be removed cannot be taken by the first
+        // instance either.
+        return !taken || *taken;
+    }
+
+private:
+    QString m_folder;
+    QByteArray m_name;
+};
+
+} // namespace
+
 Arrival claimOrHandOver(InstanceLock &lock, const std::optional<ActivationRequest> &request,
                         std::chrono::milliseconds patience)
 {
@@ -163,25 +210,45 @@ Arrival claimOrHandOver(InstanceLock &lock, const std::optional<ActivationReques
         return {Arrival::Outcome::First, {}};
     if (!request)
         return {Arrival::Outcome::NothingSent, {}};
+    ActivationRequest sent = *request;
+    std::optional<Ticket> ticket;
+    if (!sent.file.isEmpty()) {
+        const QString folder = QFileInfo(lock.socketPath()).absolutePath();
+        sent.ticket = newTicketName();
+        if (const Result<void> made = instanceplatform::makeTicket(folder, sent.ticket); !made)
+            return {Arrival::Outcome::NotHandedOver, {Status::Failed, made.error().text()}};
+        ticket.emplace(folder, sent.ticket);
+    }
+    // A request that was not answered Accepted may still have been taken:
+    // the first instance may have been held up until the answer came too
+    // late. The ticket tells.
+    const auto notHandedOver = [&ticket](const HandOverResult &result) -> Arrival {
+        if (ticket && !ticket->takeBack())
+            return {Arrival::Outcome::HandedOver,
+                    {Status::Accepted, QStringLiteral("taken by the first instance after this start stopped waiting")}};
+        return {Arrival::Outcome::NotHandedOver, result};
+    };
     const QDeadlineTimer deadline(patience);
     for (;;) {
-        const HandOverResult result = sendActivation(lock.socketPath(), *request,
+        const HandOverResult result = sendActivation(lock.socketPath(), sent,
                                                      std::chrono::milliseconds(deadline.remainingTime()));
         switch (result.status) {
         case Status::Accepted:
             return {Arrival::Outcome::HandedOver, result};
         case Status::Refused:
         case Status::Failed:
-            return {Arrival::Outcome::NotHandedOver, result};
+            return notHandedOver(result);
         case Status::NoServer:
         case Status::NoAnswer:
             break;
         }
-        // The first instance may have ended, or not be listening yet.
+        // The first instance may have ended, or not be listening yet. One
+        // that ended cannot act on anything any more, so this start opens
+        // the file itself whatever became of the ticket.
         if (lock.tryBecomeFirst())
             return {Arrival::Outcome::First, {}};
         if (deadline.hasExpired())
-            return {Arrival::Outcome::NotHandedOver, result};
+            return notHandedOver(result);
         QThread::msleep(static_cast<unsigned long>(kRetryPause.count()));
     }
 }

@@ -16,6 +16,9 @@
 // answer. claimOrHandOver() is what a starting instance does with both: it
 // becomes the first instance, or hands its request to the first one, and
 // copes with the first instance ending or not listening yet while it tries.
+// A request with a file carries a ticket (see InstanceProtocol.h), so that a
+// first instance that was held up past the later start's patience never acts
+// on a file the later start has opened itself.
 // What the first instance does with a request (open the file, raise its
 // window) is left to whoever listens to activationRequested.
 
@@ -59,6 +62,8 @@ Q_SIGNALS:
 
 private:
     void acceptPending();
+    // Takes the request's ticket; false when its sender has taken it back.
+    bool takeTicket(const instanceprotocol::ActivationRequest &request) const;
 
     // Declared before the server, whose sockets count themselves out as the
     // server is destroyed.
@@ -67,6 +72,8 @@ private:
     // The address the server listens on; it outlives the server, which
     // removes its socket file through it when it closes.
     std::optional<instanceplatform::SocketAddress> m_address;
+    // The private folder of the socket, which holds the requests' tickets.
+    QString m_folder;
     QLocalServer m_server;
 };
 

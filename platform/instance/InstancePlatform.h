@@ -83,6 +83,13 @@ private:
     QString m_path;
 };
 
+// A request's ticket (see InstanceProtocol.h): an empty file named `name` in
+// the private `folder`. Removing a file succeeds for exactly one of those who
+// try, so whoever takes the ticket owns the request.
+[[nodiscard]] Result<void> makeTicket(const QString &folder, const QByteArray &name);
+// Removes the ticket: true when this call removed it, false when it was gone.
+[[nodiscard]] Result<bool> takeTicket(const QString &folder, const QByteArray &name);
+
 // The user id of this process.
 unsigned currentUserId();
 

@@ -160,6 +160,32 @@ void LockFile::close()
     m_fd = -1;
 }
 
+namespace {
+
+QByteArray ticketPath(const QString &folder, const QByteArray &name) { return QFile::encodeName(folder) + '/' + name; }
+
+} // namespace
+
+Result<void> makeTicket(const QString &folder, const QByteArray &name)
+{
+    const QByteArray path = ticketPath(folder, name);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return Failure{QFile::decodeName(path), systemError(errno)};
+    ::close(fd);
+    return {};
+}
+
+Result<bool> takeTicket(const QString &folder, const QByteArray &name)
+{
+    const QByteArray path = ticketPath(folder, name);
+    if (::unlink(path.constData()) == 0)
+        return true;
+    if (errno == ENOENT)
+        return false;
+    return Failure{QFile::decodeName(path), systemError(errno)};
+}
+
 unsigned currentUserId() { return ::getuid(); }
 
 std::optional<unsigned> peerUserId(qintptr socketDescriptor)

@@ -3,6 +3,7 @@
 #include "NativePath.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 
 #include <algorithm>
 
@@ -12,7 +13,10 @@ namespace {
 constexpr QByteArrayView kMagic("FWRN");
 constexpr quint8 kActivate = 1;
 
-enum class Tag : quint8 { File = 1, ActivationToken = 2 };
+enum class Tag : quint8 { File = 1, ActivationToken = 2, Ticket = 3 };
+
+constexpr QByteArrayView kTicketPrefix("handover-");
+constexpr qsizetype kTicketDigits = 32;
 
 quint32 readBigEndian32(QByteArrayView bytes)
 {
@@ -96,6 +100,22 @@ bool isValidActivationToken(QByteArrayView token)
     return std::all_of(token.begin(), token.end(), [](char c) { return c >= 0x21 && c <= 0x7E; });
 }
 
+bool isValidTicketName(QByteArrayView name)
+{
+    if (name.size() != kTicketPrefix.size() + kTicketDigits || !name.startsWith(kTicketPrefix))
+        return false;
+    const QByteArrayView digits = name.sliced(kTicketPrefix.size());
+    return std::all_of(digits.begin(), digits.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+QByteArray newTicketName()
+{
+    QByteArray random(kTicketDigits / 2, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(random.begin(), random.end());
+    return kTicketPrefix.toByteArray() + random.toHex();
+}
+
 QByteArray frame(QByteArrayView payload)
 {
     Q_ASSERT(!payload.isEmpty() && payload.size() <= kMaxPayload);
@@ -115,6 +135,8 @@ QByteArray encodeRequest(const ActivationRequest &request)
         appendField(out, Tag::File, nativepath::toNative(request.file));
     if (!request.activationToken.isEmpty())
         appendField(out, Tag::ActivationToken, request.activationToken);
+    if (!request.ticket.isEmpty())
+        appendField(out, Tag::Ticket, request.ticket);
     return out;
 }
 
@@ -132,6 +154,7 @@ DecodedRequest decodeRequest(QByteArrayView payload)
     ActivationRequest request;
     bool seenFile = false;
     bool seenToken = false;
+    bool seenTicket = false;
     QByteArrayView rest = payload.sliced(kMagic.size() + 2);
     while (!rest.isEmpty()) {
         if (rest.size() < 5)
@@ -162,10 +185,20 @@ DecodedRequest decodeRequest(QByteArrayView payload)
                 return refuse("invalid activation token");
             request.activationToken = value.toByteArray();
             break;
+        case Tag::Ticket:
+            if (seenTicket)
+                return refuse("ticket given twice");
+            seenTicket = true;
+            if (!isValidTicketName(value))
+                return refuse("invalid ticket");
+            request.ticket = value.toByteArray();
+            break;
         default:
             return refuse("unknown field");
         }
     }
+    if (seenFile && !seenTicket)
+        return refuse("file without a ticket");
     return DecodedRequest{request, QString()};
 }
 

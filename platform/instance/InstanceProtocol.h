@@ -6,10 +6,18 @@
 // A message travels as a frame: four bytes giving the length of the payload
 // (big-endian), then the payload, at most kMaxPayload bytes. A request's
 // payload is the magic "FWRN", a version byte, a command byte and then tagged
-// fields (a tag byte, a four-byte big-endian length, the bytes). Version 1 has
-// one command, "activate", with two optional fields: the absolute path of a
-// file to open and the desktop's activation token. The answer's payload is
-// the magic, the version and a status byte.
+// fields (a tag byte, a four-byte big-endian length, the bytes). Version 2 has
+// one command, "activate", with three optional fields: the absolute path of a
+// file to open (the system's bytes), the desktop's activation token, and the
+// name of the request's ticket, which a request with a file must carry. The
+// answer's payload is the magic, the version and a status byte.
+//
+// The ticket makes sure that exactly one instance acts on a file: it is a
+// file the later start makes in the instances' private folder, and whoever
+// removes it first owns the request. The first instance removes it before it
+// acts (and answers Refused when it is gone); a later start that stops
+// waiting removes it before it opens the file itself, and learns from a
+// ticket that is gone that the first instance took the request after all.
 //
 // FrameReader and decodeRequest accept or refuse any byte string without
 // crashing or waiting for more than a frame can hold; the channel relies on
@@ -27,7 +35,7 @@ namespace instanceprotocol {
 
 inline constexpr qsizetype kHeaderSize = 4;
 inline constexpr qsizetype kMaxPayload = 64 * 1024;
-inline constexpr quint8 kVersion = 1;
+inline constexpr quint8 kVersion = 2;
 // An activation token longer than this is refused; real ones are short.
 inline constexpr qsizetype kMaxTokenSize = 1024;
 
@@ -37,6 +45,7 @@ struct ActivationRequest
 {
     QString file;
     QByteArray activationToken;
+    QByteArray ticket;
 
     friend bool operator==(const ActivationRequest &, const ActivationRequest &) = default;
 };
@@ -76,6 +85,12 @@ QByteArray frame(QByteArrayView payload);
 // Whether a request may carry `token`: printable ASCII without blanks, at
 // most kMaxTokenSize bytes.
 bool isValidActivationToken(QByteArrayView token);
+
+// Whether `name` may name a ticket: "handover-" and 32 lowercase hexadecimal
+// digits, so that it names a file in the private folder and nothing else.
+bool isValidTicketName(QByteArrayView name);
+// A new ticket name, from the system's random numbers.
+QByteArray newTicketName();
 
 QByteArray encodeRequest(const ActivationRequest &request);
 

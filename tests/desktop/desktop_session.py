@@ -352,6 +352,34 @@ class Run:
         assert case.finish(later) == 0, "the later start did not end by itself"
         self.screen.wait_for_text(editor, "from=later", "the handed-over file named in Latin-1")
 
+    def case_a_hand_over_given_up_on_is_never_taken_later(self, case):
+        first = case.start(case.file("a.att", b"from=a"))
+        editor = self.screen.editor(self.screen.application(first))
+        self.screen.wait_for_text(editor, "from=a", "A's file")
+
+        def tickets():
+            return [name for _, _, names in os.walk(case.env["XDG_RUNTIME_DIR"]) for name in names
+                    if name.startswith("handover-")]
+
+        # The first instance is held up past the later start's patience. The
+        # accessibility bus is not asked anything meanwhile: a call to a
+        # stopped program only ends in a time-out.
+        os.kill(first.pid, signal.SIGSTOP)
+        try:
+            later = case.start(case.file("b.att", b"from=b"))
+            wait_for(tickets, "the later start's request")
+            wait_for(lambda: not tickets(), "the later start to stop waiting", timeout=TIMEOUT + 10)
+        finally:
+            os.kill(first.pid, signal.SIGCONT)
+        later_editor = self.screen.editor(self.screen.application(later))
+        self.screen.wait_for_text(later_editor, "from=b", "B's file in the later start's own window")
+        # Running again, the first instance finds the request given up.
+        time.sleep(1.0)
+        assert self.screen.text_of(editor) == "from=a", "the first instance took the abandoned file"
+        assert not [w for w in self.screen.windows(self.screen.application(first)) if w.getRoleName() == "alert"], \
+            "the first instance asks about the abandoned file"
+        assert later.poll() is None, "the later start ended although it showed the file"
+
     def case_paste_with_files_on_the_clipboard_inserts_text(self, case):
         if not self.x11:
             return "weston's headless backend has no keyboard to paste with"

@@ -7,18 +7,24 @@
 //       first instance or hands its request over. Prints one line: "first",
 //       "handed-over", "nothing-sent" or "not-handed-over REASON". The first
 //       instance then prints "serving" and one line "request FILE|TOKEN" per
-//       request it receives, until it is terminated.
+//       request it receives, until it is terminated. With
+//       --take-without-answer it plays a first instance that is held up
+//       after it took a request: it takes the first request's ticket,
+//       prints "took FILE" and never answers.
 //   instancehelper raw SOCKET
 //       Connects to SOCKET without any checks, sends a valid request and
 //       prints "answered", "no-answer" or "cannot-connect REASON".
 
 #include "InstanceChannel.h"
 #include "InstanceLock.h"
+#include "InstancePlatform.h"
 #include "InstanceProtocol.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
 
@@ -38,6 +44,32 @@ QString option(const QStringList &arguments, const QString &name)
     return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
 }
 
+int takeWithoutAnswer(const InstanceLock &lock)
+{
+    Result<instanceplatform::SocketAddress> address = instanceplatform::SocketAddress::make(lock.socketPath());
+    QLocalServer server;
+    if (!address || !server.listen(address->address())) {
+        say(QStringLiteral("error cannot serve"));
+        return 2;
+    }
+    say(QStringLiteral("serving"));
+    server.waitForNewConnection(-1);
+    QLocalSocket *socket = server.nextPendingConnection();
+    instanceprotocol::FrameReader reader;
+    while (socket && reader.status() == instanceprotocol::FrameReader::Status::NeedMore
+           && socket->waitForReadyRead(30000))
+        reader.append(socket->readAll());
+    const instanceprotocol::DecodedRequest decoded = instanceprotocol::decodeRequest(reader.takePayload());
+    if (!decoded.request) {
+        say(QStringLiteral("error ") + decoded.problem);
+        return 2;
+    }
+    const Result<bool> taken = instanceplatform::takeTicket(QFileInfo(lock.socketPath()).absolutePath(),
+                                                            decoded.request->ticket);
+    say((taken && *taken ? QStringLiteral("took ") : QStringLiteral("missed ")) + decoded.request->file);
+    return QCoreApplication::exec();
+}
+
 int start(const QStringList &arguments)
 {
     const QString title = arguments.value(2);
@@ -54,8 +86,8 @@ int start(const QStringList &arguments)
     }
     std::optional<instanceprotocol::ActivationRequest> request;
     if (!arguments.contains(QStringLiteral("--send-nothing")))
-        request = instanceprotocol::ActivationRequest{option(arguments, QStringLiteral("--file")),
-                                                      option(arguments, QStringLiteral("--token")).toUtf8()};
+        request = instanceprotocol::ActivationRequest{
+            option(arguments, QStringLiteral("--file")), option(arguments, QStringLiteral("--token")).toUtf8(), {}};
     const Arrival arrival = claimOrHandOver(lock, request, std::chrono::seconds(20));
     switch (arrival.outcome) {
     case Arrival::Outcome::HandedOver:
@@ -71,6 +103,8 @@ int start(const QStringList &arguments)
         break;
     }
     say(QStringLiteral("first"));
+    if (arguments.contains(QStringLiteral("--take-without-answer")))
+        return takeWithoutAnswer(lock);
     InstanceServer server;
     QObject::connect(&server, &InstanceServer::activationRequested, &server,
                      [](const instanceprotocol::ActivationRequest &received) {
@@ -93,7 +127,7 @@ int raw(const QStringList &arguments)
         say(QStringLiteral("cannot-connect ") + socket.errorString());
         return 0;
     }
-    socket.write(instanceprotocol::frame(instanceprotocol::encodeRequest({QStringLiteral("/other/user"), {}})));
+    socket.write(instanceprotocol::frame(instanceprotocol::encodeRequest({QStringLiteral("/other/user"), {}, {}})));
     socket.waitForBytesWritten(5000);
     const QDeadlineTimer deadline(10000);
     while (socket.state() == QLocalSocket::ConnectedState && socket.bytesAvailable() == 0 && !deadline.hasExpired())

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 
+#include <csignal>
+
 #include <future>
 #include <memory>
 
@@ -43,8 +45,14 @@ QStringList startArguments(const QString &file = {})
 }
 
 // Sends `request` from a worker thread while this thread's event loop serves.
-std::future<HandOverResult> sendInBackground(const QString &socketPath, const ActivationRequest &request)
+// A request with a file carries a ticket of its own, as a later start's does.
+std::future<HandOverResult> sendInBackground(const QString &socketPath, ActivationRequest request)
 {
+    if (!request.file.isEmpty() && request.ticket.isEmpty()) {
+        request.ticket = instanceprotocol::newTicketName();
+        if (!instanceplatform::makeTicket(QFileInfo(socketPath).absolutePath(), request.ticket))
+            qFatal("cannot make a ticket beside %s", qPrintable(socketPath));
+    }
     return std::async(std::launch::async,
                       [socketPath, request] { return sendActivation(socketPath, request, std::chrono::seconds(10)); });
 }
@@ -112,6 +120,8 @@ private Q_SLOTS:
     void badClientsLeaveTheServerServing();
     void onlyTheLockHolderServes();
     void aLaterStartWithNobodyServingGivesUpOrBecomesFirst();
+    void exactlyOneSideActsOnARequestHoweverLateTheOther_data();
+    void exactlyOneSideActsOnARequestHoweverLateTheOther();
 
     void aRequestReachesAnotherProcess();
     void anotherProcessHandsItsFileOver();
@@ -233,12 +243,18 @@ void TestInstance::aRequestReachesTheServer()
     InstanceServer server;
     QSignalSpy requests(&server, &InstanceServer::activationRequested);
     QCOMPARE(describe(server.listen(lock)), QString());
-    auto sent = sendInBackground(lock.socketPath(), {file, token});
+    // A request with a file carries the ticket its sender made.
+    const QString folder = QFileInfo(lock.socketPath()).absolutePath();
+    const QByteArray ticket = file.isEmpty() ? QByteArray() : instanceprotocol::newTicketName();
+    if (!ticket.isEmpty())
+        QCOMPARE(describe(instanceplatform::makeTicket(folder, ticket)), QString());
+    auto sent = sendInBackground(lock.socketPath(), {file, token, ticket});
     QTRY_VERIFY_WITH_TIMEOUT(isReady(sent), 15000);
     const HandOverResult result = sent.get();
     QCOMPARE(result.status, HandOverResult::Status::Accepted);
     QTRY_COMPARE(requests.size(), 1);
-    QCOMPARE(requests.at(0).at(0).value<ActivationRequest>(), (ActivationRequest{file, token}));
+    QCOMPARE(requests.at(0).at(0).value<ActivationRequest>(), (ActivationRequest{file, token, ticket}));
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("handover-*")}, QDir::Files), QStringList());
 }
 
 void TestInstance::badClientsLeaveTheServerServing_data()
@@ -253,7 +269,7 @@ void TestInstance::badClientsLeaveTheServerServing_data()
                                                                                8)
                                                                  << false;
     QTest::newRow("a client of a later version gets a refusal")
-        << instanceprotocol::frame(QByteArray("FWRN\x02\x01")) << true;
+        << instanceprotocol::frame(QByteArray("FWRN") + char(instanceprotocol::kVersion + 1) + char(1)) << true;
 }
 
 void TestInstance::badClientsLeaveTheServerServing()
@@ -276,7 +292,7 @@ void TestInstance::badClientsLeaveTheServerServing()
     bad.flush();
 
     // While the bad client is still connected, the next one is served.
-    auto sent = sendInBackground(lock.socketPath(), {QStringLiteral("/next.att"), {}});
+    auto sent = sendInBackground(lock.socketPath(), {QStringLiteral("/next.att"), {}, {}});
     QTRY_VERIFY_WITH_TIMEOUT(isReady(sent), 15000);
     QCOMPARE(sent.get().status, HandOverResult::Status::Accepted);
     QTRY_COMPARE(requests.size(), 1);
@@ -339,6 +355,52 @@ void TestInstance::aLaterStartWithNobodyServingGivesUpOrBecomesFirst()
     QCOMPARE(later.role(), InstanceLock::Role::First);
 }
 
+void TestInstance::exactlyOneSideActsOnARequestHoweverLateTheOther_data()
+{
+    QTest::addColumn<QStringList>("firstOptions");
+    QTest::addColumn<bool>("stopFirst"); // held with SIGSTOP until the later start gave up
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("firstSays"); // "" when it acts on nothing
+
+    QTest::newRow("a first instance stopped until the later start gave up never acts on the request")
+        << QStringList() << true << int(Arrival::Outcome::NotHandedOver) << QString();
+    QTest::newRow("a first instance that took the request but never answered owns it")
+        << QStringList{QStringLiteral("--take-without-answer")} << false << int(Arrival::Outcome::HandedOver)
+        << QStringLiteral("took /mail/Postdata.att");
+}
+
+void TestInstance::exactlyOneSideActsOnARequestHoweverLateTheOther()
+{
+    QFETCH(QStringList, firstOptions);
+    QFETCH(bool, stopFirst);
+    QFETCH(int, outcome);
+    QFETCH(QString, firstSays);
+    Helper first(startArguments() + firstOptions);
+    QCOMPARE(first.line(), QStringLiteral("first"));
+    QCOMPARE(first.line(), QStringLiteral("serving"));
+    const auto firstId = pid_t(first.process().processId());
+    if (stopFirst)
+        QCOMPARE(::kill(firstId, SIGSTOP), 0);
+    InstanceLock lock(kTitle);
+    QCOMPARE(describe(lock.acquire()), QString());
+    const Arrival arrival = claimOrHandOver(lock, ActivationRequest{QStringLiteral("/mail/Postdata.att"), {}, {}},
+                                            std::chrono::seconds(1));
+    if (stopFirst)
+        QCOMPARE(::kill(firstId, SIGCONT), 0);
+    QCOMPARE(int(arrival.outcome), outcome);
+    // The first instance, running again, reads the stale request and drops it.
+    QCOMPARE(first.line(1500), firstSays);
+    const QString folder = QFileInfo(lock.socketPath()).absolutePath();
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("handover-*")}, QDir::Files), QStringList());
+    if (!stopFirst)
+        return;
+    // And it still takes a request that is in time.
+    const Arrival again = claimOrHandOver(lock, ActivationRequest{QStringLiteral("/mail/later.att"), {}, {}},
+                                          std::chrono::seconds(10));
+    QCOMPARE(again.outcome, Arrival::Outcome::HandedOver);
+    QCOMPARE(first.line(), QStringLiteral("request /mail/later.att|"));
+}
+
 void TestInstance::aRequestReachesAnotherProcess()
 {
     Helper first(startArguments());
@@ -347,7 +409,7 @@ void TestInstance::aRequestReachesAnotherProcess()
     InstanceLock lock(kTitle);
     QCOMPARE(describe(lock.acquire()), QString());
     QCOMPARE(lock.role(), InstanceLock::Role::Later);
-    const Arrival arrival = claimOrHandOver(lock, ActivationRequest{QStringLiteral("/x/Postdata.att"), "tok"},
+    const Arrival arrival = claimOrHandOver(lock, ActivationRequest{QStringLiteral("/x/Postdata.att"), "tok", {}},
                                             std::chrono::seconds(10));
     QCOMPARE(arrival.outcome, Arrival::Outcome::HandedOver);
     QCOMPARE(first.line(), QStringLiteral("request /x/Postdata.att|tok"));
@@ -393,8 +455,9 @@ void TestInstance::theLockVanishesWhenTheHolderIsKilled()
     Helper next(startArguments(QStringLiteral("/after/crash.att")));
     QCOMPARE(next.line(), QStringLiteral("first"));
     QCOMPARE(next.line(), QStringLiteral("serving"));
-    QCOMPARE(sendActivation(socketPath, {QStringLiteral("/again.att"), {}}, std::chrono::seconds(10)).status,
-             HandOverResult::Status::Accepted);
+    auto again = sendInBackground(socketPath, {QStringLiteral("/again.att"), {}, {}});
+    QTRY_VERIFY_WITH_TIMEOUT(isReady(again), 15000);
+    QCOMPARE(again.get().status, HandOverResult::Status::Accepted);
     QCOMPARE(next.line(), QStringLiteral("request /again.att|"));
 }
 
@@ -445,7 +508,7 @@ void TestInstance::aClientOfAnotherUserCannotReachTheSocket()
     QVERIFY2(line.startsWith(QStringLiteral("cannot-connect")), qPrintable(line));
     QCOMPARE(requests.size(), 0);
 
-    auto sent = sendInBackground(lock.socketPath(), {QStringLiteral("/own.att"), {}});
+    auto sent = sendInBackground(lock.socketPath(), {QStringLiteral("/own.att"), {}, {}});
     QTRY_VERIFY_WITH_TIMEOUT(isReady(sent), 15000);
     QCOMPARE(sent.get().status, HandOverResult::Status::Accepted);
     QTRY_COMPARE(requests.size(), 1);
@@ -487,7 +550,7 @@ void TestInstance::aServerRefusesAClientOfAnotherUser()
     connect(&stranger, &QLocalSocket::readyRead, &stranger, [&] { reply += stranger.readAll(); });
     stranger.connectToServer(socketPath);
     QVERIFY(stranger.waitForConnected(5000));
-    stranger.write(instanceprotocol::frame(instanceprotocol::encodeRequest({QStringLiteral("/root.att"), {}})));
+    stranger.write(instanceprotocol::frame(instanceprotocol::encodeRequest({QStringLiteral("/root.att"), {}, {}})));
     stranger.flush();
     QTRY_COMPARE_WITH_TIMEOUT(stranger.state(), QLocalSocket::UnconnectedState, 15000);
     QCOMPARE(reply, QByteArray());
@@ -522,7 +585,7 @@ void TestInstance::aSocketOfAnotherUserSquattingTheNameIsNeverUsed()
     // A later start does not hand its file to the stranger.
     InstanceLock later(kTitle);
     QCOMPARE(describe(later.acquire()), QString());
-    const Arrival arrival = claimOrHandOver(later, ActivationRequest{QStringLiteral("/mine.att"), {}},
+    const Arrival arrival = claimOrHandOver(later, ActivationRequest{QStringLiteral("/mine.att"), {}, {}},
                                             std::chrono::seconds(5));
     QCOMPARE(arrival.outcome, Arrival::Outcome::NotHandedOver);
     QCOMPARE(arrival.handOver.status, HandOverResult::Status::Failed);
@@ -532,7 +595,7 @@ void TestInstance::aSocketOfAnotherUserSquattingTheNameIsNeverUsed()
     InstanceServer server;
     QSignalSpy requests(&server, &InstanceServer::activationRequested);
     QCOMPARE(describe(server.listen(first)), QString());
-    auto sent = sendInBackground(first.socketPath(), {QStringLiteral("/mine.att"), {}});
+    auto sent = sendInBackground(first.socketPath(), {QStringLiteral("/mine.att"), {}, {}});
     QTRY_VERIFY_WITH_TIMEOUT(isReady(sent), 15000);
     QCOMPARE(sent.get().status, HandOverResult::Status::Accepted);
     QTRY_COMPARE(requests.size(), 1);
@@ -561,7 +624,7 @@ void TestInstance::aSocketPathTooLongForAnAddressIsServedAndReached()
 
     InstanceLock later(kTitle);
     QCOMPARE(describe(later.acquire()), QString());
-    auto sent = sendInBackground(later.socketPath(), {QStringLiteral("/deep.att"), {}});
+    auto sent = sendInBackground(later.socketPath(), {QStringLiteral("/deep.att"), {}, {}});
     QTRY_VERIFY_WITH_TIMEOUT(isReady(sent), 15000);
     QCOMPARE(sent.get().status, HandOverResult::Status::Accepted);
     QTRY_COMPARE(requests.size(), 1);

@@ -20,7 +20,10 @@ QByteArray field(quint8 tag, const QByteArray &value)
     return QByteArray(1, char(tag)) + header(quint32(value.size())) + value;
 }
 
-QByteArray activateHead(quint8 version = 1, quint8 command = 1)
+const QByteArray kTicket = "handover-0123456789abcdef0123456789abcdef";
+QByteArray ticket(const QByteArray &name = kTicket) { return field(3, name); }
+
+QByteArray activateHead(quint8 version = kVersion, quint8 command = 1)
 {
     return QByteArray("FWRN") + char(version) + char(command);
 }
@@ -129,22 +132,32 @@ void TestInstanceProtocol::requestsAreDecodedOrRefused_data()
     QTest::addColumn<QByteArray>("token");
 
     QTest::newRow("activate alone") << activateHead() << true << QString() << QByteArray();
-    QTest::newRow("activate with a file") << activateHead() + field(1, "/home/u/Post data.att") << true
+    QTest::newRow("activate with a file") << activateHead() + field(1, "/home/u/Post data.att") + ticket() << true
                                           << QStringLiteral("/home/u/Post data.att") << QByteArray();
-    QTest::newRow("activate with a file and a token") << activateHead() + field(2, "tok_123") + field(1, "/a.att")
-                                                      << true << QStringLiteral("/a.att") << QByteArray("tok_123");
+    QTest::newRow("activate with a file and a token")
+        << activateHead() + field(2, "tok_123") + ticket() + field(1, "/a.att") << true << QStringLiteral("/a.att")
+        << QByteArray("tok_123");
     QTest::newRow("a file name may hold a line break")
-        << activateHead() + field(1, "/a\nb.att") << true << QStringLiteral("/a\nb.att") << QByteArray();
+        << activateHead() + field(1, "/a\nb.att") + ticket() << true << QStringLiteral("/a\nb.att") << QByteArray();
+    QTest::newRow("a file without a ticket")
+        << activateHead() + field(1, "/a.att") << false << QString() << QByteArray();
+    QTest::newRow("a ticket that names another file")
+        << activateHead() + field(1, "/a.att") + ticket("handover-../../x") << false << QString() << QByteArray();
+    QTest::newRow("a ticket given twice")
+        << activateHead() + field(1, "/a.att") + ticket() + ticket() << false << QString() << QByteArray();
     QTest::newRow("another program's bytes") << QByteArray("HELLO\1\1") << false << QString() << QByteArray();
     QTest::newRow("the magic alone") << QByteArray("FWRN") << false << QString() << QByteArray();
-    QTest::newRow("a later version") << activateHead(2) << false << QString() << QByteArray();
-    QTest::newRow("an unknown command") << activateHead(1, 7) << false << QString() << QByteArray();
-    QTest::newRow("a field cut short") << activateHead() + field(1, "/a.att").chopped(1) << false << QString()
-                                       << QByteArray();
+    QTest::newRow("the first version, which had no tickets")
+        << activateHead(1) + field(1, "/a.att") << false << QString() << QByteArray();
+    QTest::newRow("a later version") << activateHead(kVersion + 1) << false << QString() << QByteArray();
+    QTest::newRow("an unknown command") << activateHead(kVersion, 7) << false << QString() << QByteArray();
+    QTest::newRow("a field cut short") << activateHead() + ticket() + field(1, "/a.att").chopped(1) << false
+                                       << QString() << QByteArray();
     QTest::newRow("a field longer than the payload")
         << activateHead() + "\1\xff\xff\xff\xff/a" << false << QString() << QByteArray();
     QTest::newRow("a field tag without its length") << activateHead() + "\1\0\0" << false << QString() << QByteArray();
-    QTest::newRow("a relative file name") << activateHead() + field(1, "a.att") << false << QString() << QByteArray();
+    QTest::newRow("a relative file name")
+        << activateHead() + field(1, "a.att") + ticket() << false << QString() << QByteArray();
     QTest::newRow("a file name with a zero byte")
         << activateHead() + field(1, QByteArray("/a\0b", 4)) << false << QString() << QByteArray();
     QTest::newRow("an empty file name") << activateHead() + field(1, "") << false << QString() << QByteArray();
@@ -166,7 +179,7 @@ void TestInstanceProtocol::requestsAreDecodedOrRefused()
     QCOMPARE(decoded.request.has_value(), accepted);
     QCOMPARE(decoded.problem.isEmpty(), accepted);
     if (accepted)
-        QCOMPARE(*decoded.request, (ActivationRequest{file, token}));
+        QCOMPARE(*decoded.request, (ActivationRequest{file, token, file.isEmpty() ? QByteArray() : kTicket}));
 }
 
 void TestInstanceProtocol::requestsSurviveTheTrip_data()
@@ -183,7 +196,7 @@ void TestInstanceProtocol::requestsSurviveTheTrip()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, token);
-    const ActivationRequest request{file, token};
+    const ActivationRequest request{file, token, file.isEmpty() ? QByteArray() : newTicketName()};
     FrameReader reader;
     QCOMPARE(reader.append(frame(encodeRequest(request))), FrameReader::Status::Complete);
     const DecodedRequest decoded = decodeRequest(reader.takePayload());
@@ -195,8 +208,8 @@ void TestInstanceProtocol::answersAreReadStrictly()
 {
     QCOMPARE(decodeAnswer(encodeAnswer(AnswerStatus::Accepted)), std::optional(AnswerStatus::Accepted));
     QCOMPARE(decodeAnswer(encodeAnswer(AnswerStatus::Refused)), std::optional(AnswerStatus::Refused));
-    QVERIFY(!decodeAnswer(QByteArray("FWRN\1\2")));
-    QVERIFY(!decodeAnswer(QByteArray("FWRN\2\0", 6)));
+    QVERIFY(!decodeAnswer(QByteArray("FWRN") + char(kVersion) + char(7)));
+    QVERIFY(!decodeAnswer(QByteArray("FWRN\1\0", 6)));
     QVERIFY(!decodeAnswer(encodeAnswer(AnswerStatus::Accepted) + "x"));
 }
 
