@@ -89,6 +89,7 @@ TMILAssociate::TMILAssociate(QObject *Owner)
 
 void TMILAssociate::Associate(const QString &Extension)
 {
+    m_doubts.clear();
     const ClassesRoot classes;
     QString type = classes.text(Extension).value_or(QString());
     if (type.isEmpty())
@@ -125,7 +126,7 @@ void TMILAssociate::Associate(const QString &Extension)
 
     shellnotify::associationsChanged();
     // An association the desktop ignores is an error, not a success.
-    shellnotify::verifyAssociation(Extension);
+    m_doubts = shellnotify::verifyAssociation(Extension);
 }
 
 void TMILAssociate::Unassociate(const QString &Extension)

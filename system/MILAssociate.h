@@ -11,10 +11,12 @@
 //
 // An icon and command that another program had registered for the type are
 // saved beside the new ones and put back by Unassociate. The component keeps
-// no state between calls beyond its properties.
+// no state between calls beyond its properties and what the last Associate
+// could not check.
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class TMILAssociate : public QObject
 {
@@ -37,6 +39,8 @@ public:
     // hive file or folder and the reason in parentheses; what was written
     // before stays and the shell is not told. Throws AssociationError when
     // the desktop, once told, still does not open such files with `Shell`.
+    // What the desktop's tools could not judge is no failure; doubts() says
+    // what it was.
     void Associate(const QString &Extension);
     // Removes the extension's registration, or puts back the icon and command
     // that Associate saved. An extension without a registration is no error.
@@ -53,4 +57,12 @@ public:
     QString TypeName;
     bool ShowInNew = false;
     bool QuickView = false;
+
+    // What the last Associate could not check (a desktop tool that does not
+    // tell file types by name, say), one line each; empty when all was
+    // checked.
+    const QStringList &doubts() const { return m_doubts; }
+
+private:
+    QStringList m_doubts;
 };

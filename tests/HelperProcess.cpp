@@ -73,6 +73,23 @@ QProcessEnvironment genericDesktopEnvironment()
     return environment;
 }
 
+QByteArray pathWithout(const QStringList &tools, const QString &folder)
+{
+    QDir().mkpath(folder);
+    for (const QByteArray &entry : qgetenv("PATH").split(':')) {
+        const QDir directory(QFile::decodeName(entry));
+        if (entry.isEmpty() || !directory.exists())
+            continue;
+        for (const QFileInfo &program : directory.entryInfoList(QDir::Files | QDir::Executable)) {
+            const QString link = folder + QLatin1Char('/') + program.fileName();
+            // The first folder on PATH that has a program wins, as in a shell.
+            if (!tools.contains(program.fileName()) && !QFileInfo(link).isSymLink())
+                QFile::link(program.absoluteFilePath(), link);
+        }
+    }
+    return QFile::encodeName(folder);
+}
+
 QString missingTool(const QStringList &tools, const QStringList &alsoIn)
 {
     for (const QString &tool : tools) {

@@ -43,6 +43,11 @@ private:
 // bus, and a display.
 QProcessEnvironment genericDesktopEnvironment();
 
+// A PATH on which every program of this process's PATH is found except
+// `tools`, as on a desktop where those are not installed: a folder of links,
+// made at `folder` (which should not exist yet).
+QByteArray pathWithout(const QStringList &tools, const QString &folder);
+
 // The first of `tools` that is installed neither on PATH nor in one of the
 // folders `alsoIn`, or "" when all are there.
 QString missingTool(const QStringList &tools, const QStringList &alsoIn = {});

@@ -2,6 +2,7 @@
 #include "ByteTextEdit.h"
 #include "Error.h"
 #include "Globals.h"
+#include "HelperProcess.h"
 #include "IniFile.h"
 #include "JustOne.h"
 #include "MILAssociate.h"
@@ -19,6 +20,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace {
 
@@ -69,6 +72,9 @@ private Q_SLOTS:
     void aFileArgumentIsShownDecoded();
     void aMissingFileArgumentShowsTheErrorAndLeavesTheEditorEmpty();
     void anUnwritableSettingsFileStopsTheJobs();
+    void theFirstRunsAssociationNeverStopsTheJobs_data();
+    void theFirstRunsAssociationNeverStopsTheJobs();
+    void autoexitEndsWhereXdgMimeReadsOnlyContent();
     void autoexitEndsWithoutReadingTheRegistryOrOpeningAFile();
     void theJobsRunOnceEvenAfterADialogCloses();
     void autoexitFromTheShellOnAFirstRunThenALaterRun();
@@ -241,6 +247,81 @@ void TestActivation::anUnwritableSettingsFileStopsTheJobs()
     }
     QVERIFY(registeredType().isEmpty());
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray());
+}
+
+void TestActivation::theFirstRunsAssociationNeverStopsTheJobs_data()
+{
+    QTest::addColumn<bool>("withoutMimetype"); // xdg-mime then asks file(1), which reads only the content
+    QTest::addColumn<bool>("claimedByAnother");
+    QTest::addColumn<QString>("errorBox");
+
+    QTest::newRow("a tool that reads only the content is no verdict") << true << false << QString();
+    QTest::newRow("an association the desktop did not take is shown once the file is open")
+        << false << true
+        << QStringLiteral("The desktop did not take the association of .ATT "
+                          "(xdg-mime sees X.ATT as application/zzz-other)");
+}
+
+void TestActivation::theFirstRunsAssociationNeverStopsTheJobs()
+{
+    QFETCH(bool, withoutMimetype);
+    QFETCH(bool, claimedByAnother);
+    QFETCH(QString, errorBox);
+    FORMWREN_SKIP_WITHOUT({QStringLiteral("xdg-mime"), QStringLiteral("mimetype"), QStringLiteral("gio"),
+                           QStringLiteral("update-mime-database"), QStringLiteral("update-desktop-database")});
+    const QByteArray tools = testsupport::pathWithout({QStringLiteral("mimetype")},
+                                                      m_dir.filePath(QStringLiteral("bin")));
+    const testsupport::ScopedVariable path("PATH", withoutMimetype ? tools : qgetenv("PATH"));
+    if (claimedByAnother) {
+        // A case-sensitive glob at the highest weight, which xdg-mime
+        // prefers for upper-case names whatever else claims them.
+        const QString packages = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/mime/packages");
+        QVERIFY(QDir().mkpath(packages));
+        testsupport::writeBytes(
+            packages + QStringLiteral("/other.xml"),
+            "<?xml version=\"1.0\"?>\n<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+            "  <mime-type type=\"application/zzz-other\"><comment>other</comment>"
+            "<glob pattern=\"*.ATT\" weight=\"100\" case-sensitive=\"true\"/></mime-type>\n</mime-info>\n");
+    }
+    StartupArgument = m_dir.filePath(QStringLiteral("Postdata.att"));
+    testsupport::writeBytes(StartupArgument, "a=1&b=2");
+
+    std::optional<testsupport::ModalAnswer> box;
+    if (!errorBox.isEmpty())
+        box.emplace([](QWidget *w) { w->close(); }, "QMessageBox", 60000);
+    Form1->show();
+    Form1->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(Form1->startupWorkDone(), 60000);
+    QTRY_COMPARE(Form1->RichEdit1->bytes(), QByteArray("a=1\r\nb=2"));
+    QCOMPARE(registeredType(), QStringLiteral("ATTfile"));
+    if (box) {
+        QTRY_VERIFY_WITH_TIMEOUT(box->answered(), 10000);
+        QCOMPARE(box->seenText(), errorBox);
+    } else {
+        QTest::qWait(200);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+void TestActivation::autoexitEndsWhereXdgMimeReadsOnlyContent()
+{
+    FORMWREN_SKIP_WITHOUT({QStringLiteral("xdg-mime"), QStringLiteral("gio"), QStringLiteral("update-mime-database"),
+                           QStringLiteral("update-desktop-database")});
+    const testsupport::FreshFolders home;
+    QProcessEnvironment environment = home.environment();
+    environment.insert(QStringLiteral("PATH"),
+                       QFile::decodeName(testsupport::pathWithout({QStringLiteral("mimetype")},
+                                                                  home.filePath(QStringLiteral("bin")))));
+    testsupport::HelperProcess firstRun(QStringLiteral(FORMWREN_EXE), {QStringLiteral("autoexit")}, environment);
+    QVERIFY2(firstRun.finishedCleanly(60000), "the first run did not end by itself");
+    const QString warnings = QString::fromUtf8(firstRun.process().readAllStandardError());
+    QVERIFY2(warnings.contains(QStringLiteral("formwren: warning: the association of .ATT could not be checked: "
+                                              "xdg-mime does not tell file types by their names here "
+                                              "(it sees control.png as text/plain)")),
+             qPrintable(warnings));
+    QVERIFY2(!warnings.contains(QStringLiteral("did not take")), qPrintable(warnings));
+    QCOMPARE(testsupport::fileBytes(home.path(testsupport::Folder::ConfigHome) + QStringLiteral("/formwren.ini")),
+             QByteArray("[PROGRAM]\r\nfirst run=0\r\n"));
 }
 
 void TestActivation::autoexitEndsWithoutReadingTheRegistryOrOpeningAFile()

@@ -1,8 +1,8 @@
 // The real program, copied into install folders with unusual but legal
 // names, associates itself on its first run; the desktop's own tools then
 // start it on a file: gio as GNOME does, xdg-open as on a desktop it handles
-// generically. The started program hands the file to a first instance that
-// this test runs, so the test sees exactly which argument it was given.
+// generically (through a link where the program's path needs quotes). The started program hands the file to a first
+// instance that this test runs, so the test sees exactly which argument it was given.
 
 #include "Application.h"
 #include "ByteTextEdit.h"
@@ -63,19 +63,18 @@ void TestDesktopLaunch::cleanup() { m_program.end(); }
 void TestDesktopLaunch::theDesktopStartsTheProgramWithTheFile_data()
 {
     QTest::addColumn<QString>("folder");
-    QTest::addColumn<bool>("genericXdgOpen"); // xdg-open's generic mode takes only plain paths
 
-    QTest::newRow("an ordinary install folder") << QStringLiteral("opt/formwren/bin") << true;
+    QTest::newRow("an ordinary install folder") << QStringLiteral("opt/formwren/bin");
+    QTest::newRow("blanks") << QStringLiteral("opt/my apps");
     QTest::newRow("blanks, double quotes, dollar signs and backquotes")
-        << QStringLiteral("my \"odd\" apps/$HOME `id` $(x)") << false;
-    QTest::newRow("a percent sign") << QStringLiteral("100% sure/%1 %f") << false;
-    QTest::newRow("a double quote right before a blank") << QStringLiteral("quote\" then blank") << false;
+        << QStringLiteral("my \"odd\" apps/$HOME `id` $(x)");
+    QTest::newRow("a percent sign") << QStringLiteral("100% sure/%1 %f");
+    QTest::newRow("a double quote right before a blank") << QStringLiteral("quote\" then blank");
 }
 
 void TestDesktopLaunch::theDesktopStartsTheProgramWithTheFile()
 {
     QFETCH(QString, folder);
-    QFETCH(bool, genericXdgOpen);
     const QString installed = testsupport::homeFolder() + QLatin1Char('/') + folder + QStringLiteral("/formwren");
     QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
     QFile::remove(installed);
@@ -110,8 +109,6 @@ void TestDesktopLaunch::theDesktopStartsTheProgramWithTheFile()
     QVERIFY(gioOpen.finishedCleanly(60000));
     QTRY_COMPARE_WITH_TIMEOUT(Form1->RichEdit1->bytes(), "via=gio\r\nfolder=" + folder.toUtf8(), 30000);
 
-    if (!genericXdgOpen)
-        return;
     const QString plain = testsupport::homeFolder() + QStringLiteral("/y.att");
     testsupport::writeBytes(plain, "via=xdg-open");
     // xdg-open waits for the program it started, which ends once it has

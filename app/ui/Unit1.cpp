@@ -6,6 +6,7 @@
 #include "CommandGuard.h"
 #include "DecodeFormData.h"
 #include "FindDialog.h"
+#include "FirstRunAssociation.h"
 #include "FormBuilder.h"
 #include "Globals.h"
 #include "IniFile.h"
@@ -290,8 +291,12 @@ void TForm1::FormActivate()
     MILAssociate1->ShowInNew = false;
     MILAssociate1->QuickView = true;
     if (firstRun) {
-        MILAssociate1->Unassociate(QStringLiteral(".ATT"));
-        MILAssociate1->Associate(QStringLiteral(".ATT"));
+        // Shown once the start-up work is done; an "autoexit" run only warns.
+        associateOnFirstRun(*MILAssociate1, QStringLiteral(".ATT"), [this](const QString &failure) {
+            if (AutoExit == 0)
+                QMetaObject::invokeMethod(
+                    this, [failure] { showErrorBox(failure); }, Qt::QueuedConnection);
+        });
     }
 
     if (AutoExit == 1) {

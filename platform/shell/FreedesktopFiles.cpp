@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace freedesktop {
 namespace {
 
@@ -158,6 +160,16 @@ QString execLine(const ShellCommand &command)
             line += doublePercent(needsQuotes(argument) ? quoted(argument) : argument);
     }
     return line;
+}
+
+bool isPlainWord(const QString &word)
+{
+    if (needsQuotes(word))
+        return false;
+    return std::none_of(word.cbegin(), word.cend(), [](QChar c) {
+        return c == QLatin1Char('%') || c == QLatin1Char('[') || c == QLatin1Char(']') || c.unicode() < 0x20
+            || c.unicode() == 0x7f;
+    });
 }
 
 QString escapeKeyFileValue(const QString &value)

@@ -55,6 +55,12 @@ ShellCommand parseShellCommand(const QString &command, const std::function<bool(
 // before it turns "%%" back into "%", so it would never find the program.
 QString execLine(const ShellCommand &command);
 
+// Whether `word` reaches a program unchanged however an Exec line is split:
+// by the Desktop Entry rules, or at blanks with quotes kept and globs
+// expanded, as xdg-open does on desktops it handles generically. No blank,
+// quote, "%", glob or other character that the rules would have quoted.
+bool isPlainWord(const QString &word);
+
 // A string value escaped for a key file (backslash, line breaks, tabs, a
 // leading blank).
 QString escapeKeyFileValue(const QString &value);

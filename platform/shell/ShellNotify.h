@@ -16,6 +16,7 @@
 // It reads the registry and never changes it.
 
 #include <QString>
+#include <QStringList>
 
 namespace shellnotify {
 
@@ -39,6 +40,11 @@ void associationsChanged();
 // type with. Throws AssociationError when a tool maps a sample name to
 // another type or opens the type with another program (or none), and the
 // errors of associationsChanged() when the hive cannot be used.
-void verifyAssociation(const QString &extension);
+//
+// Only a tool that tells types by name is asked about names: one that
+// reads the content instead (xdg-mime falls back to file(1) where it knows
+// no tool of the desktop's) cannot see an association at all. What could not
+// be judged is given back, one line each, for the caller to pass on.
+QStringList verifyAssociation(const QString &extension);
 
 } // namespace shellnotify

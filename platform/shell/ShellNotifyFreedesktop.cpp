@@ -16,6 +16,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -58,7 +62,26 @@ struct Reflection
     QString packagePath;
     QString desktopId; // empty when the type has no command
     QString desktopPath;
+    // A link to the program at a path that needs no quotes, for a program
+    // whose own path does (see launchedCommand); empty when none is needed
+    // or none can be made.
+    QString launcherPath;
 };
+
+// The folder of the launcher links, below the user's data folder.
+QString launcherFolder() { return userfolders::dataHome() + QStringLiteral("/formwren/launchers"); }
+
+// The command as the desktop entry runs it. xdg-open, on a desktop it handles
+// generically, splits the Exec line at blanks and keeps quotes, so it cannot
+// start a program whose path needs quotes; such a program is started through
+// a link of its own whose path needs none.
+freedesktop::ShellCommand launchedCommand(const Reflection &reflection)
+{
+    freedesktop::ShellCommand command = reflection.command;
+    if (!reflection.launcherPath.isEmpty())
+        command.program = reflection.launcherPath;
+    return command;
+}
 
 // The icon a registered "FILE,N" stands for on this desktop.
 void resolveIcon(Reflection &reflection, const QString &registered)
@@ -151,6 +174,9 @@ std::vector<Reflection> readRegistrations()
                 reflection.registration.name = known->name;
             reflection.desktopId = base + QStringLiteral(".desktop");
             reflection.desktopPath = dataHome + QStringLiteral("/applications/") + reflection.desktopId;
+            const QString launcher = launcherFolder() + QLatin1Char('/') + base;
+            if (!freedesktop::isPlainWord(reflection.command.program) && freedesktop::isPlainWord(launcher))
+                reflection.launcherPath = launcher;
         }
         reflections.push_back(std::move(reflection));
     }
@@ -181,12 +207,34 @@ bool writeIfChanged(const QString &path, const QByteArray &bytes)
     return true;
 }
 
+// Points the link at `path` to `target`, replacing whatever was there in one
+// step; true when it changed.
+bool linkIfChanged(const QString &path, const QString &target)
+{
+    if (QFileInfo(path).isSymLink() && QFile::symLinkTarget(path) == QFileInfo(target).absoluteFilePath())
+        return false;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        cannotCreate(path, QStringLiteral("the folder %1 cannot be made").arg(folder));
+    const QString fresh = path + QStringLiteral(".new");
+    QFile::remove(fresh);
+    if (!QFile::link(target, fresh))
+        cannotCreate(path, QStringLiteral("the link cannot be made"));
+    if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(fresh);
+        cannotCreate(path, reason);
+    }
+    return true;
+}
+
 // Removes this layer's files in `folder` ending in `suffix` that no
-// registration wants any longer.
+// registration wants any longer; links are removed, never what they point to.
 bool removeStale(const QString &folder, const QString &suffix, const QStringList &wanted)
 {
     bool removed = false;
-    const QStringList own = QDir(folder).entryList({freedesktop::kOwnPrefix + QLatin1Char('*') + suffix}, QDir::Files);
+    const QStringList own = QDir(folder).entryList({freedesktop::kOwnPrefix + QLatin1Char('*') + suffix},
+                                                   QDir::Files | QDir::System);
     for (const QString &name : own) {
         if (wanted.contains(name))
             continue;
@@ -398,40 +446,82 @@ const std::vector<DesktopJudge> &desktopJudges()
                                .arg(reflection.registration.extension, finding));
 }
 
-// Asks each installed tool whether the desktop now sees each registration as
-// the hive has it.
-void verifyDesktop(const std::vector<Reflection> &reflections)
+// A sample that the system's own shared-mime-info types by its name, with
+// content that says otherwise: a tool that sees it as kControlType tells
+// types by name, as the desktop does. Where xdg-mime finds no tool of the
+// desktop's, it asks file(1), which reads only the content; what such a tool
+// says of a name is no verdict on the association.
+const QString kControlName = QStringLiteral("control.png");
+const QString kControlType = QStringLiteral("image/png");
+constexpr QByteArrayView kSampleContent("a=1\n"); // GIO types an empty file as plain text
+
+QString writeSample(const QTemporaryDir &samples, const QString &name)
 {
+    const QString sample = samples.filePath(name);
+    if (const Result<void> written = writeFileAtomically(sample, kSampleContent); !written)
+        cannotCreate(sample, written.error().reason);
+    return sample;
+}
+
+QString orNothing(const QString &finding) { return finding.isEmpty() ? QStringLiteral("nothing") : finding; }
+
+// Whether xdg-open, on a desktop it handles generically, starts `command` as
+// written: it takes the Exec line's words as they are between blanks, quotes
+// and all, and looks the first one up on disk.
+bool startsGenerically(const freedesktop::ShellCommand &command)
+{
+    const QStringList words = freedesktop::execLine(command).split(QLatin1Char(' '));
+    const bool plain = std::all_of(words.cbegin(), words.cend(), [](const QString &word) {
+        return word == QLatin1String("%f") || freedesktop::isPlainWord(word);
+    });
+    const QString program = words.constFirst();
+    const QString found = QDir::isAbsolutePath(program) ? program : QStandardPaths::findExecutable(program);
+    return plain && QFileInfo(found).isExecutable();
+}
+
+// Asks each installed tool whether the desktop now sees each registration as
+// the hive has it. Gives back what could not be judged.
+QStringList verifyDesktop(const std::vector<Reflection> &reflections)
+{
+    QStringList doubts;
     QTemporaryDir samples(QDir::tempPath() + QStringLiteral("/formwren-samples-XXXXXX"));
     if (!samples.isValid())
         cannotCreate(samples.path(), samples.errorString());
     for (const DesktopJudge &judge : desktopJudges()) {
         const QString tool = QStandardPaths::findExecutable(judge.name);
-        if (tool.isEmpty())
+        if (tool.isEmpty() || reflections.empty())
             continue;
+        const QString control = judge.typeOf(tool, writeSample(samples, kControlName));
+        const bool judgesByName = control == kControlType;
+        if (!judgesByName)
+            doubts << QStringLiteral("%1 does not tell file types by their names here (it sees %2 as %3)")
+                          .arg(judge.name, kControlName, orNothing(control));
         for (const Reflection &reflection : reflections) {
             const QString bare = reflection.registration.extension.mid(1);
-            // GIO types an empty file as plain text whatever its name.
-            for (const QString &name : {QStringLiteral("x.") + bare.toLower(), QStringLiteral("X.") + bare.toUpper()}) {
-                const QString sample = samples.filePath(name);
-                if (const Result<void> written = writeFileAtomically(sample, "a=1\n"); !written)
-                    cannotCreate(sample, written.error().reason);
-                const QString seen = judge.typeOf(tool, sample);
+            const QStringList names = {QStringLiteral("x.") + bare.toLower(), QStringLiteral("X.") + bare.toUpper()};
+            for (const QString &name : judgesByName ? names : QStringList()) {
+                const QString seen = judge.typeOf(tool, writeSample(samples, name));
                 if (seen != reflection.mimeType)
-                    notTaken(reflection,
-                             QStringLiteral("%1 sees %2 as %3")
-                                 .arg(judge.name, name, seen.isEmpty() ? QStringLiteral("nothing") : seen));
+                    notTaken(reflection, QStringLiteral("%1 sees %2 as %3").arg(judge.name, name, orNothing(seen)));
             }
             if (reflection.desktopId.isEmpty())
                 continue;
             const QString opener = judge.defaultFor(tool, reflection.mimeType);
             if (opener != reflection.desktopId)
-                notTaken(
-                    reflection,
-                    QStringLiteral("%1 opens %2 with %3")
-                        .arg(judge.name, reflection.mimeType, opener.isEmpty() ? QStringLiteral("nothing") : opener));
+                notTaken(reflection,
+                         QStringLiteral("%1 opens %2 with %3").arg(judge.name, reflection.mimeType, orNothing(opener)));
         }
     }
+    // Last, as what the desktop's own tools say is the more telling finding.
+    if (!QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()) {
+        for (const Reflection &reflection : reflections) {
+            if (!reflection.desktopId.isEmpty() && !startsGenerically(launchedCommand(reflection)))
+                notTaken(reflection,
+                         QStringLiteral("xdg-open, on a desktop it handles generically, cannot start %1")
+                             .arg(reflection.command.program));
+        }
+    }
+    return doubts;
 }
 
 } // namespace
@@ -452,16 +542,26 @@ void associationsChanged()
     bool desktopChanged = false;
     QStringList packages;
     QStringList entries;
+    QStringList launchers;
     for (const Reflection &reflection : reflections) {
         mimeChanged |= writeIfChanged(reflection.packagePath,
                                       freedesktop::mimePackage(reflection.registration, reflection.iconIsThemed));
         packages << QFileInfo(reflection.packagePath).fileName();
         if (!reflection.desktopId.isEmpty()) {
+            if (!reflection.launcherPath.isEmpty()) {
+                desktopChanged |= linkIfChanged(reflection.launcherPath, reflection.command.program);
+                launchers << QFileInfo(reflection.launcherPath).fileName();
+            }
+            // Named after the program, not after its link.
+            FileTypeRegistration registration = reflection.registration;
+            if (registration.name.isEmpty())
+                registration.name = QFileInfo(reflection.command.program).fileName();
             desktopChanged |= writeIfChanged(reflection.desktopPath,
-                                             freedesktop::desktopEntry(reflection.registration, reflection.command));
+                                             freedesktop::desktopEntry(registration, launchedCommand(reflection)));
             entries << reflection.desktopId;
         }
     }
+    desktopChanged |= removeStale(launcherFolder(), QString(), launchers);
     mimeChanged |= removeStale(mimeFolder + QStringLiteral("/packages"), QStringLiteral(".xml"), packages);
     desktopChanged |= removeStale(applications, QStringLiteral(".desktop"), entries);
     updateDefaults(reflections);
@@ -472,13 +572,13 @@ void associationsChanged()
             &Reflection::desktopPath);
 }
 
-void verifyAssociation(const QString &extension)
+QStringList verifyAssociation(const QString &extension)
 {
     std::vector<Reflection> reflections = readRegistrations();
     std::erase_if(reflections, [&extension](const Reflection &reflection) {
         return reflection.registration.extension.compare(extension, Qt::CaseInsensitive) != 0;
     });
-    verifyDesktop(reflections);
+    return verifyDesktop(reflections);
 }
 
 } // namespace shellnotify

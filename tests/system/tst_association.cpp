@@ -169,9 +169,12 @@ private Q_SLOTS:
     void aRefusedWriteStopsAtOnce();
     void theDesktopOpensAttFilesWithTheProgram_data();
     void theDesktopOpensAttFilesWithTheProgram();
+    void aProgramXdgOpenCannotStartIsReported_data();
+    void aProgramXdgOpenCannotStartIsReported();
     void anotherClaimOnTheExtensionGivesWayUntilUnassociate_data();
     void anotherClaimOnTheExtensionGivesWayUntilUnassociate();
     void aClaimThatWinsAnywayIsReported();
+    void aToolThatReadsOnlyTheContentIsNoJudge();
     void aHiveOthersCouldChangeIsNotReflected_data();
     void aHiveOthersCouldChangeIsNotReflected();
     void unassociateRemovesWhatWasWrittenAndKeepsOtherLines();
@@ -293,26 +296,18 @@ void TestAssociation::aRefusedWriteStopsAtOnce()
 void TestAssociation::theDesktopOpensAttFilesWithTheProgram_data()
 {
     QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("exec");
-    QTest::addColumn<bool>("genericXdgOpen"); // whether xdg-open can run it without a desktop
+    QTest::addColumn<bool>("throughLink"); // a path that needs quotes is run through a link that needs none
 
-    QTest::newRow("an ordinary install folder is written unquoted") << "apps"
-                                                                    << "Exec=%1 %f\n"
-                                                                    << true;
-    QTest::newRow("blanks, quotes, a backquote and dollar signs are quoted") << "my \"odd\" `apps` $HOME $(x)"
-                                                                             << "Exec=\"%1\" %f\n"
-                                                                             << false;
-    QTest::newRow("a percent sign is run through sh")
-        << "100% sure"
-        << "Exec=sh -c \"exec \\\\\"\\\\$0\\\\\" \\\\\"\\\\$@\\\\\"\" \"%1\" %f\n"
-        << false;
+    QTest::newRow("an ordinary install folder is written unquoted") << "apps" << false;
+    QTest::newRow("blanks, quotes, a backquote and dollar signs go through a link")
+        << "my \"odd\" `apps` $HOME $(x)" << true;
+    QTest::newRow("a percent sign goes through a link") << "100% sure" << true;
 }
 
 void TestAssociation::theDesktopOpensAttFilesWithTheProgram()
 {
     QFETCH(QString, folder);
-    QFETCH(QString, exec);
-    QFETCH(bool, genericXdgOpen);
+    QFETCH(bool, throughLink);
     FORMWREN_SKIP_WITHOUT({"xdg-mime", "xdg-open", "gio", "update-mime-database", "update-desktop-database",
                            "desktop-file-validate", "xmllint"});
     // A stand-in program that records how it was started.
@@ -330,6 +325,7 @@ void TestAssociation::theDesktopOpensAttFilesWithTheProgram()
     configure(associate, program);
     associate.Unassociate(QStringLiteral(".ATT"));
     associate.Associate(QStringLiteral(".ATT"));
+    QCOMPARE(associate.doubts(), QStringList());
 
     const QString type = QStringLiteral("application/x-formwren-att");
     const QString id = QStringLiteral("formwren-filetype-att.desktop");
@@ -340,13 +336,12 @@ void TestAssociation::theDesktopOpensAttFilesWithTheProgram()
     QVERIFY2(gioMime.text.contains(QStringLiteral("\u201c%1\u201d: %2").arg(type, id)), qPrintable(gioMime.text));
 
     const QByteArray entry = fileBytes(desktopFile());
-    // In the key file, each backslash of the Exec quoting is doubled.
-    QString escaped = program;
-    escaped.replace(QLatin1Char('"'), "\\\\\"")
-        .replace(QLatin1Char('`'), "\\\\`")
-        .replace(QLatin1Char('$'), "\\\\$")
-        .replace(QLatin1Char('%'), "%%");
-    QVERIFY2(entry.contains(exec.arg(genericXdgOpen ? program : escaped).toUtf8()), entry.constData());
+    const QString launcher = dataHome() + "/formwren/launchers/formwren-filetype-att";
+    const QString started = throughLink ? launcher : program;
+    QVERIFY2(entry.contains("\nExec=" + started.toUtf8() + " %f\n"), entry.constData());
+    QCOMPARE(QFileInfo(launcher).isSymLink(), throughLink);
+    if (throughLink)
+        QCOMPARE(QFile::symLinkTarget(launcher), program);
     const Output validation = runTool("desktop-file-validate", {desktopFile()});
     QVERIFY2(validation.exitCode == 0 && validation.text.isEmpty(), qPrintable(validation.text));
     const Output xml = runTool("xmllint", {"--noout", packageFile()});
@@ -358,15 +353,67 @@ void TestAssociation::theDesktopOpensAttFilesWithTheProgram()
     // As GNOME opens a file.
     QCOMPARE(runTool("gio", {"open", upper}).exitCode, 0);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 20000);
-    QCOMPARE(QString::fromUtf8(fileBytes(record)), program + "\n[" + upper + "]\n");
+    QCOMPARE(QString::fromUtf8(fileBytes(record)), started + "\n[" + upper + "]\n");
 
     // As xdg-open does it on a desktop it handles generically.
-    if (!genericXdgOpen)
-        return;
     QFile::remove(record);
     testsupport::HelperProcess xdgOpen("xdg-open", {lower}, testsupport::genericDesktopEnvironment());
     QVERIFY2(xdgOpen.finishedCleanly(60000), xdgOpen.process().readAllStandardError().constData());
-    QCOMPARE(QString::fromUtf8(fileBytes(record)), program + "\n[" + lower + "]\n");
+    QCOMPARE(QString::fromUtf8(fileBytes(record)), started + "\n[" + lower + "]\n");
+
+    // A program whose path needs no quotes any more needs no link either.
+    if (throughLink) {
+        configure(associate, programPath());
+        associate.Associate(QStringLiteral(".ATT"));
+        QVERIFY(!QFileInfo(launcher).isSymLink());
+    }
+}
+
+void TestAssociation::aProgramXdgOpenCannotStartIsReported_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("exec");    // as GIO still runs it
+    QTest::addColumn<QString>("finding"); // %1: the program
+
+    // xdg-mime, on such a desktop, finds no program in a quoted Exec line
+    // either, and says so first.
+    QTest::newRow("blanks and quotes are quoted") << "my \"odd\" apps"
+                                                  << "Exec=\"%1\" %f\n"
+                                                  << "xdg-mime opens application/x-formwren-att with nothing";
+    QTest::newRow("a percent sign is run through sh")
+        << "100% sure"
+        << "Exec=sh -c \"exec \\\\\"\\\\$0\\\\\" \\\\\"\\\\$@\\\\\"\" \"%1\" %f\n"
+        << "xdg-open, on a desktop it handles generically, cannot start %1";
+}
+
+void TestAssociation::aProgramXdgOpenCannotStartIsReported()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, exec);
+    QFETCH(QString, finding);
+    FORMWREN_SKIP_WITHOUT({"xdg-open", "update-mime-database", "update-desktop-database"});
+    // No link can help where the user's own data folder needs quotes.
+    const QString quotedHome = testsupport::homeFolder() + "/data home";
+    QDir().mkpath(quotedHome);
+    const testsupport::ScopedVariable data("XDG_DATA_HOME", QFile::encodeName(quotedHome));
+    const QString program = testsupport::homeFolder() + "/" + folder + "/stub";
+    writeRecordingStub(program, testsupport::homeFolder() + "/started.txt");
+
+    TMILAssociate associate;
+    configure(associate, program);
+    QString message;
+    try {
+        associate.Associate(QStringLiteral(".ATT"));
+    } catch (const AssociationError &error) {
+        message = error.message();
+    }
+    QCOMPARE(
+        message,
+        QStringLiteral("The desktop did not take the association of .ATT (%1)").arg(finding.replace("%1", program)));
+    QString escaped = program;
+    escaped.replace(QLatin1Char('"'), "\\\\\"").replace(QLatin1Char('$'), "\\\\$").replace(QLatin1Char('%'), "%%");
+    const QByteArray entry = fileBytes(quotedHome + "/applications/formwren-filetype-att.desktop");
+    QVERIFY2(entry.contains(exec.arg(escaped).toUtf8()), entry.constData());
 }
 
 void TestAssociation::anotherClaimOnTheExtensionGivesWayUntilUnassociate_data()
@@ -455,6 +502,27 @@ void TestAssociation::aClaimThatWinsAnywayIsReported()
                  QStringLiteral("The desktop did not take the association of .ATT "
                                 "(xdg-mime sees X.ATT as application/zzz-other)"));
     }
+}
+
+void TestAssociation::aToolThatReadsOnlyTheContentIsNoJudge()
+{
+    FORMWREN_SKIP_WITHOUT({"xdg-mime", "gio", "update-mime-database", "update-desktop-database"});
+    // Without the mimetype tool, xdg-mime on a desktop it does not know asks
+    // file(1), which sees every sample as plain text.
+    const testsupport::ScopedVariable path(
+        "PATH", testsupport::pathWithout({"mimetype"}, testsupport::homeFolder() + "/without-mimetype"));
+    TMILAssociate associate;
+    configure(associate, programPath());
+    associate.Associate(QStringLiteral(".ATT"));
+    QCOMPARE(associate.doubts(),
+             QStringList({"xdg-mime does not tell file types by their names here "
+                          "(it sees control.png as text/plain)"}));
+    // What the tools that can judge say holds all the same.
+    const QString lower = testsupport::homeFolder() + "/y.att";
+    writeBytes(lower, "a=1&b=2");
+    QCOMPARE(typesSeen(lower), QStringList({"text/plain", "application/x-formwren-att"}));
+    QCOMPARE(runTool("xdg-mime", {"query", "default", "application/x-formwren-att"}).text,
+             "formwren-filetype-att.desktop");
 }
 
 void TestAssociation::aHiveOthersCouldChangeIsNotReflected_data()
