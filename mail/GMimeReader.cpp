@@ -239,6 +239,8 @@ Message describe(GMimeMessage *message, int number)
     result.date = utcDate(message);
     if (const char *from = firstAddress(g_mime_message_get_from(message)))
         result.from = from;
+    if (const char *subject = g_mime_message_get_subject(message))
+        result.subject = subject;
     collectForms(g_mime_message_get_mime_part(message), result.attachments);
     return result;
 }

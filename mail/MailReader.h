@@ -64,6 +64,8 @@ struct Message
     std::string date;
     // The first address of From as local@domain; empty when missing.
     std::string from;
+    // The Subject field, decoded to UTF-8; empty when missing.
+    std::string subject;
     // The form attachments, in the order of the parts in the message.
     std::vector<FormAttachment> attachments;
     // Why the message is damaged, for a message that could be read only in

@@ -55,8 +55,8 @@ private Q_SLOTS:
     void findsFormAttachmentsAfterTheTransferDecoding_data();
     void findsFormAttachmentsAfterTheTransferDecoding();
     void findsAttachmentsInForwardedMailsInPartOrder();
-    void readsTheDateInUtcAndTheFirstSender_data();
-    void readsTheDateInUtcAndTheFirstSender();
+    void readsTheDateInUtcTheFirstSenderAndTheSubject_data();
+    void readsTheDateInUtcTheFirstSenderAndTheSubject();
     void readsEveryMessageOfAnMboxInFileOrder();
     void reportsDamageInsteadOfGuessing();
     void decodesDamagedTransferEncodingsAsFarAsTheyGoAndSaysSo_data();
@@ -205,31 +205,37 @@ void TestMailReader::findsAttachmentsInForwardedMailsInPartOrder()
     QCOMPARE(found, QStringList({"first.att first=1", "Postdata.att inner=1", "last.att last=1"}));
 }
 
-void TestMailReader::readsTheDateInUtcAndTheFirstSender_data()
+void TestMailReader::readsTheDateInUtcTheFirstSenderAndTheSubject_data()
 {
     QTest::addColumn<QByteArray>("headers");
     QTest::addColumn<QByteArray>("date");
     QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("subject");
     QTest::newRow("a zone east of UTC moves the time back")
-        << kFromAndDate << QByteArray("2026-12-15T09:11:12Z") << QByteArray("ana@example.org");
+        << kFromAndDate << QByteArray("2026-12-15T09:11:12Z") << QByteArray("ana@example.org")
+        << QByteArray("Form posted");
     QTest::newRow("a zone west of UTC can move the day on")
         << QByteArray("Date: Thu, 31 Dec 2026 22:30:00 -0500\r\nFrom: x@y.example, z@w.example\r\n")
-        << QByteArray("2027-01-01T03:30:00Z") << QByteArray("x@y.example");
+        << QByteArray("2027-01-01T03:30:00Z") << QByteArray("x@y.example") << QByteArray();
     QTest::newRow("a group's first member is the sender")
         << QByteArray("Date: nonsense\r\nFrom: Team: lead@t.example, b@t.example;\r\n") << QByteArray()
-        << QByteArray("lead@t.example");
-    QTest::newRow("missing fields are empty") << QByteArray("Subject: only\r\n") << QByteArray() << QByteArray();
+        << QByteArray("lead@t.example") << QByteArray();
+    QTest::newRow("missing fields are empty, an encoded subject is decoded")
+        << QByteArray("Subject: =?ISO-8859-1?Q?Anfrage_f=FCr_Kurs?=\r\n") << QByteArray() << QByteArray()
+        << QByteArray("Anfrage f\xC3\xBCr Kurs");
 }
 
-void TestMailReader::readsTheDateInUtcAndTheFirstSender()
+void TestMailReader::readsTheDateInUtcTheFirstSenderAndTheSubject()
 {
     QFETCH(QByteArray, headers);
     QFETCH(QByteArray, date);
     QFETCH(QByteArray, from);
+    QFETCH(QByteArray, subject);
     const auto messages = read(multipartMail(headers, {attachment("Postdata.att", "a=1")}));
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(bytesOf(messages[0].date), date);
     QCOMPARE(bytesOf(messages[0].from), from);
+    QCOMPARE(bytesOf(messages[0].subject), subject);
 }
 
 void TestMailReader::readsEveryMessageOfAnMboxInFileOrder()
