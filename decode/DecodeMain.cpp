@@ -4,6 +4,7 @@
 
 #include "DecodeStream.h"
 #include "Submissions.h"
+#include "WorkbookTool.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -19,7 +20,8 @@ namespace {
 // clang-format off
 constexpr std::string_view kUsage =
     "Usage: formwren-decode [FILE...]\n"
-    "  or:  formwren-decode --csv|--json FILE...\n"
+    "  or:  formwren-decode --csv|--csv-raw|--json FILE...\n"
+    "  or:  formwren-decode --xlsx WORKBOOK FILE...\n"
     "Decode mailed web-form data (such as Postdata.att) to readable text,\n"
     "one field per line, and write it to standard output.\n"
     "\n"
@@ -34,8 +36,17 @@ constexpr std::string_view kUsage =
     "with the columns file, message, date, from, attachment and one per\n"
     "field name, or JSON Lines with one object per submission.\n"
     "\n"
-    "  --csv          write the submissions as one CSV table\n"
+    "A CSV cell that starts with =, +, -, @, a tab or a CR gets a leading '\n"
+    "so that a spreadsheet shows it as text instead of running it as a formula\n"
+    "(anyone can type a formula into a public web form).\n"
+    "\n"
+    "  --csv          write the submissions as one CSV table, formulas defused\n"
+    "  --csv-raw      the same, every cell exactly as submitted\n"
     "  --json         write the submissions as JSON Lines\n"
+    "  --xlsx WORKBOOK  write the submissions as an Excel workbook: the columns\n"
+    "                 received, from, subject, source and one per field name,\n"
+    "                 fields as text cells (never formulas), received as a date;\n"
+    "                 WORKBOOK is replaced whole or not at all\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
     "\n"
@@ -125,6 +136,7 @@ int main(int argc, char **argv)
 {
     std::vector<std::string> files;
     std::optional<submissions::Format> table;
+    std::optional<std::string> workbook;
     bool endOfOptions = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -136,14 +148,27 @@ int main(int argc, char **argv)
             std::printf("formwren-decode %s\n", FORMWREN_VERSION);
             return 0;
         }
-        if (!endOfOptions && (arg == "--csv" || arg == "--json")) {
-            const auto format = arg == "--csv" ? submissions::Format::Csv : submissions::Format::JsonLines;
+        if (!endOfOptions && (arg == "--csv" || arg == "--csv-raw" || arg == "--json")) {
+            const auto format = arg == "--csv" ? submissions::Format::Csv
+                : arg == "--csv-raw"           ? submissions::Format::CsvRaw
+                                               : submissions::Format::JsonLines;
             if (table && *table != format) {
                 std::fprintf(stderr,
-                             "formwren-decode: --csv and --json cannot be combined\nTry 'formwren-decode --help'.\n");
+                             "formwren-decode: --csv, --csv-raw and --json cannot be combined\n"
+                             "Try 'formwren-decode --help'.\n");
                 return 2;
             }
             table = format;
+            continue;
+        }
+        if (!endOfOptions && arg == "--xlsx") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr,
+                             "formwren-decode: --xlsx needs the workbook's file name\n"
+                             "Try 'formwren-decode --help'.\n");
+                return 2;
+            }
+            workbook = argv[++i];
             continue;
         }
         if (!endOfOptions && arg == "--") {
@@ -156,6 +181,14 @@ int main(int argc, char **argv)
         }
         files.emplace_back(arg);
     }
+    if (workbook && table) {
+        std::fprintf(stderr,
+                     "formwren-decode: --xlsx cannot be combined with --csv, --csv-raw or --json\n"
+                     "Try 'formwren-decode --help'.\n");
+        return 2;
+    }
+    if (workbook)
+        return submissionset::writeWorkbook(*workbook, files, stderr, "formwren-decode");
     if (files.empty())
         files.emplace_back("-");
     if (table)

@@ -65,13 +65,23 @@ std::vector<Field> splitFields(std::string_view formData)
     return fields;
 }
 
-void appendCsvField(std::string &out, std::string_view cell)
+bool looksLikeFormula(std::string_view cell)
 {
+    return !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
+}
+
+void appendCsvField(std::string &out, std::string_view cell, CsvCells cells)
+{
+    const bool mark = cells == CsvCells::Protected && looksLikeFormula(cell);
     if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
+        if (mark)
+            out.push_back('\'');
         out.append(cell);
         return;
     }
     out.push_back('"');
+    if (mark)
+        out.push_back('\'');
     for (const char c : cell) {
         if (c == '"')
             out.push_back('"');
@@ -126,16 +136,16 @@ void TableWriter::pass(bool all)
 void CsvTableWriter::add(const Submission &submission)
 {
     Row row;
-    appendCsvField(row.fixed, codepage::toUtf8(submission.file));
+    appendCsvField(row.fixed, codepage::toUtf8(submission.file), m_cells);
     row.fixed.push_back(',');
     if (submission.message > 0)
         appendNumber(row.fixed, submission.message);
     row.fixed.push_back(',');
-    appendCsvField(row.fixed, submission.date);
+    appendCsvField(row.fixed, submission.date, m_cells);
     row.fixed.push_back(',');
-    appendCsvField(row.fixed, codepage::toUtf8(submission.from));
+    appendCsvField(row.fixed, codepage::toUtf8(submission.from), m_cells);
     row.fixed.push_back(',');
-    appendCsvField(row.fixed, codepage::toUtf8(submission.attachment));
+    appendCsvField(row.fixed, codepage::toUtf8(submission.attachment), m_cells);
 
     for (Field &field : splitFields(submission.formData)) {
         const auto [place, isNew] = m_columns.try_emplace(field.name, m_names.size());
@@ -168,7 +178,7 @@ void CsvTableWriter::finish()
     m_output.append("file,message,date,from,attachment");
     for (const std::string &name : m_names) {
         m_output.push_back(',');
-        appendCsvField(m_output, name);
+        appendCsvField(m_output, name, m_cells);
         pass();
     }
     m_output.append("\r\n");
@@ -180,7 +190,7 @@ void CsvTableWriter::finish()
         std::size_t next = 0; // the first column not yet written
         for (const auto &[column, value] : row.cells) {
             m_output.append(column - next + 1, ',');
-            appendCsvField(m_output, value);
+            appendCsvField(m_output, value, m_cells);
             next = column + 1;
             pass();
         }

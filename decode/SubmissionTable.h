@@ -32,6 +32,7 @@ struct Submission
     int message = 0;        // the mail's 1-based position in its file; 0 for a bare attachment
     std::string date;       // YYYY-MM-DDTHH:MM:SSZ or empty
     std::string from;       // local@domain or empty
+    std::string subject;    // the mail's subject or empty
     std::string attachment; // the attachment's file name; empty for a bare attachment
     std::string formData;   // the raw form data
 };
@@ -45,9 +46,20 @@ struct Field
 // The decoded fields of `formData`, in order, repeats kept, as UTF-8.
 std::vector<Field> splitFields(std::string_view formData);
 
-// `cell` as one CSV field: quoted, with its quotes doubled, when it holds a
+// How CSV cells are written. A spreadsheet opening a CSV file takes a cell
+// that starts with "=", "+", "-" or "@" (and, in some, a tab or a CR) as a
+// formula, so a form's visitor could make it run one. Protected cells that
+// start so get a leading "'", which spreadsheets read as "this is text" and
+// do not show; Raw writes the exact text.
+enum class CsvCells { Protected, Raw };
+
+// True when a spreadsheet could take `cell` as a formula.
+bool looksLikeFormula(std::string_view cell);
+
+// `cell` as one CSV field: with Protected cells, a "'" before a cell that
+// looks like a formula; then quoted, with its quotes doubled, when it holds a
 // comma, a quote, a CR or an LF; unchanged otherwise.
-void appendCsvField(std::string &out, std::string_view cell);
+void appendCsvField(std::string &out, std::string_view cell, CsvCells cells = CsvCells::Protected);
 
 // `text` as a JSON string, quotes included.
 void appendJsonString(std::string &out, std::string_view text);
@@ -89,7 +101,10 @@ private:
 class CsvTableWriter : public TableWriter
 {
 public:
-    using TableWriter::TableWriter;
+    explicit CsvTableWriter(CsvCells cells = CsvCells::Protected, Sink sink = {})
+        : TableWriter(std::move(sink))
+        , m_cells(cells)
+    {}
     void add(const Submission &submission) override;
     void finish() override;
 
@@ -99,6 +114,7 @@ private:
         std::string fixed;                                      // the first five cells, already written as CSV
         std::vector<std::pair<std::size_t, std::string>> cells; // column, value; in column order after add()
     };
+    CsvCells m_cells;
     std::vector<std::string> m_names;
     std::unordered_map<std::string, std::size_t> m_columns;
     std::vector<Row> m_rows;

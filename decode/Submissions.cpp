@@ -139,6 +139,7 @@ void collect(std::string_view name, std::string_view bytes, const std::function<
                 submission.message = message.number;
                 submission.date = message.date;
                 submission.from = message.from;
+                submission.subject = message.subject;
                 submission.attachment = std::move(attachment.fileName);
                 submission.formData = std::move(attachment.data);
                 add(std::move(submission));
@@ -162,8 +163,9 @@ int convertFiles(const std::vector<std::string> &files, Format format, std::FILE
             writeFailed = true;
     };
     std::unique_ptr<table::TableWriter> writer;
-    if (format == Format::Csv)
-        writer = std::make_unique<table::CsvTableWriter>(write);
+    if (format == Format::Csv || format == Format::CsvRaw)
+        writer = std::make_unique<table::CsvTableWriter>(
+            format == Format::Csv ? table::CsvCells::Protected : table::CsvCells::Raw, write);
     else
         writer = std::make_unique<table::JsonLinesWriter>(write);
     const auto say = [&](const char *what, const char *text) {

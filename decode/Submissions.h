@@ -20,7 +20,9 @@
 
 namespace submissions {
 
-enum class Format { Csv, JsonLines };
+// Csv protects cells a spreadsheet would take as formulas; CsvRaw writes
+// every cell as it is (see table::CsvCells).
+enum class Format { Csv, CsvRaw, JsonLines };
 
 // Something to tell the user about one file: an error (the file, or a mail
 // in it, could not be read, or is over a limit; the exit status becomes 1),

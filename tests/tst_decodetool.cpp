@@ -24,6 +24,7 @@ private Q_SLOTS:
     void tablesWhatItCanAndReportsEachBadFile();
     void tablesHostileAndDamagedMailsWithinLimits_data();
     void tablesHostileAndDamagedMailsWithinLimits();
+    void defusesFormulasInCsvUnlessAskedForRawCells();
 
 private:
     struct Run
@@ -264,5 +265,22 @@ void TestDecodeTool::tablesHostileAndDamagedMailsWithinLimits()
         QCOMPARE(lines[1], hostile.toUtf8() + row + "\r");
 }
 
+void TestDecodeTool::defusesFormulasInCsvUnlessAskedForRawCells()
+{
+    QTemporaryDir dir;
+    const QString form = dir.filePath(QStringLiteral("Postdata.att"));
+    testsupport::writeBytes(form, "a=%3DHYPERLINK(1)&b=%2B1&c=-2&d=%40x&e=%09t&f=%0Dr&g=plain");
+    const QByteArray f = form.toUtf8();
+    const Run csv = run({QStringLiteral("--csv"), form});
+    QCOMPARE(csv.exitCode, 0);
+    QCOMPARE(csv.out,
+             "file,message,date,from,attachment,a,b,c,d,e,f,g\r\n" + f
+                 + ",,,,,'=HYPERLINK(1),'+1,'-2,'@x,'\tt,\"'\rr\",plain\r\n");
+    const Run raw = run({QStringLiteral("--csv-raw"), form});
+    QCOMPARE(raw.exitCode, 0);
+    QCOMPARE(raw.out,
+             "file,message,date,from,attachment,a,b,c,d,e,f,g\r\n" + f
+                 + ",,,,,=HYPERLINK(1),+1,-2,@x,\tt,\"\rr\",plain\r\n");
+}
 FORMWREN_TEST_GUILESS_MAIN(TestDecodeTool)
 #include "tst_decodetool.moc"

@@ -49,8 +49,8 @@ private Q_SLOTS:
     void splitsAtRawSeparatorsBeforeDecoding_data();
     void splitsAtRawSeparatorsBeforeDecoding();
     void writesOneCsvTableWithColumnsInFirstAppearanceOrder();
-    void quotesCsvCellsOnlyWhenNeeded_data();
-    void quotesCsvCellsOnlyWhenNeeded();
+    void quotesCsvCellsOnlyWhenNeededAndDefusesFormulas_data();
+    void quotesCsvCellsOnlyWhenNeededAndDefusesFormulas();
     void writesJsonLinesWithRepeatsKept();
     void collectsMailsAttachmentsAndReportsProblems();
     void writesTablesInPiecesAsTheyAreMade();
@@ -98,24 +98,45 @@ void TestSubmissionTable::writesOneCsvTableWithColumnsInFirstAppearanceOrder()
                         "caf\xC3\xA9.att,,,,,,,\r\n"));
 }
 
-void TestSubmissionTable::quotesCsvCellsOnlyWhenNeeded_data()
+void TestSubmissionTable::quotesCsvCellsOnlyWhenNeededAndDefusesFormulas_data()
 {
     QTest::addColumn<QByteArray>("cell");
     QTest::addColumn<QByteArray>("csv");
-    QTest::newRow("plain text with blanks stays") << QByteArray(" a b ") << QByteArray(" a b ");
-    QTest::newRow("a comma is quoted") << QByteArray("a,b") << QByteArray("\"a,b\"");
-    QTest::newRow("quotes are doubled") << QByteArray("say \"hi\"") << QByteArray("\"say \"\"hi\"\"\"");
-    QTest::newRow("CR and LF are quoted") << QByteArray("a\r\nb") << QByteArray("\"a\r\nb\"");
-    QTest::newRow("an empty cell stays empty") << QByteArray() << QByteArray();
+    QTest::addColumn<QByteArray>("raw");
+    QTest::newRow("plain text with blanks stays") << QByteArray(" a b ") << QByteArray(" a b ") << QByteArray(" a b ");
+    QTest::newRow("a comma is quoted") << QByteArray("a,b") << QByteArray("\"a,b\"") << QByteArray("\"a,b\"");
+    QTest::newRow("quotes are doubled") << QByteArray("say \"hi\"") << QByteArray("\"say \"\"hi\"\"\"")
+                                        << QByteArray("\"say \"\"hi\"\"\"");
+    QTest::newRow("CR and LF are quoted")
+        << QByteArray("a\r\nb") << QByteArray("\"a\r\nb\"") << QByteArray("\"a\r\nb\"");
+    QTest::newRow("an empty cell stays empty") << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("a formula gets a leading quote mark")
+        << QByteArray("=HYPERLINK(\"x\")") << QByteArray("\"'=HYPERLINK(\"\"x\"\")\"")
+        << QByteArray("\"=HYPERLINK(\"\"x\"\")\"");
+    QTest::newRow("so does a cell starting with +") << QByteArray("+1") << QByteArray("'+1") << QByteArray("+1");
+    QTest::newRow("so does a cell starting with -") << QByteArray("-2+3") << QByteArray("'-2+3") << QByteArray("-2+3");
+    QTest::newRow("so does a cell starting with @")
+        << QByteArray("@SUM(A1)") << QByteArray("'@SUM(A1)") << QByteArray("@SUM(A1)");
+    QTest::newRow("so does a cell starting with a tab")
+        << QByteArray("\t=1") << QByteArray("'\t=1") << QByteArray("\t=1");
+    QTest::newRow("so does a cell starting with a CR, inside its quotes")
+        << QByteArray("\r=1") << QByteArray("\"'\r=1\"") << QByteArray("\"\r=1\"");
+    QTest::newRow("an = later in the cell is left alone")
+        << QByteArray("a=b") << QByteArray("a=b") << QByteArray("a=b");
 }
 
-void TestSubmissionTable::quotesCsvCellsOnlyWhenNeeded()
+void TestSubmissionTable::quotesCsvCellsOnlyWhenNeededAndDefusesFormulas()
 {
     QFETCH(QByteArray, cell);
     QFETCH(QByteArray, csv);
+    QFETCH(QByteArray, raw);
+    const std::string_view text(cell.constData(), std::size_t(cell.size()));
     std::string out;
-    table::appendCsvField(out, std::string_view(cell.constData(), std::size_t(cell.size())));
+    table::appendCsvField(out, text);
     QCOMPARE(bytesOf(out), csv);
+    out.clear();
+    table::appendCsvField(out, text, table::CsvCells::Raw);
+    QCOMPARE(bytesOf(out), raw);
 }
 
 void TestSubmissionTable::writesJsonLinesWithRepeatsKept()
@@ -204,7 +225,7 @@ void TestSubmissionTable::writesTablesInPiecesAsTheyAreMade()
     const auto sink = [&pieces](std::string_view piece) {
         pieces.append(QByteArray(piece.data(), qsizetype(piece.size())));
     };
-    table::CsvTableWriter csv(sink);
+    table::CsvTableWriter csv(table::CsvCells::Protected, sink);
     table::JsonLinesWriter json(sink);
     for (int i = 0; i < kSubmissions; ++i) {
         const table::Submission submission = bare("f", "name" + std::to_string(i) + "=" + std::to_string(i));
