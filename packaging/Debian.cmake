@@ -54,8 +54,11 @@ command line.")
 # The libraries come from the binaries; the platform plugins that show a
 # window at all are a plugin package the libraries do not name, and libcups
 # is opened only when a job is sent, so no binary names it either.
+# libxlsxwriter writes the workbooks of the Submissions window and of
+# formwren-decode --xlsx; it is named as well, so that the package says so
+# even where the library is linked statically.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libcups2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libcups2, libxlsxwriter4")
 # Arial's metrics on printed pages, FreeSans for the forms' "MS Sans Serif",
 # and the tools that refresh a user's MIME and desktop caches after an
 # association.
