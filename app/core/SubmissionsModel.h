@@ -1,0 +1,73 @@
+#pragma once
+
+// The table of the Submissions window: a model over SubmissionRows that keeps
+// no cell of its own. Each cell is made from the row's text when the view
+// asks for it, so the model costs a few bytes a row beside the rows.
+//
+// Sorting and the filter are the model's own, not a proxy's: a proxy would
+// ask for every cell as a QVariant, which on 100,000 rows is far too slow.
+// The model keeps every row in the sorted order, and the rows shown: those of
+// the sorted order that hold the filter's text in any cell
+// (case-insensitive). Received sorts as a time, a column whose every
+// non-empty cell is a number as numbers, every other column as text,
+// ignoring case; ties keep the order read. Rows read while a sort is in
+// force go to the end until sorted again.
+
+#include "SubmissionRows.h"
+
+#include <QAbstractTableModel>
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class SubmissionsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // Adds the rows (and columns) of `batch` at the end.
+    void append(submissionset::Batch &&batch);
+    void clear();
+    // Shows only the rows holding `text`; an empty text shows every row.
+    void setFilterText(const QString &text);
+    // Sorts again by the last sort, taking in the rows read since.
+    void resort();
+
+    int totalRows() const { return int(m_rows.rowCount()); }
+    const submissionset::SubmissionRows &rows() const { return m_rows; }
+    // The rows shown, as indices into rows(), in the order shown.
+    const std::vector<std::uint32_t> &shownRows() const { return m_shown; }
+    // The raw form data of the shown row `row`.
+    QByteArray formData(int row) const;
+    // The shown rows `rows` (in the order given) as tab-separated text with
+    // a header line; a cell holding a tab, a line break or a quote is quoted.
+    QString tabSeparated(const QList<int> &rows) const;
+
+private:
+    QString cellText(std::uint32_t row, int column) const;
+    bool matches(std::uint32_t row) const;
+    std::vector<std::uint32_t> sortedBy(int column, Qt::SortOrder order) const;
+    void setShown(std::vector<std::uint32_t> shown);
+
+    submissionset::SubmissionRows m_rows;
+    std::vector<std::uint32_t> m_sorted;
+    std::vector<std::uint32_t> m_shown;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QString m_filter;
+    // The filter as lower-case UTF-8 when it is ASCII, which is searched
+    // byte-wise; empty for a filter of other letters.
+    std::string m_asciiFilter;
+    // Per file: whether its name holds the filter.
+    std::vector<bool> m_fileMatches;
+};
