@@ -38,18 +38,18 @@ public:
         root.mkpath(QStringLiteral("maildir/new"));
         root.mkpath(QStringLiteral("maildir/tmp"));
         root.mkpath(QStringLiteral("saved/deeper"));
+        testsupport::writeBytes(mbox(),
+                                mboxEntry(mailFrom("ana@example.org", "Tue, 15 Dec 2026 10:11:12 +0100", "First",
+                                                   "name=Ana&colour=red&pet=cat&pet=dog"))
+                                    + mboxEntry("From: nobody@example.org\r\nSubject: chat\r\n\r\nhello\r\n")
+                                    + mboxEntry(mailFrom("bo@example.org", "Mon, 14 Dec 2026 08:00:00 +0000", "Second",
+                                                         "name=Bo&age=10&note=%3DHYPERLINK(%22x%22)")));
         testsupport::writeBytes(
-            mbox(), mboxEntry(mailFrom("ana@example.org", "Tue, 15 Dec 2026 10:11:12 +0100", "First",
-                                       "name=Ana&colour=red&pet=cat&pet=dog"))
-                        + mboxEntry("From: nobody@example.org\r\nSubject: chat\r\n\r\nhello\r\n")
-                        + mboxEntry(mailFrom("bo@example.org", "Mon, 14 Dec 2026 08:00:00 +0000", "Second",
-                                             "name=Bo&age=10&note=%3DHYPERLINK(%22x%22)")));
-        testsupport::writeBytes(root.filePath(QStringLiteral("maildir/cur/1.host:2,S")),
-                                mailFrom("cy@example.org", "Wed, 16 Dec 2026 12:00:00 +0000", "Third",
-                                         "name=Cy&age=9"));
-        testsupport::writeBytes(root.filePath(QStringLiteral("maildir/new/2.host")),
-                                mailFrom("di@example.org", "Wed, 16 Dec 2026 13:00:00 +0000", "Fourth",
-                                         "name=D%C3%AE&age=100"));
+            root.filePath(QStringLiteral("maildir/cur/1.host:2,S")),
+            mailFrom("cy@example.org", "Wed, 16 Dec 2026 12:00:00 +0000", "Third", "name=Cy&age=9"));
+        testsupport::writeBytes(
+            root.filePath(QStringLiteral("maildir/new/2.host")),
+            mailFrom("di@example.org", "Wed, 16 Dec 2026 13:00:00 +0000", "Fourth", "name=D%C3%AE&age=100"));
         testsupport::writeBytes(root.filePath(QStringLiteral("maildir/tmp/3.host")), "name=Half");
         testsupport::writeBytes(savedAttachment(), "name=Eve&colour=%2B1\r\n");
         testsupport::writeBytes(root.filePath(QStringLiteral("saved/deeper/f.EML")),

@@ -115,8 +115,6 @@ void TestHandOver::aSpecialFileIsRefusedOnEveryWayIn_data()
                                                         << "command line";
     QTest::newRow("a FIFO dropped on the window") << "fifo"
                                                   << "drop";
-    QTest::newRow("a folder dropped on the window") << "folder"
-                                                    << "drop";
     QTest::newRow("a FIFO chosen to open as form data") << "fifo"
                                                         << "open Postdata.att";
     QTest::newRow("a device chosen to open as a message") << "device"

@@ -5,12 +5,14 @@
 #include "TestFiles.h"
 #include "TestProgram.h"
 #include "TestSupport.h"
+#include "SubmissionsModel.h"
+#include "SubmissionsWindow.h"
 #include "Unit1.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QListWidget>
+#include <QTableView>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
@@ -67,27 +69,6 @@ void openThrough(Route route, const QString &path)
     }
 }
 
-// Answers the next attachment list: checks what it offers, then picks row
-// `choose`, or cancels when `choose` is negative.
-testsupport::ModalAnswer answerPicker(int choose, QStringList *offered, int *preselected)
-{
-    return testsupport::ModalAnswer(
-        [=](QWidget *w) {
-            auto *list = w->findChild<QListWidget *>(QStringLiteral("AttachmentList"));
-            auto *buttons = w->findChild<QDialogButtonBox *>();
-            for (int i = 0; i < list->count(); ++i)
-                offered->append(list->item(i)->text());
-            *preselected = list->currentRow();
-            if (choose < 0) {
-                buttons->button(QDialogButtonBox::Cancel)->click();
-                return;
-            }
-            list->setCurrentRow(choose);
-            buttons->button(QDialogButtonBox::Ok)->click();
-        },
-        "QDialog");
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Route)
@@ -103,8 +84,8 @@ private Q_SLOTS:
     void cleanup();
     void aMailShowsItsAttachmentAsIfTheAttachmentWereOpened_data();
     void aMailShowsItsAttachmentAsIfTheAttachmentWereOpened();
-    void severalAttachmentsAreOfferedWithTheFirstPreselected();
-    void cancellingTheChoiceKeepsTheEditor();
+    void severalAttachmentsOpenAsATableWhoseRowsShowInTheEditor_data();
+    void severalAttachmentsOpenAsATableWhoseRowsShowInTheEditor();
     void aMailWithoutAFormOrDamagedSaysSoAndChangesNothing_data();
     void aMailWithoutAFormOrDamagedSaysSoAndChangesNothing();
     void aDamagedTransferEncodingIsShownAsFarAsItGoesWithAWarning();
@@ -161,51 +142,50 @@ void TestMailWindow::aMailShowsItsAttachmentAsIfTheAttachmentWereOpened()
     QCOMPARE(RawText, expectedRaw);
 }
 
-void TestMailWindow::severalAttachmentsAreOfferedWithTheFirstPreselected()
+void TestMailWindow::severalAttachmentsOpenAsATableWhoseRowsShowInTheEditor_data()
 {
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("mail");
+    QTest::addColumn<QStringList>("senders");
     // Named .txt on purpose: a mail is known by its content, not its name.
-    const QString path = m_dir.filePath(QStringLiteral("saved mail.txt"));
-    testsupport::writeBytes(
-        path,
-        multipartMail(kFromAndDate, {attachment("Postdata.att", "first=1"), attachment("second.att", "second=2+2")}));
-    QStringList offered;
-    int preselected = -1;
-    auto answer = answerPicker(1, &offered, &preselected);
-    Form1->openAndDecode(path);
-    QVERIFY(answer.answered());
-    QCOMPARE(offered, QStringList({"Postdata.att", "second.att"}));
-    QCOMPARE(preselected, 0);
-    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("second=2 2"));
-    QCOMPARE(RawText, QByteArray("second=2+2"));
-
-    // In an mbox each entry says which mail it comes from.
-    const QString mbox = m_dir.filePath(QStringLiteral("inbox"));
-    testsupport::writeBytes(mbox,
-                            "From x Tue Dec 15 10:00:00 2026\n" + formMail("one=1").replace("\r\n", "\n")
-                                + "\nFrom x Tue Dec 15 10:00:00 2026\n" + formMail("two=2").replace("\r\n", "\n"));
-    offered.clear();
-    auto second = answerPicker(0, &offered, &preselected);
-    Form1->openAndDecode(mbox);
-    QCOMPARE(offered,
-             QStringList({"message 1: Postdata.att (ana@example.org, 2026-12-15T09:11:12Z)",
-                          "message 2: Postdata.att (ana@example.org, 2026-12-15T09:11:12Z)"}));
-    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("one=1"));
+    QTest::newRow("a mail with two forms, opened from the dialog")
+        << Route::OpenDialog << QStringLiteral("saved mail.txt")
+        << multipartMail(kFromAndDate, {attachment("Postdata.att", "first=1"), attachment("second.att", "second=2+2")})
+        << QStringList{QStringLiteral("ana@example.org"), QStringLiteral("ana@example.org")};
+    QTest::newRow("an mbox of two mails, dropped")
+        << Route::Drop << QStringLiteral("inbox")
+        << "From x Tue Dec 15 10:00:00 2026\n" + formMail("one=1").replace("\r\n", "\n")
+            + "\nFrom x Tue Dec 15 10:00:00 2026\n"
+            + multipartMail("From: bo@example.org\r\n", {attachment("Postdata.att", "second=2+2")})
+                  .replace("\r\n", "\n")
+        << QStringList{QStringLiteral("ana@example.org"), QStringLiteral("bo@example.org")};
 }
 
-void TestMailWindow::cancellingTheChoiceKeepsTheEditor()
+void TestMailWindow::severalAttachmentsOpenAsATableWhoseRowsShowInTheEditor()
 {
-    const QString path = m_dir.filePath(QStringLiteral("two.eml"));
-    testsupport::writeBytes(path,
-                            multipartMail(kFromAndDate, {attachment("a.att", "a=1"), attachment("b.att", "b=2")}));
+    QFETCH(Route, route);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, mail);
+    QFETCH(QStringList, senders);
+    const QString path = m_dir.filePath(name);
+    testsupport::writeBytes(path, mail);
     Form1->RichEdit1->setBytes("keep+me");
     RawText = "earlier";
-    QStringList offered;
-    int preselected = -1;
-    auto answer = answerPicker(-1, &offered, &preselected);
-    openThrough(Route::Drop, path);
-    QVERIFY(answer.answered());
+    openThrough(route, path);
+    SubmissionsWindow *window = Form1->submissionsWindow();
+    QVERIFY(window && window->isVisible());
+    QTRY_VERIFY(!window->isReading());
+    QCOMPARE(window->model()->rowCount(), 2);
+    QStringList seen;
+    for (int row = 0; row < 2; ++row)
+        seen << window->model()->index(row, 1).data().toString();
+    QCOMPARE(seen, senders);
+    // The editor keeps its text until a row is chosen.
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("keep+me"));
-    QCOMPARE(RawText, QByteArray("earlier"));
+    window->Table->setCurrentIndex(window->model()->index(1, 0));
+    QTRY_COMPARE(RawText, QByteArray("second=2+2"));
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("second=2 2"));
 }
 
 void TestMailWindow::aMailWithoutAFormOrDamagedSaysSoAndChangesNothing_data()
@@ -245,7 +225,12 @@ void TestMailWindow::aMailWithoutAFormOrDamagedSaysSoAndChangesNothing()
     RawText = "earlier";
     auto errorBox = testsupport::ModalAnswer([](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); },
                                              "QMessageBox");
-    openThrough(Route::Drop, path);
+    // Through the Postdata button: an mbox dropped goes to the Submissions
+    // window instead.
+    testsupport::ModalAnswer chooser(
+        [path](QWidget *w) { testsupport::typeAndAccept(qobject_cast<QFileDialog *>(w), path); }, "QFileDialog");
+    Form1->BitBtn1->click();
+    QVERIFY(chooser.answered());
     QVERIFY(errorBox.answered());
     QCOMPARE(errorBox.seenTitle(), QStringLiteral("Formwren"));
     QCOMPARE(errorBox.seenText(), message.arg(QDir::toNativeSeparators(path)));

@@ -128,9 +128,10 @@ void TestSubmissionSet::joinsRepeatedNamesAndKeepsTheRawFormData()
     QStringList names;
     for (std::size_t column = 0; column < read.rows.columnCount(); ++column)
         names << text(read.rows.columnName(column));
-    QCOMPARE(names, (QStringList{QStringLiteral("received"), QStringLiteral("from"), QStringLiteral("subject"),
-                                 QStringLiteral("source"), QStringLiteral("name"), QStringLiteral("colour"),
-                                 QStringLiteral("pet"), QStringLiteral("age"), QStringLiteral("note")}));
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("received"), QStringLiteral("from"), QStringLiteral("subject"),
+                          QStringLiteral("source"), QStringLiteral("name"), QStringLiteral("colour"),
+                          QStringLiteral("pet"), QStringLiteral("age"), QStringLiteral("note")}));
     QCOMPARE(text(read.rows.row(0).formData()), QStringLiteral("name=Ana&colour=red&pet=cat&pet=dog"));
     QCOMPARE(text(read.rows.row(2).formData()), QStringLiteral("name=Eve&colour=%2B1\r\n"));
 }

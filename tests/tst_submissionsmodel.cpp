@@ -72,8 +72,8 @@ void TestSubmissionsModel::sortsEachKindOfColumnAsItsKind_data()
                        QStringLiteral("Fa")};
     QTest::newRow("a column of numbers sorts as numbers, empty cells last")
         << QStringLiteral("age") << int(Qt::AscendingOrder)
-        << QStringList{QStringLiteral("Cy"), QStringLiteral("Bo"), di, QStringLiteral("Ana"), QStringLiteral("Eve"),
-                       QStringLiteral("Fa")};
+        << QStringList{QStringLiteral("Cy"),  QStringLiteral("Bo"),  di,
+                       QStringLiteral("Ana"), QStringLiteral("Eve"), QStringLiteral("Fa")};
     QTest::newRow("text sorts ignoring case, descending on request")
         << QStringLiteral("from") << int(Qt::DescendingOrder)
         << QStringList{QStringLiteral("Fa"), di, QStringLiteral("Cy"), QStringLiteral("Bo"), QStringLiteral("Ana"),
@@ -96,18 +96,18 @@ void TestSubmissionsModel::filtersOnAnyCellIgnoringCase_data()
 {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("a field's value, in any case") << QStringList{QStringLiteral("HYPER")}
-                                                  << QStringList{QStringLiteral("Bo")};
+    QTest::newRow("a field's value, in any case")
+        << QStringList{QStringLiteral("HYPER")} << QStringList{QStringLiteral("Bo")};
     QTest::newRow("a sender, letter by letter")
         << QStringList{QStringLiteral("c"), QStringLiteral("cy"), QStringLiteral("cy@")}
         << QStringList{QStringLiteral("Cy")};
     QTest::newRow("a file's name") << QStringList{QStringLiteral("maildir")}
                                    << QStringList{QStringLiteral("Cy"), QString::fromUtf8("D\xC3\xAE")};
-    QTest::newRow("letters beyond ASCII ignore case too") << QStringList{QString::fromUtf8("d\xC3\x8E")}
-                                                          << QStringList{QString::fromUtf8("D\xC3\xAE")};
+    QTest::newRow("letters beyond ASCII ignore case too")
+        << QStringList{QString::fromUtf8("d\xC3\x8E")} << QStringList{QString::fromUtf8("D\xC3\xAE")};
     QTest::newRow("deleting the text shows every row again")
         << QStringList{QStringLiteral("zzz"), QString()}
-        << QStringList{QStringLiteral("Ana"), QStringLiteral("Bo"), QStringLiteral("Cy"),
+        << QStringList{QStringLiteral("Ana"),          QStringLiteral("Bo"),  QStringLiteral("Cy"),
                        QString::fromUtf8("D\xC3\xAE"), QStringLiteral("Eve"), QStringLiteral("Fa")};
 }
 

@@ -69,7 +69,8 @@ void SubmissionsLoader::start(const QStringList &paths)
                     send();
             },
             [&](const submissionset::Progress &progress) {
-                post([progress](SubmissionsLoader &loader) { Q_EMIT loader.progressed(progress.done, progress.total); });
+                post(
+                    [progress](SubmissionsLoader &loader) { Q_EMIT loader.progressed(progress.done, progress.total); });
             },
             *cancel, problems);
         send();

@@ -121,8 +121,9 @@ void SubmissionsModel::append(submissionset::Batch &&batch)
         endInsertColumns();
 
     for (std::size_t file = firstFile; file < m_rows.files().size(); ++file)
-        m_fileMatches.push_back(m_asciiFilter.empty() ? fromUtf8(m_rows.files()[file]).contains(m_filter, Qt::CaseInsensitive)
-                                                      : containsFolded(m_rows.files()[file], m_asciiFilter));
+        m_fileMatches.push_back(m_asciiFilter.empty()
+                                    ? fromUtf8(m_rows.files()[file]).contains(m_filter, Qt::CaseInsensitive)
+                                    : containsFolded(m_rows.files()[file], m_asciiFilter));
     std::vector<std::uint32_t> added;
     for (std::uint32_t row = first; row < m_rows.rowCount(); ++row) {
         m_sorted.push_back(row);
@@ -254,11 +255,17 @@ std::vector<std::uint32_t> SubmissionsModel::sortedBy(int column, Qt::SortOrder 
 
 void SubmissionsModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || std::size_t(column) >= m_rows.columnCount())
+    if (std::size_t(column) >= m_rows.columnCount() && column >= 0)
         return;
     m_sortColumn = column;
     m_sortOrder = order;
-    m_sorted = sortedBy(column, order);
+    if (column < 0) {
+        // No sort: the order read.
+        m_sorted.resize(m_rows.rowCount());
+        std::iota(m_sorted.begin(), m_sorted.end(), 0u);
+    } else {
+        m_sorted = sortedBy(column, order);
+    }
     std::vector<std::uint32_t> shown;
     shown.reserve(m_shown.size());
     for (const std::uint32_t row : m_sorted) {

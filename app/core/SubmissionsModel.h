@@ -33,6 +33,7 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // A column of -1 puts the rows back in the order read.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     // Adds the rows (and columns) of `batch` at the end.

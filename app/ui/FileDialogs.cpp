@@ -3,6 +3,7 @@
 #include "FileFilter.h"
 #include "NativePath.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -67,12 +68,29 @@ private:
     QString m_recovered;
 };
 
-} // namespace
-
-QString runFileDialog(QWidget *parent, const FileDialogSettings &settings)
+// An open dialog that takes several files, or a folder: a folder chosen in
+// the list (or, with nothing chosen, the folder shown) is the answer itself
+// when the user presses Open; a double click still goes into it.
+class FilesOrFolderDialog : public QFileDialog
 {
-    const PrivateQtSettings privateSettings;
-    OpenByListedName dialog(parent);
+public:
+    using QFileDialog::QFileDialog;
+    QStringList folder;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && QFileInfo(files.constFirst()).isDir()) {
+            folder = files;
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+void setUp(QFileDialog &dialog, const FileDialogSettings &settings)
+{
     dialog.setObjectName(settings.name);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(settings.mode);
@@ -87,7 +105,27 @@ QString runFileDialog(QWidget *parent, const FileDialogSettings &settings)
         dialog.setDefaultSuffix(settings.defaultSuffix);
     if (!settings.fileName.isEmpty())
         dialog.selectFile(settings.fileName);
+}
+
+} // namespace
+
+QString runFileDialog(QWidget *parent, const FileDialogSettings &settings)
+{
+    const PrivateQtSettings privateSettings;
+    OpenByListedName dialog(parent);
+    setUp(dialog, settings);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.chosen();
+}
+
+QStringList runFilesOrFolderDialog(QWidget *parent, const FileDialogSettings &settings)
+{
+    const PrivateQtSettings privateSettings;
+    FilesOrFolderDialog dialog(parent);
+    setUp(dialog, settings);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.folder.isEmpty() ? dialog.selectedFiles() : dialog.folder;
 }

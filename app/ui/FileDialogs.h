@@ -32,3 +32,7 @@ struct FileDialogSettings
 // before replacing a file. The dialog leaves no state behind: neither
 // Qt's settings file nor anything else is written.
 QString runFileDialog(QWidget *parent, const FileDialogSettings &settings);
+
+// The same for an open dialog that takes several files at once, or one
+// folder; empty when the user cancels.
+QStringList runFilesOrFolderDialog(QWidget *parent, const FileDialogSettings &settings);

@@ -39,7 +39,6 @@ QString fromUtf8(const std::string &text) { return QString::fromUtf8(text.data()
 
 struct Choice
 {
-    QString label;
     QByteArray data;
     QString fault; // where and what, when the attachment was damaged
 };
@@ -174,57 +173,6 @@ std::shared_ptr<Reading> readInBackground(QWidget *parent, const QString &path, 
     return reading;
 }
 
-// How one attachment is named in the list: its file name, and for a file of
-// several mails which mail it is in, who sent it and when.
-QString describe(const mail::Message &message, const mail::FormAttachment &attachment, bool severalMessages)
-{
-    QString label = attachment.fileName.empty() ? QStringLiteral("(form data without a name)")
-                                                : fromUtf8(attachment.fileName);
-    if (!severalMessages)
-        return label;
-    QStringList about;
-    if (!message.from.empty())
-        about << fromUtf8(message.from);
-    if (!message.date.empty())
-        about << fromUtf8(message.date);
-    label = QStringLiteral("message %1: %2").arg(message.number).arg(label);
-    if (!about.isEmpty())
-        label += QStringLiteral(" (") + about.join(QStringLiteral(", ")) + QLatin1Char(')');
-    return label;
-}
-
-// Shows the list and returns the chosen entry, or -1 for Cancel.
-int pick(QWidget *parent, const QString &path, const QList<Choice> &choices)
-{
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("AttachmentPicker"));
-    dialog.setWindowTitle(QStringLiteral("Choose a form attachment"));
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *label = new QLabel(QStringLiteral("%1 holds %2 form attachments. Which one should be shown?")
-                                 .arg(nativepath::display(QDir::toNativeSeparators(path)))
-                                 .arg(choices.size()),
-                             &dialog);
-    label->setWordWrap(true);
-    layout->addWidget(label);
-    auto *list = new QListWidget(&dialog);
-    list->setObjectName(QStringLiteral("AttachmentList"));
-    list->setAccessibleName(QStringLiteral("Form attachments"));
-    for (const Choice &choice : choices)
-        list->addItem(choice.label);
-    list->setCurrentRow(0);
-    label->setBuddy(list);
-    layout->addWidget(list);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
-    layout->addWidget(buttons);
-    list->setFocus();
-    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
-        return -1;
-    return list->currentRow();
-}
-
 } // namespace
 
 Opening openIfMail(QWidget *parent, const QString &path)
@@ -265,9 +213,7 @@ Opening openIfMail(QWidget *parent, const QString &path)
         int number = 0;
         for (const mail::FormAttachment &attachment : message.attachments) {
             ++number;
-            Choice choice{describe(message, attachment, mbox),
-                          QByteArray(attachment.data.data(), qsizetype(attachment.data.size())),
-                          {}};
+            Choice choice{QByteArray(attachment.data.data(), qsizetype(attachment.data.size())), {}};
             if (!attachment.fault.empty()) {
                 const QString which = mbox ? QStringLiteral("message %1, ").arg(message.number) : QString();
                 const QString name = attachment.fileName.empty()
@@ -283,10 +229,10 @@ Opening openIfMail(QWidget *parent, const QString &path)
     }
     if (choices.isEmpty())
         throw MailFileError(QStringLiteral("The mail %1 has no form attachment").arg(shownPath));
-    const int chosen = choices.size() == 1 ? 0 : pick(parent, path, choices);
-    if (chosen < 0)
-        return {true, std::nullopt};
-    const Choice &choice = choices.at(chosen);
+    // Several forms are shown together, as a table: the caller's business.
+    if (choices.size() > 1)
+        return {true, std::nullopt, true};
+    const Choice &choice = choices.constFirst();
     if (!choice.fault.isEmpty()) {
         // Said before the text shows, so that nobody takes it for what was sent.
         QMessageBox box(QMessageBox::Warning, kApplicationTitle,
@@ -296,7 +242,7 @@ Opening openIfMail(QWidget *parent, const QString &path)
         box.setObjectName(QStringLiteral("DamagedAttachment"));
         box.exec();
     }
-    return {true, choice.data};
+    return {true, choice.data, false};
 }
 
 } // namespace mailopening

@@ -1,12 +1,12 @@
 #pragma once
 
 // What the main window does with a file that turns out to be a mail message
-// or an mbox file: it reads it off the interface thread, finds the form
-// attachments (mail::readMessages does the MIME work) and, when there are
-// several, lets the user pick one from a list with the first preselected.
+// or an mbox file: it reads it off the interface thread and finds the form
+// attachments (mail::readMessages does the MIME work). One is shown in the
+// editor; several go to the Submissions window, which is the caller's
+// business.
 //
-// It only chooses; decoding and showing the attachment is the window's. A
-// mail without a form attachment, or a damaged one, throws MailFileError
+// A mail without a form attachment, or a damaged one, throws MailFileError
 // with a message that names the file.
 
 #include <QByteArray>
@@ -23,17 +23,19 @@ struct Opening
 {
     // False when the file is no mail: the caller opens it as form data.
     bool isMail = false;
-    // The chosen attachment's transfer-decoded bytes; nothing when the user
-    // cancelled the reading or the choice.
+    // The only attachment's transfer-decoded bytes; nothing when the user
+    // cancelled the reading, or when there are several.
     std::optional<QByteArray> form;
+    // The mail holds several form attachments.
+    bool several = false;
 };
 
 // Looks at the start of the file `path` only, and when it is a mail or an
 // mbox file reads it in a thread of its own, so that the window keeps
 // answering: after half a second a progress dialog ("MailProgress") offers
-// Cancel, which changes nothing. Then lets the user pick the attachment, and
-// warns, naming the file, the mail and the attachment, when the chosen
-// attachment's transfer encoding was damaged and was decoded leniently.
+// Cancel, which changes nothing. Warns, naming the file, the mail and the
+// attachment, when a sole attachment's transfer encoding was damaged and
+// was decoded leniently.
 // Throws FileOpenError for a file that cannot be read and MailFileError for
 // a mail that is damaged, over a limit (MailLimits.h) or without a form
 // attachment. `parent` owns the dialogs.

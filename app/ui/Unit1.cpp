@@ -18,6 +18,7 @@
 #include "MessageLayout.h"
 #include "MessagePrinting.h"
 #include "NativePath.h"
+#include "SubmissionsWindow.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -143,6 +144,8 @@ void TForm1::createMenus(FormBuilder<TForm1> &build)
     using Needs = DocumentState::Needs;
     load1 = build.addAction(Open1, QStringLiteral("Post&data"), command(&TForm1::BitBtn1Click, Needs::WholeText));
     loadtxt1 = build.addAction(Open1, QStringLiteral(".tx&t"), command(&TForm1::Button1Click, Needs::WholeText));
+    loadmailbox1 = build.addAction(Open1, QStringLiteral("Mail&box or folder\u2026"),
+                                   command(&TForm1::loadmailbox1Click, Needs::NoOtherCommand));
     saveastxt1 = build.addAction(loadPostdataatt1, QStringLiteral("&Save as .txt"),
                                  command(&TForm1::Button2Click, Needs::WholeText));
     loadPostdataatt1->addSeparator()->setObjectName(QStringLiteral("N1"));
@@ -219,6 +222,9 @@ void TForm1::setUpDialogs()
                                             "all files (*.*)|*.*|mail messages (*.eml)|*.eml")};
     OpenDialog2 = {.name = QStringLiteral("OpenDialog2"),
                    .filter = QStringLiteral("message (*.txt)|*.txt|all files (*.*)|*.*")};
+    OpenDialog3 = {.name = QStringLiteral("OpenDialog3"),
+                   .filter = QStringLiteral("mailboxes, mails and forms (*)|*|mail messages (*.eml)|*.eml|"
+                                            "ATT files (*.att)|*.att")};
     SaveDialog1 = {.name = QStringLiteral("SaveDialog1"),
                    .mode = QFileDialog::AcceptSave,
                    .filter = QStringLiteral("message.txt|*.txt"),
@@ -394,14 +400,47 @@ void TForm1::openAndDecode(const QString &path)
     // goes to RawText directly: showing a megabyte-long undecoded line only to
     // replace it at once would cost the user seconds.
     // A mail stands for the form attachment it carries, shown exactly as if
-    // that attachment had been opened; a cancelled reading or choice changes
-    // nothing.
+    // that attachment had been opened; one with several opens them all as a
+    // table; a cancelled reading changes nothing.
     if (const mailopening::Opening mail = mailopening::openIfMail(this, path); mail.isMail) {
-        if (mail.form)
+        if (mail.several)
+            openSubmissions({path});
+        else if (mail.form)
             showDecoded(textcodec::normalizeLineBreaks(*mail.form));
         return;
     }
     showDecoded(ByteTextEdit::readTextFile(path));
+}
+
+void TForm1::showFormData(const QByteArray &formData) { showDecoded(textcodec::normalizeLineBreaks(formData)); }
+
+void TForm1::showChosenSubmission(const QByteArray &formData)
+{
+    // A row chosen in the Submissions window replaces the document as opening
+    // its file would: only when no command runs and no text loads, and after
+    // asking before edits are lost.
+    runCommand(DocumentState::Needs::WholeText, [&] {
+        if (mayReplaceEdits(QStringLiteral("the chosen submission")))
+            showFormData(formData);
+    });
+}
+
+void TForm1::loadmailbox1Click()
+{
+    const QStringList chosen = runFilesOrFolderDialog(this, OpenDialog3);
+    if (!chosen.isEmpty())
+        openSubmissions(chosen);
+}
+
+void TForm1::openSubmissions(const QStringList &paths)
+{
+    if (!m_submissions)
+        m_submissions = new SubmissionsWindow(this,
+                                              [this](const QByteArray &formData) { showChosenSubmission(formData); });
+    m_submissions->open(paths);
+    m_submissions->show();
+    m_submissions->raise();
+    m_submissions->activateWindow();
 }
 
 void TForm1::decodeEditorText() { showDecoded(RichEdit1->bytes()); }
@@ -462,6 +501,10 @@ void TForm1::openDroppedFiles(const QStringList &paths)
 {
     if (paths.isEmpty())
         return;
+    if (SubmissionsWindow::wantsTable(paths)) {
+        openSubmissions(paths);
+        return;
+    }
     // A drop is opened as a handed-over file is: at once when the document
     // is idle, otherwise after what is under way.
     const QString &path = paths.constFirst();

@@ -25,6 +25,7 @@ class QMenu;
 class QProgressDialog;
 class QPushButton;
 class TMILAssociate;
+class SubmissionsWindow;
 template <typename Form>
 class FormBuilder;
 
@@ -53,11 +54,13 @@ public:
     FileDialogSettings OpenDialog1;
     FileDialogSettings OpenDialog2;
     FileDialogSettings SaveDialog1;
+    FileDialogSettings OpenDialog3;
 
     QMenu *loadPostdataatt1 = nullptr;
     QMenu *Open1 = nullptr;
     QAction *load1 = nullptr;
     QAction *loadtxt1 = nullptr;
+    QAction *loadmailbox1 = nullptr;
     QAction *saveastxt1 = nullptr;
     QAction *print1 = nullptr;
     QAction *Exit1 = nullptr;
@@ -95,6 +98,17 @@ public Q_SLOTS:
     // Loads `path` into the editor and decodes it, as "open Postdata.att"
     // does once a file is chosen.
     void openAndDecode(const QString &path);
+    // Opens `paths` (files, mbox files, maildirs, folders) as one table in
+    // the Submissions window.
+    void openSubmissions(const QStringList &paths);
+    // Shows the raw form data of one submission decoded, as opening it alone
+    // would.
+    void showFormData(const QByteArray &formData);
+    // The same for a row chosen in the Submissions window, asked of the
+    // document first as every way in is.
+    void showChosenSubmission(const QByteArray &formData);
+    void loadmailbox1Click();
+    SubmissionsWindow *submissionsWindow() const { return m_submissions; }
     // Copies the editor's text to RawText and shows it decoded.
     void decodeEditorText();
     // Opens the first of `paths`: a .txt message as "open .txt" does, any
@@ -148,6 +162,7 @@ private:
     bool mayReplaceEdits(const QString &file);
 
     std::optional<QByteArray> m_pendingRawText;
+    SubmissionsWindow *m_submissions = nullptr;
     QProgressDialog *m_loadProgress = nullptr;
 
     enum class StartupWork { Waiting, Scheduled, Done };

@@ -1,0 +1,77 @@
+#pragma once
+
+// The Submissions window: every form submission of a mailbox, a maildir, a
+// folder or several files in one table, read on a thread of its own while
+// the rows already read can be sorted, filtered, selected and copied.
+// Selecting a row hands that submission's form data to the main window,
+// which shows it exactly as if it had been opened alone. Export writes the
+// rows shown, in the order shown, as CSV, JSON Lines or an Excel workbook.
+//
+// The reading is SubmissionsLoader's, the table SubmissionsModel's; this form
+// only wires them to its controls.
+
+#include "FileDialogs.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace submissionset {
+struct Batch;
+}
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class SubmissionsLoader;
+class SubmissionsModel;
+template <typename Form>
+class FormBuilder;
+
+class SubmissionsWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `show` puts a submission's raw form data into the main window.
+    SubmissionsWindow(QWidget *parent, std::function<void(const QByteArray &)> show);
+    ~SubmissionsWindow() override;
+
+    // Reads `paths` into a fresh table.
+    void open(const QStringList &paths);
+
+    QLineEdit *FilterEdit = nullptr;
+    QTableView *Table = nullptr;
+    QLabel *StatusLabel = nullptr;
+    QLabel *ProblemsLabel = nullptr;
+    QProgressBar *ReadProgress = nullptr;
+    QPushButton *CancelButton = nullptr;
+    QPushButton *ExportButton = nullptr;
+    FileDialogSettings ExportDialog;
+
+    SubmissionsModel *model() const { return m_model; }
+    bool isReading() const;
+
+    // Whether the dropped or named `paths` want this window rather than the
+    // main window's editor: several files, a folder, or an mbox file.
+    static bool wantsTable(const QStringList &paths);
+
+    void ExportButtonClick();
+    void copySelectedRows();
+
+private:
+    void createControls(FormBuilder<SubmissionsWindow> &build);
+    void takeBatch(std::shared_ptr<submissionset::Batch> batch);
+    void updateStatus();
+    void showCurrentRow();
+    void readingEnded(bool completed, const QStringList &problems);
+
+    SubmissionsModel *m_model = nullptr;
+    SubmissionsLoader *m_loader = nullptr;
+    std::function<void(const QByteArray &)> m_show;
+};
