@@ -21,8 +21,8 @@ bool readNumber(std::string_view text, std::size_t at, std::size_t digits, int &
 bool parseUtcDate(std::string_view text, std::int64_t &seconds)
 {
     // 2026-12-15T09:11:12Z
-    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':'
-        || text[16] != ':' || text[19] != 'Z')
+    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':'
+        || text[19] != 'Z')
         return false;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!readNumber(text, 0, 4, year) || !readNumber(text, 5, 2, month) || !readNumber(text, 8, 2, day)
@@ -32,8 +32,7 @@ bool parseUtcDate(std::string_view text, std::int64_t &seconds)
                                            std::chrono::day(unsigned(day))};
     if (!date.ok() || hour > 23 || minute > 59 || second > 60)
         return false;
-    seconds = std::chrono::sys_days(date).time_since_epoch().count() * 86400LL + hour * 3600LL + minute * 60LL
-        + second;
+    seconds = std::chrono::sys_days(date).time_since_epoch().count() * 86400LL + hour * 3600LL + minute * 60LL + second;
     return true;
 }
 

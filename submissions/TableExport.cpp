@@ -74,7 +74,8 @@ std::string jsonLinesOf(const SubmissionRows &rows, const std::vector<std::uint3
             if (cell.column >= FixedColumns)
                 cells.push_back(cell);
         }
-        std::sort(cells.begin(), cells.end(), [](const Row::Cell &a, const Row::Cell &b) { return a.column < b.column; });
+        std::sort(cells.begin(), cells.end(),
+                  [](const Row::Cell &a, const Row::Cell &b) { return a.column < b.column; });
         bool first = true;
         for (const Row::Cell &cell : cells) {
             out.append(first ? "[" : ",[");
@@ -230,7 +231,8 @@ std::string workbookOf(const SubmissionRows &rows, const std::vector<std::uint32
         // A cell's columns come in no order; the constant-memory writer wants
         // each row's cells left to right.
         std::vector<Row::Cell> cells = rows.row(row).cells;
-        std::sort(cells.begin(), cells.end(), [](const Row::Cell &a, const Row::Cell &b) { return a.column < b.column; });
+        std::sort(cells.begin(), cells.end(),
+                  [](const Row::Cell &a, const Row::Cell &b) { return a.column < b.column; });
         for (const Row::Cell &cell : cells)
             write(sheetRow, cell.column, rows.row(row).cellText(cell), text);
         ++sheetRow;
