@@ -240,16 +240,19 @@ std::vector<std::uint32_t> SubmissionsModel::sortedBy(int column, Qt::SortOrder 
         numeric = parseNumber(texts[row], numbers[row]);
         anyNumber = true;
     }
-    if (numeric && anyNumber) {
-        // Empty cells after every number.
-        sortBy([&](std::uint32_t a, std::uint32_t b) {
-            if (texts[a].empty() || texts[b].empty())
-                return !texts[a].empty() && texts[b].empty();
-            return numbers[a] < numbers[b];
-        });
-        return rows;
-    }
-    sortBy([&](std::uint32_t a, std::uint32_t b) { return compareFolded(texts[a], texts[b]) < 0; });
+    // Empty cells come last in either order.
+    std::vector<std::uint32_t> empty;
+    std::erase_if(rows, [&](std::uint32_t row) {
+        if (!texts[row].empty())
+            return false;
+        empty.push_back(row);
+        return true;
+    });
+    if (numeric && anyNumber)
+        sortBy([&](std::uint32_t a, std::uint32_t b) { return numbers[a] < numbers[b]; });
+    else
+        sortBy([&](std::uint32_t a, std::uint32_t b) { return compareFolded(texts[a], texts[b]) < 0; });
+    rows.insert(rows.end(), empty.begin(), empty.end());
     return rows;
 }
 

@@ -10,8 +10,8 @@
 // the sorted order that hold the filter's text in any cell
 // (case-insensitive). Received sorts as a time, a column whose every
 // non-empty cell is a number as numbers, every other column as text,
-// ignoring case; ties keep the order read. Rows read while a sort is in
-// force go to the end until sorted again.
+// ignoring case; empty cells last either way; ties keep the order read.
+// Rows read while a sort is in force go to the end until sorted again.
 
 #include "SubmissionRows.h"
 

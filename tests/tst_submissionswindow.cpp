@@ -1,0 +1,207 @@
+#include "Application.h"
+#include "ByteTextEdit.h"
+#include "Globals.h"
+#include "SubmissionSetFixture.h"
+#include "SubmissionsModel.h"
+#include "SubmissionsWindow.h"
+#include "TestProgram.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QUrl>
+
+using submissionfixtures::SubmissionSet;
+
+namespace {
+
+// Drops `paths` on the main window's editor as a file manager would.
+void drop(const QStringList &paths)
+{
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    mime.setUrls(urls);
+    Form1->show();
+    QWidget *target = Form1->RichEdit1->viewport();
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &dropped);
+}
+
+SubmissionsWindow *openedWindow()
+{
+    SubmissionsWindow *window = Form1->submissionsWindow();
+    if (!window)
+        return nullptr;
+    // Rows come from the reading thread through the message loop.
+    QDeadlineTimer deadline(10000);
+    while (window->isReading() && !deadline.hasExpired())
+        QTest::qWait(10);
+    return window->isReading() ? nullptr : window;
+}
+
+} // namespace
+
+// The Submissions window on its own: how it opens, filters, sorts, copies
+// and exports.
+class TestSubmissionsWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void opensFromDropsOfFoldersMailboxesAndSeveralFiles_data();
+    void opensFromDropsOfFoldersMailboxesAndSeveralFiles();
+    void opensFromTheMenuWithAFolderChosen();
+    void filtersAsTypedAndCountsInTheStatusLine();
+    void copiesTheSelectedRowsAsTabSeparatedText();
+    void exportsTheShownRowsInTheShownOrder_data();
+    void exportsTheShownRowsInTheShownOrder();
+    void isATableWithNamedHeadersToAScreenReader();
+
+private:
+    QTemporaryDir m_dir;
+    testsupport::ProgramState m_program;
+    SubmissionSet m_set;
+};
+
+void TestSubmissionsWindow::init() { m_program.start(m_dir.path()); }
+
+void TestSubmissionsWindow::cleanup() { m_program.end(); }
+
+void TestSubmissionsWindow::opensFromDropsOfFoldersMailboxesAndSeveralFiles_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("a folder") << QStringList{m_set.saved()} << 2;
+    QTest::newRow("a maildir") << QStringList{m_set.maildir()} << 2;
+    QTest::newRow("an mbox") << QStringList{m_set.mbox()} << 2;
+    QTest::newRow("several files") << QStringList{m_set.savedAttachment(), m_set.mbox()} << 3;
+}
+
+void TestSubmissionsWindow::opensFromDropsOfFoldersMailboxesAndSeveralFiles()
+{
+    QFETCH(QStringList, paths);
+    QFETCH(int, rows);
+    Form1->RichEdit1->setBytes("keep+me");
+    drop(paths);
+    SubmissionsWindow *window = openedWindow();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->model()->rowCount(), rows);
+    QCOMPARE(window->StatusLabel->text(), QStringLiteral("%1 of %1 submissions").arg(rows));
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("keep+me"));
+}
+
+void TestSubmissionsWindow::opensFromTheMenuWithAFolderChosen()
+{
+    testsupport::ModalAnswer answer(
+        [this](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            // Pressing Open on a folder takes the folder.
+            testsupport::typeAndAccept(dialog, m_set.path());
+        },
+        "QFileDialog");
+    Form1->loadmailbox1->trigger();
+    QVERIFY(answer.answered());
+    SubmissionsWindow *window = openedWindow();
+    QVERIFY(window);
+    // The saved folder's two files; the maildir's mails and the mbox are
+    // not .eml or .att files.
+    QCOMPARE(window->model()->totalRows(), 2);
+}
+
+void TestSubmissionsWindow::filtersAsTypedAndCountsInTheStatusLine()
+{
+    drop({m_set.mbox(), m_set.maildir(), m_set.saved()});
+    SubmissionsWindow *window = openedWindow();
+    QVERIFY(window);
+    QTest::keyClicks(window->FilterEdit, QStringLiteral("EXAMPLE.ORG"));
+    QCOMPARE(window->StatusLabel->text(), QStringLiteral("5 of 6 submissions"));
+    QTest::keyClicks(window->FilterEdit, QStringLiteral(" nothing"));
+    QCOMPARE(window->StatusLabel->text(), QStringLiteral("0 of 6 submissions"));
+    window->FilterEdit->clear();
+    QCOMPARE(window->StatusLabel->text(), QStringLiteral("6 of 6 submissions"));
+}
+
+void TestSubmissionsWindow::copiesTheSelectedRowsAsTabSeparatedText()
+{
+    drop({m_set.maildir()});
+    SubmissionsWindow *window = openedWindow();
+    QVERIFY(window);
+    window->Table->selectAll();
+    window->copySelectedRows();
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("received\tfrom\tsubject\tsource\tname\tage"));
+    QVERIFY2(lines.value(1).endsWith(QStringLiteral("\tcy@example.org\tThird\t") + m_set.maildir()
+                                     + QStringLiteral("/cur/1.host:2,S\tCy\t9")),
+             qPrintable(lines.value(1)));
+    QCOMPARE(lines.size(), 4); // the header, two rows, the empty rest
+}
+
+void TestSubmissionsWindow::exportsTheShownRowsInTheShownOrder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArrayList>("holds");
+    QTest::newRow("CSV, its formulas defused")
+        << QStringLiteral("out.csv") << QByteArray("received,from,subject,source,name,colour,pet,age,note\r\n")
+        << QByteArrayList{",Bo,,,10,\"'=HYPERLINK(\"\"x\"\")\"\r\n"};
+    QTest::newRow("JSON Lines") << QStringLiteral("out.jsonl") << QByteArray("{\"received\":\"2026-12-17T09:00:00Z\"")
+                                << QByteArrayList{"[\"note\",\"=HYPERLINK(\\\"x\\\")\"]"};
+    QTest::newRow("an Excel workbook") << QStringLiteral("out.xlsx") << QByteArray("PK\x03\x04")
+                                       << QByteArrayList{"xl/worksheets/sheet1.xml"};
+}
+
+void TestSubmissionsWindow::exportsTheShownRowsInTheShownOrder()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArrayList, holds);
+    drop({m_set.mbox(), m_set.saved()});
+    SubmissionsWindow *window = openedWindow();
+    QVERIFY(window);
+    // Sorted by name, last first, and without Eve, who sent no mail.
+    window->Table->sortByColumn(4, Qt::DescendingOrder);
+    QTest::keyClicks(window->FilterEdit, QStringLiteral("example.org"));
+    const QString path = m_dir.filePath(name);
+    testsupport::ModalAnswer answer([path](QWidget *w) { testsupport::typeAndAccept(w, path); }, "QFileDialog");
+    window->ExportButton->click();
+    QVERIFY(answer.answered());
+    const QByteArray written = testsupport::fileBytes(path);
+    QVERIFY2(written.startsWith(start), written.left(200).constData());
+    for (const QByteArray &part : holds)
+        QVERIFY2(written.contains(part), part.constData());
+    if (name.endsWith(QLatin1String(".csv"))) {
+        QVERIFY(written.indexOf(",Fa") < written.indexOf(",Bo,"));
+        QVERIFY(written.indexOf(",Bo,") < written.indexOf(",Ana,"));
+        QVERIFY(!written.contains(",Eve,"));
+    }
+}
+
+void TestSubmissionsWindow::isATableWithNamedHeadersToAScreenReader()
+{
+    drop({m_set.maildir()});
+    SubmissionsWindow *window = openedWindow();
+    QVERIFY(window);
+    QCOMPARE(window->Table->accessibleName(), QStringLiteral("Submissions"));
+    QCOMPARE(window->FilterEdit->accessibleName(), QStringLiteral("Filter"));
+    QCOMPARE(window->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("name"));
+}
+
+FORMWREN_TEST_MAIN_WITH_APP(TestSubmissionsWindow, TApplication)
+#include "tst_submissionswindow.moc"
