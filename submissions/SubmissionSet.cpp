@@ -164,8 +164,9 @@ bool readFiles(const std::vector<std::string> &files, const std::function<void(I
         } else {
             const bool mbox = mail::recognise(file.bytes()) == mail::Content::Mbox;
             std::uint64_t mails = 0;
-            const std::uint64_t expected = mbox ? countFromLines(file.bytes()) : 0;
-            done.total += expected;
+            // Counted after the first mail is in, so that the scan of the
+            // whole file does not hold back the first row.
+            std::uint64_t expected = 0;
             fileProblems.clear();
             try {
                 submissions::collect(
@@ -179,6 +180,10 @@ bool readFiles(const std::vector<std::string> &files, const std::function<void(I
                                 progress({done.done + mails, done.total});
                         }
                         add({std::move(submission), mbox, file.time()});
+                        if (mbox && expected == 0) {
+                            expected = countFromLines(file.bytes());
+                            done.total += expected;
+                        }
                     },
                     fileProblems);
             } catch (const Cancelled &) {

@@ -250,8 +250,20 @@ std::vector<std::uint32_t> SubmissionsModel::sortedBy(int column, Qt::SortOrder 
     });
     if (numeric && anyNumber)
         sortBy([&](std::uint32_t a, std::uint32_t b) { return numbers[a] < numbers[b]; });
-    else
-        sortBy([&](std::uint32_t a, std::uint32_t b) { return compareFolded(texts[a], texts[b]) < 0; });
+    else {
+        // The first eight letters of each cell, folded, as one number: most
+        // comparisons end there without touching the text.
+        std::vector<std::uint64_t> prefixes(texts.size(), 0);
+        for (std::size_t row = 0; row < texts.size(); ++row) {
+            for (std::size_t i = 0; i < 8; ++i)
+                prefixes[row] = (prefixes[row] << 8) | (i < texts[row].size() ? fold(texts[row][i]) : 0u);
+        }
+        sortBy([&](std::uint32_t a, std::uint32_t b) {
+            if (prefixes[a] != prefixes[b])
+                return prefixes[a] < prefixes[b];
+            return compareFolded(texts[a], texts[b]) < 0;
+        });
+    }
     rows.insert(rows.end(), empty.begin(), empty.end());
     return rows;
 }
