@@ -70,7 +70,9 @@ SubmissionsWindow::SubmissionsWindow(QWidget *parent, std::function<void(const Q
         m_model->setFilterText(FilterEdit->text());
         updateStatus();
     });
-    build.connect(Table->selectionModel(), &QItemSelectionModel::currentRowChanged, [this] { showCurrentRow(); });
+    // A row chosen by click, keys or a screen reader is shown; so is the
+    // first of several.
+    build.connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, [this] { showCurrentRow(); });
     build.connect(m_model, &QAbstractItemModel::modelReset, [this] { updateStatus(); });
     resize(900, 520);
 }
@@ -104,8 +106,9 @@ void SubmissionsWindow::createControls(FormBuilder<SubmissionsWindow> &build)
     Table->addAction(copy);
     build.connect(copy, &QAction::triggered, &SubmissionsWindow::copySelectedRows);
 
-    StatusLabel = build.add<QLabel>({"StatusLabel", QString(), {}, QStringLiteral("Status")});
-    ProblemsLabel = build.add<QLabel>({"ProblemsLabel", QString(), {}, QStringLiteral("Problems")});
+    // Named by what they say, which a screen reader reads.
+    StatusLabel = build.add<QLabel>({"StatusLabel", QString(), {}});
+    ProblemsLabel = build.add<QLabel>({"ProblemsLabel", QString(), {}});
     ProblemsLabel->setWordWrap(true);
     ProblemsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ProblemsLabel->hide();
@@ -179,10 +182,12 @@ void SubmissionsWindow::readingEnded(bool completed, const QStringList &problems
 
 void SubmissionsWindow::showCurrentRow()
 {
-    const QModelIndex current = Table->currentIndex();
-    if (!current.isValid() || !m_show)
+    const QModelIndexList rows = Table->selectionModel()->selectedRows();
+    if (rows.isEmpty() || !m_show)
         return;
-    m_show(m_model->formData(current.row()));
+    const auto first = std::min_element(rows.begin(), rows.end(),
+                                        [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    m_show(m_model->formData(first->row()));
 }
 
 void SubmissionsWindow::copySelectedRows()

@@ -454,6 +454,30 @@ class Run:
             wait_for(lambda: not [w for w in self.screen.windows(app) if w.name == "Formwren Setup"],
                      "the Setup dialog to close")
 
+    def case_an_mbox_of_forms_opens_as_a_table_whose_rows_show_in_the_editor(self, case):
+        def mail(sender, subject, form):
+            return (b"From x Tue Dec 15 10:00:00 2026\nFrom: " + sender + b"\nSubject: " + subject
+                    + b"\nDate: Tue, 15 Dec 2026 10:11:12 +0100\nMIME-Version: 1.0\n"
+                    b"Content-Type: application/x-www-form-urlencoded\n\n" + form + b"\n\n")
+        mbox = case.file("inbox.mbox", mail(b"ana@example.org", b"First", b"name=Ana&city=Porto")
+                         + mail(b"bo@example.org", b"Second", b"name=Bo&city=Oslo"))
+        app = self.screen.application(case.start(mbox))
+        window = self.screen.window(app, "Submissions \u2013 inbox.mbox")
+        table = wait_for(lambda: self.screen.find(window, role="table", name="Submissions"), "the table")
+        wait_for(lambda: table.queryTable().nRows == 2, "two rows",
+                 seen=lambda: table.queryTable().nRows)
+        cells = table.queryTable()
+        headers = [cells.getColumnHeader(column).name for column in range(cells.nColumns)]
+        assert headers == ["received", "from", "subject", "source", "name", "city"], "headers %r" % headers
+        assert cells.getAccessibleAt(1, 2).name == "Second", "row 2's subject is %r" % cells.getAccessibleAt(1, 2).name
+        cells.addRowSelection(1)
+        editor = self.screen.editor(app)
+        # The part's own line breaks at its end stay, as when it is opened alone.
+        wait_for(lambda: self.screen.text_of(editor).startswith("name=Bo\ncity=Oslo"), "the chosen row in the editor",
+                 seen=lambda: self.screen.text_of(editor)[:200])
+        # The status line is named by what it says.
+        wait_for(lambda: self.screen.find(window, role="label", name="2 of 2 submissions"), "the status line")
+
     def case_every_control_has_an_accessible_name(self, case):
         first = case.start()
         app = self.screen.application(first)
