@@ -85,7 +85,25 @@ public:
         else {
             m_time = status.st_mtim.tv_sec;
             m_size = std::size_t(status.st_size);
-            if (m_size > 0) {
+            if (m_size > 0 && m_size < kMapFrom) {
+                // A small file is read: mapping and unmapping it costs more,
+                // and unmapping stops every thread of the process a moment.
+                m_copy.resize(m_size);
+                std::size_t got = 0;
+                while (got < m_size) {
+                    const ssize_t part = ::read(fd, m_copy.data() + got, m_size - got);
+                    if (part < 0 && errno == EINTR)
+                        continue;
+                    if (part <= 0) {
+                        if (part < 0)
+                            m_error = std::strerror(errno);
+                        break;
+                    }
+                    got += std::size_t(part);
+                }
+                m_size = got;
+                m_copy.resize(got);
+            } else if (m_size > 0) {
                 void *bytes = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, fd, 0);
                 if (bytes == MAP_FAILED) {
                     m_error = std::strerror(errno);
@@ -107,11 +125,13 @@ public:
     MappedFile &operator=(const MappedFile &) = delete;
 
     const std::string &error() const { return m_error; }
-    std::string_view bytes() const { return {m_bytes ? m_bytes : "", m_size}; }
+    std::string_view bytes() const { return m_bytes ? std::string_view(m_bytes, m_size) : std::string_view(m_copy); }
     std::int64_t time() const { return m_time; }
 
 private:
+    static constexpr std::size_t kMapFrom = 1024 * 1024;
     const char *m_bytes = nullptr;
+    std::string m_copy;
     std::size_t m_size = 0;
     std::int64_t m_time = 0;
     std::string m_error;

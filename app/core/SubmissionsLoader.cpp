@@ -54,6 +54,7 @@ void SubmissionsLoader::start(const QStringList &paths)
         const std::vector<std::string> files = submissionset::expandPaths(names, problems);
         submissionset::RowBuilder builder;
         auto last = std::chrono::steady_clock::now();
+        auto lastProgress = last;
         bool first = true;
         const auto send = [&] {
             auto batch = std::make_shared<submissionset::Batch>(builder.take());
@@ -69,6 +70,11 @@ void SubmissionsLoader::start(const QStringList &paths)
                     send();
             },
             [&](const submissionset::Progress &progress) {
+                // Thousands of small files would flood the interface thread.
+                const auto now = std::chrono::steady_clock::now();
+                if (now - lastProgress < kBatchInterval)
+                    return;
+                lastProgress = now;
                 post(
                     [progress](SubmissionsLoader &loader) { Q_EMIT loader.progressed(progress.done, progress.total); });
             },
