@@ -43,9 +43,8 @@ QByteArray formData(int i, std::mt19937 &random)
     for (int w = 0; w < words; ++w)
         comment += (w ? "+" : "") + pick(kWords);
     return "name=" + pick(kFirst) + "+" + pick(kFirst) + "&email=user" + QByteArray::number(i)
-        + "%40example.org&city=" + pick(kCity) + "&age=" + QByteArray::number(18 + int(random() % 73))
-        + "&newsletter=" + (random() % 2 ? "yes" : "no") + "&topic=support&topic=billing&comment=" + comment
-        + "&submit=Send";
+        + "%40example.org&city=" + pick(kCity) + "&age=" + QByteArray::number(18 + int(random() % 73)) + "&newsletter="
+        + (random() % 2 ? "yes" : "no") + "&topic=support&topic=billing&comment=" + comment + "&submit=Send";
 }
 
 // A mail as mail programs keep it in an mbox: a text part of about two
