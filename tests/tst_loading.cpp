@@ -49,6 +49,8 @@ private Q_SLOTS:
 
     void slicesPutTogetherAreTheWholeText_data();
     void slicesPutTogetherAreTheWholeText();
+    void aSliceEndsCloseToTheWantedSize_data();
+    void aSliceEndsCloseToTheWantedSize();
     void aLongFileEndsUpExactlyAsTheWholeText();
     void cancellingPutsEverythingBack();
     void commandsWaitWhileTheTextGoesIn();
@@ -74,6 +76,38 @@ void TestLoading::slicesPutTogetherAreTheWholeText_data()
     QTest::newRow("an escaped broken sequence at the end") << QByteArray("a=%C3%BC%E2%82") << true;
     QTest::newRow("a mark character makes it Windows-1252") << QByteArray("a%E2%80%A8b%00c") << true;
     QTest::newRow("line breaks of a message") << QByteArray("one\r\ntwo\r\n\r\nthree\r") << false;
+    QTest::newRow("a run of percent signs around escapes") << QByteArray("%%%%%41%%%4%%%e2%82%ac%%%") << true;
+    QTest::newRow("escapes with one digit and none") << QByteArray("%4%%4g%g4%%%A%%%") << true;
+}
+
+void TestLoading::aSliceEndsCloseToTheWantedSize_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::newRow("percent signs only") << QByteArray(64 << 10, '%');
+    QTest::newRow("escapes only") << QByteArray("%41").repeated(20000);
+    QTest::newRow("a percent sign before every escape") << QByteArray("%%41").repeated(20000);
+    QTest::newRow("escapes with one digit") << QByteArray("%4").repeated(30000);
+    QTest::newRow("line breaks only") << QByteArray("\r\n").repeated(30000);
+}
+
+void TestLoading::aSliceEndsCloseToTheWantedSize()
+{
+    // However the source runs, a slice takes at most the two bytes that
+    // finish an escape or a line break beyond what was wanted, so a long run
+    // never becomes one slice that blocks the window.
+    QFETCH(QByteArray, source);
+    for (qsizetype wanted : {1, 2, 3, 1000, 4096}) {
+        DisplaySlices slices(source, DisplaySlices::Source::FormData);
+        QByteArray joined;
+        while (!slices.atEnd()) {
+            const qsizetype before = slices.position();
+            joined += slices.nextBytes(wanted);
+            QVERIFY2(
+                slices.position() - before <= wanted + 2,
+                qPrintable(QStringLiteral("slice at %1 took %2 bytes").arg(before).arg(slices.position() - before)));
+        }
+        QCOMPARE(joined, decoded(source));
+    }
 }
 
 void TestLoading::slicesPutTogetherAreTheWholeText()

@@ -6,6 +6,8 @@
 
 namespace {
 
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
 // How many bytes at the end of `bytes` must wait for the next slice: a CR,
 // which may be the first half of a line break, or a UTF-8 sequence that is
 // not complete yet.
@@ -57,15 +59,23 @@ qsizetype DisplaySlices::cutAfter(qsizetype from, qsizetype wanted) const
 {
     const qsizetype size = m_source.size();
     qsizetype cut = std::min(size, from + std::max<qsizetype>(wanted, 1));
-    // Form data is cut where no escape is open: neither of the two bytes
-    // before the cut is a "%". Neither kind is cut between CR and LF.
+    // An escape is a "%" and two hexadecimal digits. A digit is never a "%",
+    // so every "%" is looked at by the decoder, and whether a cut falls inside
+    // an escape shows from the bytes around it alone: a run of "%" or of
+    // escapes can be cut between any two of them. Neither kind is cut between
+    // CR and LF.
+    auto hexAt = [&](qsizetype at) { return at < size && isHexDigit(m_source[at]); };
     auto cuttable = [&](qsizetype at) {
         if (at >= size)
             return true;
         if (m_source[at - 1] == '\r')
             return false;
-        if (m_kind == Source::FormData && (m_source[at - 1] == '%' || (at >= 2 && m_source[at - 2] == '%')))
-            return false;
+        if (m_kind == Source::FormData) {
+            if (m_source[at - 1] == '%' && hexAt(at) && hexAt(at + 1))
+                return false;
+            if (at >= 2 && m_source[at - 2] == '%' && hexAt(at - 1) && hexAt(at))
+                return false;
+        }
         return true;
     };
     while (!cuttable(cut))

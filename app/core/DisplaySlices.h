@@ -6,8 +6,8 @@
 //
 // The source is either form data, decoded as it is shown, or a message shown
 // as it is. The slices put together are exactly what showing the whole
-// source at once gives: a slice never ends inside an escape ("%" and the two
-// characters after it), between a CR and the LF after it, or inside a UTF-8
+// source at once gives: a slice never ends inside an escape ("%" and two
+// hexadecimal digits), between a CR and the LF after it, or inside a UTF-8
 // sequence. The code page is chosen for the whole source up front, by a
 // first pass over it that decodes and checks it without keeping the result.
 //

@@ -280,7 +280,16 @@ int makeSamples(const QString &folder)
         QFile file(QDir(folder).filePath(name));
         return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
     };
-    const bool ok = write(QStringLiteral("lines-1MB.att"), 1 << 20, true)
+    // One field of 30 MB of one character: "%" is a literal that the
+    // decoder must look at twice, "a" the plainest text there is.
+    auto fill = [&](const QString &name, qsizetype size, char c) {
+        QFile file(QDir(folder).filePath(name));
+        const QByteArray data(size, c);
+        return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+    };
+    const bool ok = fill(QStringLiteral("percent-30MB.att"), 30 << 20, '%')
+        && fill(QStringLiteral("letters-30MB.att"), 30 << 20, 'a')
+        && write(QStringLiteral("lines-1MB.att"), 1 << 20, true)
         && write(QStringLiteral("lines-10MB.att"), 10 << 20, true)
         && write(QStringLiteral("lines-100MB.att"), 100 << 20, true)
         && write(QStringLiteral("oneline-10MB.att"), 10 << 20, false);

@@ -6,8 +6,8 @@
 set -eu
 bench="$1/bench/bench_load"
 samples="${2:-${TMPDIR:-/tmp}/formwren-load-samples}"
-[ -f "$samples/lines-100MB.att" ] || "$bench" --make-samples "$samples"
-for file in lines-1MB lines-10MB lines-100MB oneline-10MB; do
+[ -f "$samples/percent-30MB.att" ] || "$bench" --make-samples "$samples"
+for file in lines-1MB lines-10MB lines-100MB oneline-10MB percent-30MB letters-30MB; do
     "$bench" "$samples/$file.att"
     "$bench" --floor "$samples/$file.att"
 done
