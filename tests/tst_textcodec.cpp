@@ -6,6 +6,17 @@
 #include <QTextDocument>
 
 using textcodec::Encoding;
+using textcodec::Marks;
+
+namespace {
+
+// The bytes read back, or a word that no byte string can be here.
+QByteArray readBack(QStringView shown, Encoding encoding, Marks marks = Marks::Bytes)
+{
+    return textcodec::fromDisplay(shown, encoding, marks).value_or("(does not fit)");
+}
+
+} // namespace
 
 class TestTextCodec : public QObject
 {
@@ -15,7 +26,9 @@ private Q_SLOTS:
     void showsBytesAndReadsThemBack_data();
     void showsBytesAndReadsThemBack();
     void randomBytesSurviveATextBox();
-    void typedCharactersOutsideTheCodePageAreKept();
+    void readingBackGivesOneEncodingOrNothing_data();
+    void readingBackGivesOneEncodingOrNothing();
+    void aSurrogatePairMayBeSplitBetweenPieces();
     void loadingNormalizesLineBreaks();
     void codePointsForPrintingKeepLineBreaks_data();
     void codePointsForPrintingKeepLineBreaks();
@@ -57,7 +70,7 @@ void TestTextCodec::showsBytesAndReadsThemBack()
 
     QPlainTextEdit box;
     box.setPlainText(display);
-    QCOMPARE(textcodec::fromDisplay(box.document()->toRawText(), Encoding(encoding)), bytes);
+    QCOMPARE(readBack(box.document()->toRawText(), Encoding(encoding)), bytes);
 }
 
 void TestTextCodec::randomBytesSurviveATextBox()
@@ -72,17 +85,60 @@ void TestTextCodec::randomBytesSurviveATextBox()
                                              : "\r\n\0\xC3\xA9\x80"[random.bounded(6)]);
         const Encoding encoding = textcodec::detect(bytes);
         box.setPlainText(textcodec::toDisplay(bytes, encoding));
-        QCOMPARE(textcodec::fromDisplay(box.document()->toRawText(), encoding), bytes);
+        QCOMPARE(readBack(box.document()->toRawText(), encoding), bytes);
     }
 }
 
-void TestTextCodec::typedCharactersOutsideTheCodePageAreKept()
+void TestTextCodec::readingBackGivesOneEncodingOrNothing_data()
 {
-    // Shown as Windows-1252, then the user adds a character that code page
-    // has no byte for: it comes back as UTF-8 rather than being dropped.
-    QCOMPARE(textcodec::fromDisplay(QStringLiteral("\u00E9\u4E2D"), Encoding::Windows1252),
-             QByteArray("\xE9\xE4\xB8\xAD"));
-    QCOMPARE(textcodec::fromDisplay(QStringLiteral("\U0001F600"), Encoding::Utf8), QByteArray("\xF0\x9F\x98\x80"));
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<int>("marks");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("Windows-1252 letters have their bytes")
+        << QStringLiteral(" \u00E4\u20AC\u0081") << int(Encoding::Windows1252) << int(Marks::Bytes)
+        << QByteArray(" \xE4\x80\x81");
+    QTest::newRow("a letter Windows-1252 lacks is not written in another encoding")
+        << QStringLiteral(" \u00E4\u03A9\u20AC") << int(Encoding::Windows1252) << int(Marks::Bytes)
+        << QByteArray("(does not fit)");
+    QTest::newRow("the same text as UTF-8 is UTF-8 throughout")
+        << QStringLiteral(" \u00E4\u03A9\u20AC") << int(Encoding::Utf8) << int(Marks::Bytes)
+        << QByteArray(" \xC3\xA4\xCE\xA9\xE2\x82\xAC");
+    QTest::newRow("a character outside the BMP as UTF-8")
+        << QStringLiteral("\U0001F600") << int(Encoding::Utf8) << int(Marks::Bytes) << QByteArray("\xF0\x9F\x98\x80");
+    QTest::newRow("the program's marks are bytes in either encoding")
+        << QStringLiteral("a\u2400b\u240Dc\u2028d\u2029e") << int(Encoding::Windows1252) << int(Marks::Bytes)
+        << QByteArray("a\0b\rc\nd\r\ne", 10);
+    QTest::newRow("typed marks are characters in UTF-8")
+        << QStringLiteral("a\u2400b\u240D") << int(Encoding::Utf8) << int(Marks::Characters)
+        << QByteArray("a\xE2\x90\x80"
+                      "b\xE2\x90\x8D");
+    QTest::newRow("typed marks are no Windows-1252") << QStringLiteral("a\u2400") << int(Encoding::Windows1252)
+                                                     << int(Marks::Characters) << QByteArray("(does not fit)");
+    QTest::newRow("line breaks stay line breaks when typed")
+        << QStringLiteral("a\nb\u2028c") << int(Encoding::Utf8) << int(Marks::Characters) << QByteArray("a\r\nb\nc");
+    QTest::newRow("a lone surrogate is a replacement character in UTF-8") << QString(QChar(0xD800))
+            + QLatin1Char('x') << int(Encoding::Utf8) << int(Marks::Bytes) << QByteArray("\xEF\xBF\xBDx");
+}
+
+void TestTextCodec::readingBackGivesOneEncodingOrNothing()
+{
+    QFETCH(QString, shown);
+    QFETCH(int, encoding);
+    QFETCH(int, marks);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(readBack(shown, Encoding(encoding), Marks(marks)), bytes);
+    const qsizetype outside = textcodec::firstOutside(shown, Encoding(encoding), Marks(marks));
+    QCOMPARE(outside < 0, bytes != "(does not fit)");
+}
+
+void TestTextCodec::aSurrogatePairMayBeSplitBetweenPieces()
+{
+    const QString face = QStringLiteral("\U0001F600");
+    textcodec::ByteWriter writer(Encoding::Utf8);
+    writer.append(QStringView(face).first(1));
+    writer.append(QStringView(face).sliced(1));
+    QCOMPARE(writer.take().value_or("(does not fit)"), QByteArray("\xF0\x9F\x98\x80"));
 }
 
 void TestTextCodec::loadingNormalizesLineBreaks()

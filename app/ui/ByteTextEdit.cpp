@@ -1,12 +1,15 @@
 #include "ByteTextEdit.h"
 
 #include "AtomicFile.h"
+#include "EditorAccessible.h"
+#include "EditorClipboard.h"
 #include "Error.h"
 #include "FormBuilder.h"
 #include "NativePath.h"
 
 #include <QDir>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
@@ -32,34 +35,31 @@ ByteTextEdit::ByteTextEdit(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(false);
+    watch(document());
+    editoraccessible::install();
 }
 
 namespace {
 
 // A text layout costs far more than linear time in the length of a paragraph,
 // and form data without "&" is one paragraph of megabytes. Such a paragraph is
-// shown as several blocks of at most this many characters; the blocks after
-// the first are marked as continuations, which read back with no line break
-// between them, so the bytes are unchanged.
+// shown as several blocks of at most this many characters, split by
+// separators of the editor's own (see EditorText.h).
 constexpr qsizetype kLongParagraph = 4096;
-constexpr int kContinuesPreviousBlock = 1;
 
-// Splits every paragraph of `shown` longer than kLongParagraph into pieces and
-// returns the numbers of the blocks that continue the block before, counting
-// from 0 for the block that `shown` starts in. `run` is the length of that
-// block's text so far on entry and the length of the last block on return, so
-// that a text given in slices is split as it would be in one piece.
-QList<int> splitLongParagraphs(QString &shown, qsizetype &run)
+// Where the paragraphs of `shown` longer than kLongParagraph are split: the
+// indexes in `shown` at which a block of the editor's own begins. `run` is the
+// length of the paragraph that `shown` continues on entry and the length of
+// its last paragraph on return, so that a text given in slices is split as it
+// would be in one piece.
+QList<qsizetype> longParagraphCuts(QStringView shown, qsizetype &run)
 {
-    QList<int> continuations;
+    QList<qsizetype> cuts;
     if (run + shown.size() <= kLongParagraph) {
         const qsizetype lastBreak = shown.lastIndexOf(QLatin1Char('\n'));
         run = lastBreak < 0 ? run + shown.size() : shown.size() - lastBreak - 1;
-        return continuations;
+        return cuts;
     }
-    QString out;
-    out.reserve(shown.size() + shown.size() / kLongParagraph + 2);
-    int block = 0;
     qsizetype start = 0;
     qsizetype used = run;
     while (start <= shown.size()) {
@@ -76,24 +76,31 @@ QList<int> splitLongParagraphs(QString &shown, qsizetype &run)
                 cut = blank + 1;
             if (cut > pieceStart && shown.at(cut - 1).isHighSurrogate())
                 --cut;
-            out.append(QStringView(shown).mid(pieceStart, cut - pieceStart));
-            out.append(QLatin1Char('\n'));
-            ++block;
-            continuations.append(block);
+            cuts.append(cut);
             pieceStart = cut;
             used = 0;
         }
-        out.append(QStringView(shown).mid(pieceStart, end - pieceStart));
         run = used + (end - pieceStart);
         used = 0;
-        if (end < shown.size()) {
-            out.append(QLatin1Char('\n'));
-            ++block;
-        }
         start = end + 1;
     }
-    shown = std::move(out);
-    return continuations;
+    return cuts;
+}
+
+// Inserts `shown` at `cursor`, with the editor's own separators where long
+// paragraphs are split; see longParagraphCuts for `run`.
+void insertShown(QTextCursor &cursor, QStringView shown, qsizetype &run)
+{
+    QTextCharFormat continuation;
+    continuation.setProperty(editortext::kContinuation, true);
+    const QTextCharFormat plain;
+    qsizetype from = 0;
+    for (qsizetype cut : longParagraphCuts(shown, run)) {
+        cursor.insertText(shown.mid(from, cut - from).toString(), plain);
+        cursor.insertBlock(QTextBlockFormat(), continuation);
+        from = cut;
+    }
+    cursor.insertText(shown.mid(from).toString(), plain);
 }
 
 // How much of the source goes into one slice, and how long the editor may
@@ -103,19 +110,36 @@ constexpr int kLoadBudgetMs = 15;
 
 } // namespace
 
+std::optional<QByteArray> ByteTextEdit::bytes(textcodec::Encoding encoding) const
+{
+    textcodec::ByteWriter writer(encoding, document()->characterCount());
+    editortext::visit(*document(), [&](QStringView text, editortext::Piece piece) {
+        writer.append(text,
+                      piece == editortext::Piece::TypedText ? textcodec::Marks::Characters : textcodec::Marks::Bytes);
+    });
+    return writer.take();
+}
+
 QByteArray ByteTextEdit::bytes() const
 {
-    // Block by block, because continuation blocks join without a break.
-    // QTextBlock::text() keeps no-break spaces and line separators that
-    // toPlainText() would rewrite, so the bytes come back exactly.
-    QString raw;
-    raw.reserve(document()->characterCount());
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        if (block != document()->begin() && block.userState() != kContinuesPreviousBlock)
-            raw.append(QChar(textcodec::kParagraphSeparator));
-        raw.append(block.text());
-    }
-    return textcodec::fromDisplay(raw, m_encoding);
+    if (std::optional<QByteArray> shown = bytes(m_encoding))
+        return std::move(*shown);
+    return *bytes(textcodec::Encoding::Utf8);
+}
+
+QString ByteTextEdit::characterOutsideEncoding() const
+{
+    QString found;
+    editortext::visit(*document(), [&](QStringView text, editortext::Piece piece) {
+        if (!found.isEmpty())
+            return;
+        const auto marks = piece == editortext::Piece::TypedText ? textcodec::Marks::Characters
+                                                                 : textcodec::Marks::Bytes;
+        const qsizetype at = textcodec::firstOutside(text, m_encoding, marks);
+        if (at >= 0)
+            found = text.mid(at, text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1).toString();
+    });
+    return found;
 }
 
 void ByteTextEdit::setBytes(QByteArrayView bytes)
@@ -123,12 +147,15 @@ void ByteTextEdit::setBytes(QByteArrayView bytes)
     if (isLoading())
         cancelLoad();
     m_encoding = textcodec::detect(bytes);
-    QString shown = textcodec::toDisplay(bytes, m_encoding);
+    // Setting a text is no edit the user could undo.
+    setPlainText(QString());
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
     qsizetype run = 0;
-    const QList<int> continuations = splitLongParagraphs(shown, run);
-    setPlainText(shown);
-    for (int number : continuations)
-        document()->findBlockByNumber(number).setUserState(kContinuesPreviousBlock);
+    insertShown(cursor, textcodec::toDisplay(bytes, m_encoding), run);
+    document()->setUndoRedoEnabled(true);
+    document()->setModified(false);
+    moveCursor(QTextCursor::Start);
 }
 
 struct ByteTextEdit::Load
@@ -166,6 +193,7 @@ void ByteTextEdit::beginLoad(std::unique_ptr<DisplaySlices> slices)
     // another one; this one is kept until the load ends.
     load->previous->setParent(this);
     setDocument(fresh);
+    watch(fresh);
     m_encoding = load->slices->encoding();
     setReadOnly(true);
     m_load = std::move(load);
@@ -182,14 +210,10 @@ void ByteTextEdit::beginLoad(std::unique_ptr<DisplaySlices> slices)
 
 void ByteTextEdit::appendSlice()
 {
-    QString shown = m_load->slices->next(kSliceBytes);
-    const int base = document()->blockCount() - 1;
-    const QList<int> continuations = splitLongParagraphs(shown, m_load->run);
+    const QString shown = m_load->slices->next(kSliceBytes);
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    end.insertText(shown);
-    for (int number : continuations)
-        document()->findBlockByNumber(base + number).setUserState(kContinuesPreviousBlock);
+    insertShown(end, shown, m_load->run);
 }
 
 void ByteTextEdit::loadSome()
@@ -225,6 +249,7 @@ void ByteTextEdit::endLoad(bool completed)
         delete load->previous;
     } else {
         setDocument(load->previous);
+        m_offsets.reset();
         m_encoding = load->previousEncoding;
         delete loaded;
     }
@@ -246,11 +271,76 @@ void ByteTextEdit::loadFromFile(const QString &path)
     beginLoad(std::make_unique<DisplaySlices>(readTextFile(path), DisplaySlices::Source::Message));
 }
 
-void ByteTextEdit::saveToFile(const QString &path) const
+void ByteTextEdit::saveToFile(const QString &path) { saveToFile(path, m_encoding); }
+
+void ByteTextEdit::saveToFile(const QString &path, textcodec::Encoding encoding)
 {
-    if (const Result<void> written = writeFileAtomically(path, bytes()); !written)
-        throw FileCreateError(
-            QStringLiteral("Cannot create file %1 (%2)").arg(QDir::toNativeSeparators(path), written.error().reason));
+    const QString name = QDir::toNativeSeparators(path);
+    const std::optional<QByteArray> text = bytes(encoding);
+    if (!text)
+        throw FileCreateError(QStringLiteral("Cannot create file %1 (the text has characters that %2 cannot hold)")
+                                  .arg(name, textcodec::encodingName(encoding)));
+    if (const Result<void> written = writeFileAtomically(path, *text); !written)
+        throw FileCreateError(QStringLiteral("Cannot create file %1 (%2)").arg(name, written.error().reason));
+    m_encoding = encoding;
+}
+
+const editortext::OffsetMap &ByteTextEdit::offsets() const
+{
+    if (!m_offsets)
+        m_offsets.emplace(*document());
+    return *m_offsets;
+}
+
+void ByteTextEdit::watch(QTextDocument *document)
+{
+    m_offsets.reset();
+    connect(document, &QTextDocument::contentsChanged, this, &ByteTextEdit::forgetOffsets, Qt::UniqueConnection);
+}
+
+namespace {
+
+// The format of what the user inserts at `cursor`: that of the text before
+// it, as Qt gives it, but never a separator of the editor's own, and marks
+// that are the user's characters.
+QTextCharFormat userFormat(const QTextCursor &cursor)
+{
+    QTextCharFormat format = cursor.charFormat();
+    format.clearProperty(editortext::kContinuation);
+    format.setProperty(editortext::kTypedCharacter, true);
+    return format;
+}
+
+} // namespace
+
+void ByteTextEdit::insertAsUser(QTextCursor &cursor, const QString &text, const QList<qint32> &programMarks)
+{
+    // A plain insert is no edit block of its own, so that Qt merges typing
+    // into one step of undo as it does for its own.
+    const QTextCharFormat format = userFormat(cursor);
+    if (programMarks.isEmpty()) {
+        cursor.insertText(text, format);
+        return;
+    }
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const int start = cursor.position();
+    cursor.insertText(text, format);
+    QTextCharFormat program = format;
+    program.clearProperty(editortext::kTypedCharacter);
+    QTextCursor mark(document());
+    for (qint32 offset : programMarks) {
+        mark.setPosition(start + offset);
+        mark.setPosition(start + offset + 1, QTextCursor::KeepAnchor);
+        mark.setCharFormat(program);
+    }
+    cursor.endEditBlock();
+}
+
+QMimeData *ByteTextEdit::createMimeDataFromSelection() const
+{
+    const QTextCursor selection = textCursor();
+    return editorclipboard::mimeData(*document(), selection.selectionStart(), selection.selectionEnd());
 }
 
 bool ByteTextEdit::canInsertFromMimeData(const QMimeData *source) const
@@ -262,27 +352,35 @@ bool ByteTextEdit::canInsertFromMimeData(const QMimeData *source) const
 
 void ByteTextEdit::insertFromMimeData(const QMimeData *source)
 {
-    // Paste (the keys, the context menu, a middle click) only ever inserts
-    // text at the caret: the clipboard's plain text when it has one, else
-    // the local paths of the files a file manager copied. Opening a file
-    // would replace the document in a way Undo cannot bring back.
-    // QMimeData::text() would make up text from the file addresses, so the
-    // clipboard's own plain text is looked for by its format. Nothing goes
-    // into a text that is read-only, such as one still loading.
-    if (isReadOnly())
+    // Paste (the keys, the context menu, a middle click) and a drop only ever
+    // insert text at the caret: the editor's own text as it was, the plain
+    // text when there is one, else the local paths of the files a file
+    // manager copied. Opening a file would replace the document in a way
+    // Undo cannot bring back. Nothing goes into a text that is read-only,
+    // such as one still loading.
+    if (!source || isReadOnly())
         return;
-    const auto formats = source ? source->formats() : QStringList();
-    const bool plainText = std::any_of(formats.cbegin(), formats.cend(), [](const QString &format) {
-        return format.startsWith(QLatin1String("text/plain"));
-    });
-    if (source && !plainText) {
-        const QStringList files = localFiles(source);
-        if (!files.isEmpty()) {
-            insertPlainText(nativepath::display(files.join(QLatin1Char('\n'))));
-            return;
-        }
+    QString text;
+    QList<qint32> programMarks;
+    if (std::optional<editorclipboard::EditorText> own = editorclipboard::editorText(source)) {
+        text = std::move(own->raw);
+        programMarks = std::move(own->programMarks);
+    } else {
+        // QMimeData::text() would make up text from the file addresses, so
+        // the plain text is looked for by its format. A name that is not
+        // UTF-8 is inserted in its readable form.
+        const auto formats = source->formats();
+        const bool plainText = std::any_of(formats.cbegin(), formats.cend(), [](const QString &format) {
+            return format.startsWith(QLatin1String("text/plain"));
+        });
+        text = plainText ? source->text() : nativepath::display(localFiles(source).join(QLatin1Char('\n')));
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    if (text.isEmpty())
+        return;
+    QTextCursor cursor = textCursor();
+    insertAsUser(cursor, text, programMarks);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void ByteTextEdit::dropEvent(QDropEvent *event)
@@ -296,4 +394,70 @@ void ByteTextEdit::dropEvent(QDropEvent *event)
     }
     event->acceptProposedAction();
     Q_EMIT filesDropped(files);
+}
+
+void ByteTextEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (deleteAcrossContinuation(event) || insertTyped(event))
+        return;
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+bool ByteTextEdit::insertTyped(QKeyEvent *event)
+{
+    // Typed text and line breaks go in with the user's format; Qt's own
+    // typing would take the format of the text before the caret. Typing
+    // stays one step of undo, as Qt merges inserts of the same format.
+    if (isReadOnly() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    QString text;
+    if (event->matches(QKeySequence::InsertParagraphSeparator))
+        text = QStringLiteral("\n");
+    else if (event->matches(QKeySequence::InsertLineSeparator))
+        text = QChar(textcodec::kLineSeparator);
+    else if (!event->text().isEmpty() && std::all_of(event->text().cbegin(), event->text().cend(), [](QChar c) {
+                 return c.isPrint() || c == QLatin1Char('\t');
+             }))
+        text = event->text();
+    if (text.isEmpty())
+        return false;
+    QTextCursor cursor = textCursor();
+    insertAsUser(cursor, text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    event->accept();
+    return true;
+}
+
+void ByteTextEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // The text an input method commits goes in as typed text.
+    if (!isReadOnly() && !textCursor().hasSelection())
+        setCurrentCharFormat(userFormat(textCursor()));
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+bool ByteTextEdit::deleteAcrossContinuation(QKeyEvent *event)
+{
+    // Backspace at the start of a block that continues the one before, or
+    // Delete at the end of the block before it, deletes the character the
+    // user sees there, not the editor's own separator between them.
+    QTextCursor cursor = textCursor();
+    if (isReadOnly() || cursor.hasSelection() || event->modifiers() != Qt::NoModifier)
+        return false;
+    const QTextBlock block = cursor.block();
+    if (event->key() == Qt::Key_Backspace && cursor.atBlockStart()
+        && block.charFormat().boolProperty(editortext::kContinuation) && block.position() >= 2) {
+        cursor.setPosition(block.position() - 1);
+        cursor.deletePreviousChar();
+        return true;
+    }
+    const QTextBlock next = block.next();
+    if (event->key() == Qt::Key_Delete && cursor.atBlockEnd() && next.isValid() && next.length() > 1
+        && next.charFormat().boolProperty(editortext::kContinuation)) {
+        cursor.setPosition(next.position());
+        cursor.deleteChar();
+        return true;
+    }
+    return false;
 }

@@ -2,21 +2,29 @@
 
 // The plain-text editor box of the main window. It holds the program's
 // document as bytes: what the commands put in is what they read back, byte
-// for byte, whatever the code page (see textcodec for how bytes are shown).
+// for byte, whatever the code page (see textcodec for how bytes are shown and
+// EditorText for how the document is read).
 //
 // Loading a file turns every line break into CR LF, as a text box does when
-// it reads a text file; saving writes the bytes atomically. Failures throw the
-// program's errors with the messages the user sees.
+// it reads a text file; saving writes the bytes atomically, in the one
+// encoding the text is shown in. Every read of the text (saving, copying,
+// dragging, the accessible text) leaves out the block separators the editor
+// adds to long paragraphs. Failures throw the program's errors with the
+// messages the user sees.
 
 #include "DisplaySlices.h"
+#include "EditorText.h"
 #include "TextCodec.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QMimeData;
 
@@ -28,8 +36,18 @@ public:
     explicit ByteTextEdit(QWidget *parent = nullptr);
     ~ByteTextEdit() override;
 
-    // The whole text as bytes, lines ending with CR LF.
+    // The whole text as bytes, lines ending with CR LF, in one encoding: the
+    // one it is shown in when every character has bytes in it, else UTF-8
+    // throughout. What the program's own reads of the text (decoding it
+    // again, printing) take.
     QByteArray bytes() const;
+    // The whole text as bytes under `encoding`, or nothing when a character
+    // has no bytes in it.
+    std::optional<QByteArray> bytes(textcodec::Encoding encoding) const;
+    // The first character that encoding() has no bytes for, or an empty
+    // string when every character fits.
+    QString characterOutsideEncoding() const;
+    bool fitsEncoding() const { return characterOutsideEncoding().isEmpty(); }
     // Replaces the whole text.
     void setBytes(QByteArrayView bytes);
 
@@ -52,11 +70,23 @@ public:
     void beginLoad(std::unique_ptr<DisplaySlices> slices);
     bool isLoading() const { return m_load != nullptr; }
     void cancelLoad();
-    // Writes the whole text to `path`; throws FileCreateError
-    // ("Cannot create file %s") and leaves any existing file as it was.
-    void saveToFile(const QString &path) const;
+    // Writes the whole text to `path` in encoding(); throws FileCreateError
+    // ("Cannot create file %s") and leaves any existing file as it was,
+    // also when a character has no bytes in that encoding.
+    void saveToFile(const QString &path);
+    // The same in `encoding`, which the text is in from then on.
+    void saveToFile(const QString &path, textcodec::Encoding encoding);
 
     textcodec::Encoding encoding() const { return m_encoding; }
+
+    // Offsets of the text as it reads against positions in the document.
+    const editortext::OffsetMap &offsets() const;
+    // Inserts `text` at `cursor` (over its selection) as the user's: the marks
+    // in it are characters of the text, not the program's marks for bytes,
+    // except at the offsets `programMarks` lists. One step of undo. Typing,
+    // input methods, pasting, dropping and the accessible text's edits all
+    // insert this way.
+    void insertAsUser(QTextCursor &cursor, const QString &text, const QList<qint32> &programMarks = {});
 
 Q_SIGNALS:
     // Local files were dropped on the box. They are never inserted as text
@@ -68,17 +98,25 @@ Q_SIGNALS:
     void loadEnded(bool completed);
 
 protected:
+    QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     struct Load;
     void appendSlice();
     void loadSome();
     void endLoad(bool completed);
+    void watch(QTextDocument *document);
+    void forgetOffsets() { m_offsets.reset(); }
+    bool insertTyped(QKeyEvent *event);
+    bool deleteAcrossContinuation(QKeyEvent *event);
 
     textcodec::Encoding m_encoding = textcodec::Encoding::Utf8;
     std::unique_ptr<Load> m_load;
     QTimer m_loadTimer;
+    mutable std::optional<editortext::OffsetMap> m_offsets;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace textcodec {
 namespace {
@@ -46,11 +47,11 @@ char16_t windows1252ToUnicode(unsigned char byte) { return codepage::windows1252
 
 namespace {
 
-enum class Marks { Allowed, Refused };
+enum class MarkCharacters { Allowed, Refused };
 
-// True when `bytes` is well-formed UTF-8 and, with Marks::Refused, holds none
+// True when `bytes` is well-formed UTF-8 and, with MarkCharacters::Refused, holds none
 // of the characters the text box uses as marks.
-bool scanUtf8(QByteArrayView bytes, Marks marks)
+bool scanUtf8(QByteArrayView bytes, MarkCharacters marks)
 {
     auto p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto end = p + bytes.size();
@@ -66,7 +67,7 @@ bool scanUtf8(QByteArrayView bytes, Marks marks)
             continue;
         }
         const int len = codepage::utf8SequenceLength(p, end);
-        if (len == 0 || (marks == Marks::Refused && isMark(codepage::decodeUtf8Sequence(p, len))))
+        if (len == 0 || (marks == MarkCharacters::Refused && isMark(codepage::decodeUtf8Sequence(p, len))))
             return false;
         p += len;
     }
@@ -75,11 +76,11 @@ bool scanUtf8(QByteArrayView bytes, Marks marks)
 
 } // namespace
 
-bool isValidUtf8(QByteArrayView bytes) { return scanUtf8(bytes, Marks::Allowed); }
+bool isValidUtf8(QByteArrayView bytes) { return scanUtf8(bytes, MarkCharacters::Allowed); }
 
 Encoding detect(QByteArrayView bytes)
 {
-    return scanUtf8(bytes, Marks::Refused) ? Encoding::Utf8 : Encoding::Windows1252;
+    return scanUtf8(bytes, MarkCharacters::Refused) ? Encoding::Utf8 : Encoding::Windows1252;
 }
 
 QString toDisplay(QByteArrayView bytes, Encoding encoding)
@@ -142,54 +143,105 @@ void appendCodePoints(std::u32string &out, QByteArrayView bytes, Encoding encodi
     }
 }
 
-QByteArray fromDisplay(QStringView rawText, Encoding encoding)
+namespace {
+
+// The bytes of a mark or line break, or an empty view for any other
+// character.
+QByteArrayView markBytes(char16_t c, Marks marks)
 {
-    QByteArray out;
-    out.reserve(rawText.size() + rawText.size() / 16);
-    const qsizetype n = rawText.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = rawText[i].unicode();
-        if (c < 0x80) {
-            if (c == '\n') {
-                out.append("\r\n", 2);
-            } else {
-                out.append(char(c));
-            }
-            continue;
-        }
-        switch (c) {
-        case kParagraphSeparator:
-            out.append("\r\n", 2);
-            continue;
-        case kLineSeparator:
-            out.append('\n');
-            continue;
-        case kCarriageReturnMark:
-            out.append('\r');
-            continue;
-        case kNullMark:
-            out.append('\0');
-            continue;
-        default:
-            break;
-        }
-        if (encoding == Encoding::Windows1252) {
-            const int byte = unicodeToWindows1252(c);
-            if (byte >= 0) {
-                out.append(char(byte));
+    switch (c) {
+    case '\n':
+    case kParagraphSeparator:
+        return "\r\n";
+    case kLineSeparator:
+        return "\n";
+    case kCarriageReturnMark:
+        return marks == Marks::Bytes ? QByteArrayView("\r") : QByteArrayView();
+    case kNullMark:
+        return marks == Marks::Bytes ? QByteArrayView("\0", 1) : QByteArrayView();
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+qsizetype firstOutside(QStringView shown, Encoding encoding, Marks marks)
+{
+    if (encoding == Encoding::Utf8)
+        return -1;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const char16_t c = shown[i].unicode();
+        if (unicodeToWindows1252(c) < 0 && markBytes(c, marks).isEmpty())
+            return i;
+    }
+    return -1;
+}
+
+QString encodingName(Encoding encoding)
+{
+    return encoding == Encoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252");
+}
+
+ByteWriter::ByteWriter(Encoding encoding, qsizetype expectedSize)
+    : m_encoding(encoding)
+{
+    m_out.reserve(expectedSize + expectedSize / 16);
+}
+
+void ByteWriter::appendCodePoint(char32_t cp)
+{
+    if (m_encoding == Encoding::Utf8) {
+        appendUtf8(m_out, cp);
+        return;
+    }
+    const int byte = cp < 0x10000 ? unicodeToWindows1252(char16_t(cp)) : -1;
+    if (byte < 0)
+        m_fits = false;
+    else
+        m_out.append(char(byte));
+}
+
+void ByteWriter::append(QStringView shown, Marks marks)
+{
+    const qsizetype n = shown.size();
+    for (qsizetype i = 0; i < n && m_fits; ++i) {
+        const char16_t c = shown[i].unicode();
+        if (m_highSurrogate) {
+            const char16_t high = std::exchange(m_highSurrogate, 0);
+            if (QChar::isLowSurrogate(c)) {
+                appendCodePoint(QChar::surrogateToUcs4(high, c));
                 continue;
             }
+            appendCodePoint(0xFFFD);
         }
-        char32_t cp = c;
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(rawText[i + 1].unicode())) {
-            cp = QChar::surrogateToUcs4(c, rawText[i + 1].unicode());
-            ++i;
-        } else if (QChar::isSurrogate(c)) {
-            cp = 0xFFFD;
+        if (c < 0x80 && c != '\n') {
+            m_out.append(char(c));
+        } else if (const QByteArrayView mark = markBytes(c, marks); !mark.isEmpty()) {
+            m_out.append(mark);
+        } else if (QChar::isHighSurrogate(c)) {
+            m_highSurrogate = c;
+        } else {
+            appendCodePoint(QChar::isLowSurrogate(c) ? 0xFFFD : c);
         }
-        appendUtf8(out, cp);
     }
-    return out;
+}
+
+std::optional<QByteArray> ByteWriter::take()
+{
+    if (m_highSurrogate)
+        appendCodePoint(0xFFFD);
+    m_highSurrogate = 0;
+    if (!m_fits)
+        return std::nullopt;
+    return std::move(m_out);
+}
+
+std::optional<QByteArray> fromDisplay(QStringView rawText, Encoding encoding, Marks marks)
+{
+    ByteWriter writer(encoding, rawText.size());
+    writer.append(rawText, marks);
+    return writer.take();
 }
 
 QByteArray normalizeLineBreaks(QByteArrayView bytes)

@@ -14,8 +14,10 @@
 // of those four characters is shown as Windows-1252 instead, so reading the
 // text back always gives exactly the bytes that were put in.
 //
-// Characters the user types that the chosen code page cannot hold are read
-// back as UTF-8, so nothing the user sees is lost. This class knows nothing
+// Text read back has one encoding: a character the chosen code page cannot
+// hold is reported, never written in another encoding. The marks are the
+// program's only where it put them; the same characters typed by the user
+// are read back as themselves (Marks::Characters). This class knows nothing
 // about widgets; the editor uses it on both sides.
 
 #include <QByteArray>
@@ -23,6 +25,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <string>
 
 namespace textcodec {
@@ -44,8 +47,45 @@ Encoding detect(QByteArrayView bytes);
 // The text to give the text box, under the encoding `detect` chooses.
 QString toDisplay(QByteArrayView bytes, Encoding encoding);
 
-// The bytes for the text box's raw text (QTextDocument::toRawText()).
-QByteArray fromDisplay(QStringView rawText, Encoding encoding);
+// How the marks U+240D and U+2400 of a shown text are read back: as the lone
+// CR and the zero byte the program shows with them, or as the characters
+// themselves, which is what the user typed.
+enum class Marks { Bytes, Characters };
+
+// The index of the first character of `shown` that has no bytes under
+// `encoding`, or -1 when every one has.
+qsizetype firstOutside(QStringView shown, Encoding encoding, Marks marks = Marks::Bytes);
+
+// The encoding's name as the user reads it: "UTF-8", "Windows-1252".
+QString encodingName(Encoding encoding);
+
+// Writes shown text as the bytes of one encoding, a piece at a time: "\n" and
+// U+2029 as CR LF, U+2028 as LF, and the marks as `marks` says. A surrogate
+// pair may be split between two pieces; a lone surrogate is written as
+// U+FFFD under UTF-8.
+class ByteWriter
+{
+public:
+    explicit ByteWriter(Encoding encoding, qsizetype expectedSize = 0);
+    void append(QStringView shown, Marks marks = Marks::Bytes);
+    // False once a character had no bytes under the encoding; what comes
+    // after it is not written.
+    bool fits() const { return m_fits; }
+    // The bytes, or nothing when a character did not fit.
+    std::optional<QByteArray> take();
+
+private:
+    void appendCodePoint(char32_t cp);
+
+    Encoding m_encoding;
+    QByteArray m_out;
+    char16_t m_highSurrogate = 0;
+    bool m_fits = true;
+};
+
+// The bytes for the text box's raw text (QTextDocument::toRawText()), or
+// nothing when a character has no bytes under `encoding`.
+std::optional<QByteArray> fromDisplay(QStringView rawText, Encoding encoding, Marks marks = Marks::Bytes);
 
 // One code point of Windows-1252, as shown; for printing byte by byte.
 char16_t windows1252ToUnicode(unsigned char byte);
