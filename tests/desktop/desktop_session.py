@@ -424,6 +424,40 @@ class Run:
         time.sleep(0.3)
         assert self.screen.text_of(editor) == after, "paste replaced the document"
 
+    def case_a_long_field_reads_and_copies_without_extra_line_breaks(self, case):
+        # A field far longer than the editor's blocks of 4,096 characters.
+        field = "".join("%05d" % i for i in range(3380))[:16896]
+        path = case.file("Postdata.att", ("a=1&long=" + field + "&b=2").encode())
+        expected = "a=1\nlong=" + field + "\nb=2"
+        first = case.start(path)
+        app = self.screen.application(first)
+        editor = self.screen.editor(app)
+        self.screen.wait_for_text(editor, expected, "the long field, read through the accessible text")
+        text = editor.queryText()
+        offset = len("a=1\nlong=") + 3 * 4096 + 7
+        text.setCaretOffset(offset)
+        assert text.caretOffset == offset, "the caret went to %d, not %d" % (text.caretOffset, offset)
+        assert text.getText(offset, offset + 10) == expected[offset:offset + 10], "the text at the caret differs"
+        if not self.x11:
+            return None
+        # Select all and copy with the keys; the clipboard and the primary
+        # selection hold the text itself.
+        self.focus_window(case, first, "Formwren 1.0")
+        editor.queryComponent().grabFocus()
+        wait_for(lambda: editor.getState().contains(self.screen.pyatspi.STATE_FOCUSED), "the focus in the editor")
+        self.xdotool(case, "key", "--clearmodifiers", "ctrl+a")
+        self.xdotool(case, "key", "--clearmodifiers", "ctrl+c")
+        for selection in ("clipboard", "primary"):
+            copied = lambda: subprocess.run(["xclip", "-o", "-selection", selection], env=case.env,
+                                            capture_output=True, timeout=TIMEOUT).stdout.decode()
+            wait_for(lambda: copied() == expected, "the copied text as the %s selection" % selection,
+                     seen=lambda: "%d characters, %d line breaks" % (len(copied()), copied().count("\n")))
+        # Pasted over itself, the text stays the same.
+        self.xdotool(case, "key", "--clearmodifiers", "ctrl+v")
+        time.sleep(0.5)
+        self.screen.wait_for_text(editor, expected, "the text pasted over itself")
+        return None
+
     def case_alt_s_presses_the_save_button(self, case):
         if not self.x11:
             return "weston's headless backend has no keyboard"
