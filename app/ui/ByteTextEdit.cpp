@@ -94,6 +94,8 @@ void insertShown(QTextCursor &cursor, QStringView shown, qsizetype &run)
     QTextCharFormat continuation;
     continuation.setProperty(editortext::kContinuation, true);
     const QTextCharFormat plain;
+    // One change for the editor's layout to follow, not one per piece.
+    cursor.beginEditBlock();
     qsizetype from = 0;
     for (qsizetype cut : longParagraphCuts(shown, run)) {
         cursor.insertText(shown.mid(from, cut - from).toString(), plain);
@@ -101,6 +103,7 @@ void insertShown(QTextCursor &cursor, QStringView shown, qsizetype &run)
         from = cut;
     }
     cursor.insertText(shown.mid(from).toString(), plain);
+    cursor.endEditBlock();
 }
 
 // How much of the source goes into one slice, and how long the editor may
