@@ -133,6 +133,8 @@ QByteArray ByteTextEdit::bytes() const
 QString ByteTextEdit::characterOutsideEncoding() const
 {
     QString found;
+    if (m_encoding == textcodec::Encoding::Utf8)
+        return found; // UTF-8 holds every character
     editortext::visit(*document(), [&](QStringView text, editortext::Piece piece) {
         if (!found.isEmpty())
             return;
