@@ -8,6 +8,7 @@
 #include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
+#include "WorkProgress.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -35,6 +36,22 @@ QByteArray longFormData()
         data += "field" + QByteArray::number(i) + "=J%C3%BCrgen+M%C3%BCller%26Co&";
     return data + "last=1";
 }
+
+// Stops the work at its first report, as Cancel in the progress dialog does.
+class StopAtOnce : public WorkProgress
+{
+public:
+    void begin(qint64 steps) override { total = steps; }
+    bool advance(qint64) override
+    {
+        ++reports;
+        return false;
+    }
+    void end() override { ended = true; }
+    qint64 total = 0;
+    int reports = 0;
+    bool ended = false;
+};
 
 // What the test saw while a dialog of the command under test was open.
 struct SeenInDialog
@@ -65,6 +82,9 @@ private Q_SLOTS:
     void aFileListIsNotPastedIntoALoadingText();
     void aDropDuringALoadWaitsForIt();
     void theReplaceQuestionKeepsTheEditsOnEnter();
+    void aStoppedSaveWritesNothing();
+    void aSaveOfATextThatOutgrewItsEncodingAsksForUtf8_data();
+    void aSaveOfATextThatOutgrewItsEncodingAsksForUtf8();
 
 private:
     QString file(const QString &name, const QByteArray &bytes);
@@ -276,6 +296,55 @@ void TestDocumentState::theReplaceQuestionKeepsTheEditsOnEnter()
     QTRY_VERIFY(answer.answered());
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("a=1 edited"));
+}
+
+void TestDocumentState::aStoppedSaveWritesNothing()
+{
+    const QString path = m_dir.filePath(QStringLiteral("kept.txt"));
+    testsupport::writeBytes(path, "the old file");
+    Form1->RichEdit1->setBytes(decoded(longFormData()));
+    StopAtOnce stop;
+    QVERIFY(!Form1->RichEdit1->saveToFile(path, Form1->RichEdit1->encoding(), &stop));
+    QCOMPARE(stop.reports, 1);
+    QVERIFY(stop.ended);
+    QVERIFY(stop.total > 2000000);
+    QCOMPARE(testsupport::fileBytes(path), QByteArray("the old file"));
+}
+
+void TestDocumentState::aSaveOfATextThatOutgrewItsEncodingAsksForUtf8_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QByteArray>("saved");
+    // Shown as Windows-1252 (E4 is no UTF-8); the user types a Greek omega.
+    QTest::newRow("yes saves the whole text as UTF-8") << true << QByteArray("a=\xC3\xA4 \xCE\xA9");
+    QTest::newRow("no saves nothing") << false << QByteArray();
+}
+
+void TestDocumentState::aSaveOfATextThatOutgrewItsEncodingAsksForUtf8()
+{
+    QFETCH(bool, yes);
+    QFETCH(QByteArray, saved);
+    const QString path = m_dir.filePath(QStringLiteral("message-%1.txt").arg(yes ? "yes" : "no"));
+    Form1->show();
+    QTRY_VERIFY(Form1->startupWorkDone());
+    Form1->openAndDecode(file(QStringLiteral("latin.att"), "a=%E4"));
+    QCOMPARE(Form1->RichEdit1->encoding(), textcodec::Encoding::Windows1252);
+    Form1->RichEdit1->moveCursor(QTextCursor::End);
+    Form1->RichEdit1->insertPlainText(QStringLiteral(" \u03A9"));
+    testsupport::ModalAnswer name([&](QWidget *dialog) { testsupport::typeAndAccept(dialog, path); }, "QFileDialog");
+    testsupport::ModalAnswer question(
+        [yes](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        },
+        "QMessageBox");
+    Form1->Button2->click();
+    QVERIFY(name.answered());
+    QVERIFY(question.answered());
+    QVERIFY2(question.seenText().contains(QStringLiteral("UTF-8")), qPrintable(question.seenText()));
+    QCOMPARE(QFile::exists(path), yes);
+    QCOMPARE(testsupport::fileBytes(path), saved);
+    QCOMPARE(Form1->RichEdit1->document()->isModified(), !yes);
 }
 
 FORMWREN_TEST_MAIN_WITH_APP(TestDocumentState, TApplication)

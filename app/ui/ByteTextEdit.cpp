@@ -6,6 +6,7 @@
 #include "Error.h"
 #include "FormBuilder.h"
 #include "NativePath.h"
+#include "WorkProgress.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -115,11 +116,37 @@ constexpr int kLoadBudgetMs = 15;
 
 std::optional<QByteArray> ByteTextEdit::bytes(textcodec::Encoding encoding) const
 {
-    textcodec::ByteWriter writer(encoding, document()->characterCount());
+    bool stopped = false;
+    return collectBytes(encoding, nullptr, stopped);
+}
+
+std::optional<QByteArray> ByteTextEdit::collectBytes(textcodec::Encoding encoding, WorkProgress *progress,
+                                                     bool &stopped) const
+{
+    // Progress is told every so many characters: often enough for a smooth
+    // bar, rarely enough to cost nothing next to the conversion.
+    constexpr qint64 kProgressStride = qint64(1) << 20;
+    const qint64 total = document()->characterCount();
+    textcodec::ByteWriter writer(encoding, total);
+    qint64 done = 0;
+    qint64 nextReport = kProgressStride;
+    if (progress)
+        progress->begin(total);
     editortext::visit(*document(), [&](QStringView text, editortext::Piece piece) {
+        if (stopped)
+            return;
         writer.append(text,
                       piece == editortext::Piece::TypedText ? textcodec::Marks::Characters : textcodec::Marks::Bytes);
+        done += text.size();
+        if (progress && done >= nextReport) {
+            nextReport = done + kProgressStride;
+            stopped = !progress->advance(std::min(done, total));
+        }
     });
+    if (progress)
+        progress->end();
+    if (stopped)
+        return std::nullopt;
     return writer.take();
 }
 
@@ -280,14 +307,23 @@ void ByteTextEdit::saveToFile(const QString &path) { saveToFile(path, m_encoding
 
 void ByteTextEdit::saveToFile(const QString &path, textcodec::Encoding encoding)
 {
+    saveToFile(path, encoding, nullptr);
+}
+
+bool ByteTextEdit::saveToFile(const QString &path, textcodec::Encoding encoding, WorkProgress *progress)
+{
     const QString name = QDir::toNativeSeparators(path);
-    const std::optional<QByteArray> text = bytes(encoding);
+    bool stopped = false;
+    const std::optional<QByteArray> text = collectBytes(encoding, progress, stopped);
+    if (stopped)
+        return false;
     if (!text)
         throw FileCreateError(QStringLiteral("Cannot create file %1 (the text has characters that %2 cannot hold)")
                                   .arg(name, textcodec::encodingName(encoding)));
     if (const Result<void> written = writeFileAtomically(path, *text); !written)
         throw FileCreateError(QStringLiteral("Cannot create file %1 (%2)").arg(name, written.error().reason));
     m_encoding = encoding;
+    return true;
 }
 
 const editortext::OffsetMap &ByteTextEdit::offsets() const

@@ -27,6 +27,7 @@
 #include <optional>
 
 class QMimeData;
+class WorkProgress;
 
 class ByteTextEdit : public QPlainTextEdit
 {
@@ -76,6 +77,9 @@ public:
     void saveToFile(const QString &path);
     // The same in `encoding`, which the text is in from then on.
     void saveToFile(const QString &path, textcodec::Encoding encoding);
+    // The same, telling `progress` how far the text has been read; a save
+    // that `progress` stops writes nothing and returns false.
+    bool saveToFile(const QString &path, textcodec::Encoding encoding, WorkProgress *progress);
 
     textcodec::Encoding encoding() const { return m_encoding; }
 
@@ -106,6 +110,9 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
+    // The whole text under `encoding`, or nothing when a character has no
+    // bytes in it or `progress` stopped the reading (then `stopped` is set).
+    std::optional<QByteArray> collectBytes(textcodec::Encoding encoding, WorkProgress *progress, bool &stopped) const;
     struct Load;
     void appendSlice();
     void loadSome();

@@ -17,6 +17,7 @@
 #include "MessageFolder.h"
 #include "MessageLayout.h"
 #include "MessagePrinting.h"
+#include "SaveEncoding.h"
 #include "NativePath.h"
 #include "SubmissionsWindow.h"
 #include "Unit2.h"
@@ -534,8 +535,16 @@ void TForm1::Button2Click()
     const QString chosen = runFileDialog(this, SaveDialog1);
     if (chosen.isEmpty())
         return;
-    RichEdit1->saveToFile(chosen);
-    RichEdit1->document()->setModified(false);
+    // One encoding for the whole file: the one the text is shown in, or
+    // UTF-8 when the user agrees because a character does not fit.
+    const std::optional<textcodec::Encoding> encoding = saveencoding::choose(this, *RichEdit1);
+    if (!encoding)
+        return;
+    // A long text shows its progress after half a second; a stopped save
+    // writes nothing, and the file stays as it was.
+    WorkProgressDialog progress(this, QStringLiteral("Saving the text\u2026"));
+    if (RichEdit1->saveToFile(chosen, *encoding, &progress))
+        RichEdit1->document()->setModified(false);
 }
 
 void TForm1::Button3Click()
