@@ -591,8 +591,7 @@ class Run:
             driver.drive()
         finally:
             if driver.actions:
-                print("interleaving, seed %d: %s" % (self.seed, driver.report() if hasattr(driver, "elapsed")
-                                                     else "%d actions" % driver.actions), flush=True)
+                print("interleaving, seed %d: %s" % (self.seed, driver.report()), flush=True)
         assert not driver.violations, driver.violations
     def x11_window(self, case, process, title):
         return wait_for(lambda: subprocess.run(

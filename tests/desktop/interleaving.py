@@ -196,17 +196,20 @@ class Interleaving:
         self.later_starts.append(later)
 
     def press(self, root, caption):
-        """Presses the button `caption` of `root` at once; there must be one."""
-        button = self.find(root, "push button", caption)
-        if button is None:
-            names = [node.name for node, _ in self.screen.walk(root) if node.getRoleName() == "push button"]
-            self.violate("%r has no button %r, only %r" % (root.name, caption, names))
-        self.ask(lambda: button.queryAction().doAction(0))
+        """Presses the button `caption` of `root` at once; there must be one.
+        The button is looked up again on each try, since a window being
+        rebuilt hands out new objects."""
+        def press_now():
+            button = self.find(root, "push button", caption)
+            if button is None:
+                names = [node.name for node, _ in self.screen.walk(root) if node.getRoleName() == "push button"]
+                self.violate("%r has no button %r, only %r" % (root.name, caption, names))
+            button.queryAction().doAction(0)
+        self.ask(press_now)
 
     def press_command(self, caption):
         # A push button's action returns before the dialog it opens runs.
-        button = self.find(self.main, "push button", caption)
-        self.ask(lambda: button.queryAction().doAction(0))
+        self.press(self.main, caption)
 
     def focus_editor(self):
         self.run.focus_window(self.case, self.process, "Formwren 1.0")
@@ -373,7 +376,8 @@ class Interleaving:
         self.editor = self.screen.editor(self.app)
         self.screen.wait_for_text(self.editor, shown_form(self.files["small-one.att"]), "the first file")
         self.memory_at_start = self.memory_kb()
-        started = time.monotonic()
+        self.started = time.monotonic()
+        started = self.started
         while True:
             if self.steps is not None and self.actions >= self.steps:
                 break
@@ -402,6 +406,10 @@ class Interleaving:
         self.elapsed = time.monotonic() - started
 
     def report(self):
+        # A run that ended early reports how far it came.
+        if not hasattr(self, "elapsed"):
+            self.elapsed = time.monotonic() - getattr(self, "started", time.monotonic())
+            self.memory_at_end = self.memory_kb() if self.process.poll() is None else 0
         lines = ["%d actions in %.0f s, %d violations, worst answer %.2f s, memory %d MB at start, %d MB at end"
                  % (self.actions, self.elapsed, len(self.violations), self.worst_answer,
                     self.memory_at_start // 1024, self.memory_at_end // 1024)]
