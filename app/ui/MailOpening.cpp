@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -131,12 +132,44 @@ void readMail(Reading &reading, const QString &path, mail::Content content)
 // nothing when the user cancelled. A cancelled thread is left to finish on
 // its own (the limits keep that short) and is waited for when the program
 // ends.
+// A reading that the user cancelled goes on until GMime is done with the
+// mail, which cannot be interrupted. GMime is shut down when the process
+// ends, so the application waits for every such reading as it is destroyed,
+// however the program (or a test) ends.
+QList<QPointer<QThread>> &readers()
+{
+    static QList<QPointer<QThread>> threads;
+    return threads;
+}
+
+void waitForReaders()
+{
+    for (const QPointer<QThread> &thread : std::as_const(readers())) {
+        if (thread) {
+            thread->wait();
+            delete thread.data();
+        }
+    }
+    readers().clear();
+}
+
+void keepUntilTheEnd(QThread *thread)
+{
+    static const bool registered = [] {
+        qAddPostRoutine(waitForReaders);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    readers().removeAll(nullptr);
+    readers().append(thread);
+}
+
 std::shared_ptr<Reading> readInBackground(QWidget *parent, const QString &path, mail::Content content)
 {
     auto reading = std::make_shared<Reading>();
     QThread *thread = QThread::create([reading, path, content] { readMail(*reading, path, content); });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, thread, [thread] { thread->wait(); });
+    keepUntilTheEnd(thread);
 
     // A busy dialog without a share done: GMime reads a message in one call.
     QProgressDialog progress(
