@@ -652,6 +652,10 @@ void TestMainWindow::standardShortcutsRunTheirCommands()
                 QSignalSpy print(dialog->Button2, &QPushButton::clicked);
                 // There is no printer here, which the error box says.
                 testsupport::ModalAnswer noPrinter([](QWidget *box) { box->close(); }, "QMessageBox");
+                // A shortcut reaches only the active window, which a slow
+                // (sanitizer) build may not have made the preview yet.
+                if (!QTest::qWaitForWindowActive(dialog))
+                    qWarning("the preview did not become the active window");
                 QTest::keySequence(dialog, QKeySequence(Qt::CTRL | Qt::Key_P));
                 printClicks = int(print.count());
                 QTest::keyClick(dialog, Qt::Key_Escape);
