@@ -3,6 +3,7 @@
 // MailModule.h). Only this file sees GMime.
 
 #include "AsciiCase.h"
+#include "LineBreaks.h"
 #include "MailModule.h"
 #include "MailReader.h"
 #include "TransferDecoding.h"
@@ -100,7 +101,7 @@ bool isFormPart(GMimePart *part, std::string_view fileName)
     return type && g_mime_content_type_is_type(type, "application", "x-www-form-urlencoded");
 }
 
-// The bytes of `stream` from its start, read straight into the string.
+// The bytes of `stream` from its start, read into the string.
 std::string bytesOf(GMimeStream *stream)
 {
     std::string bytes;
@@ -116,6 +117,24 @@ std::string bytesOf(GMimeStream *stream)
             return bytes;
         bytes.append(buffer, std::size_t(got));
     }
+}
+
+// A part's content as it lies in the message the parser reads: a stream
+// over the caller's bytes gives its parts as bounded streams over the same
+// bytes, so a large attachment is decoded where it lies instead of copied
+// first. Any other stream is read into `copy`.
+std::string_view contentOf(GMimeStream *stream, std::string &copy)
+{
+    if (GMIME_IS_STREAM_MEM(stream)) {
+        const GByteArray *array = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream));
+        const gint64 size = array ? gint64(array->len) : 0;
+        const gint64 start = stream->bound_start;
+        const gint64 end = stream->bound_end < 0 || stream->bound_end > size ? size : stream->bound_end;
+        if (array && start >= 0 && start <= end)
+            return {reinterpret_cast<const char *>(array->data) + start, std::size_t(end - start)};
+    }
+    copy = bytesOf(stream);
+    return copy;
 }
 
 bool isAsciiIncompatible(std::string_view charset)
@@ -138,7 +157,8 @@ void addFault(std::string &faults, std::string_view fault)
 
 // The part's content after the transfer decoding. Base64 and
 // quoted-printable are decoded here rather than by GMime, whose decoders
-// stop short at a sender's mistake without a word.
+// stop short at a sender's mistake without a word; uuencode, which no mail
+// program still writes, is left to GMime.
 FormAttachment formOf(GMimePart *part, std::string_view fileName)
 {
     FormAttachment form;
@@ -147,17 +167,31 @@ FormAttachment formOf(GMimePart *part, std::string_view fileName)
     if (!content)
         return form;
     const GMimeContentEncoding encoding = g_mime_data_wrapper_get_encoding(content);
-    if (encoding == GMIME_CONTENT_ENCODING_BASE64 || encoding == GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE) {
-        const std::string encoded = bytesOf(g_mime_data_wrapper_get_stream(content));
-        Decoded decoded = encoding == GMIME_CONTENT_ENCODING_BASE64 ? decodeBase64Leniently(encoded)
-                                                                    : decodeQuotedPrintableLeniently(encoded);
-        form.data = std::move(decoded.data);
-        addFault(form.fault, decoded.fault);
-    } else {
+    if (encoding == GMIME_CONTENT_ENCODING_UUENCODE) {
         const Owned<GMimeStream> stream(g_mime_stream_mem_new());
         if (g_mime_data_wrapper_write_to_stream(content, stream.get()) >= 0) {
             const GByteArray *bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream.get()));
             form.data.assign(reinterpret_cast<const char *>(bytes->data), bytes->len);
+        }
+    } else {
+        std::string copy;
+        std::string_view encoded = contentOf(g_mime_data_wrapper_get_stream(content), copy);
+        // The text is read as the viewer reads it, with its line breaks CR
+        // LF; base64 holds none that count.
+        std::string withBreaks;
+        if (encoding != GMIME_CONTENT_ENCODING_BASE64 && !hasOnlyCrLf(encoded)) {
+            withBreaks = withCrLf(encoded);
+            encoded = withBreaks;
+        }
+        if (encoding == GMIME_CONTENT_ENCODING_BASE64 || encoding == GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE) {
+            Decoded decoded = encoding == GMIME_CONTENT_ENCODING_BASE64 ? decodeBase64Leniently(encoded)
+                                                                        : decodeQuotedPrintableLeniently(encoded);
+            form.data = std::move(decoded.data);
+            addFault(form.fault, decoded.fault);
+        } else if (!withBreaks.empty()) {
+            form.data = std::move(withBreaks);
+        } else {
+            form.data = encoded;
         }
     }
     // Form data is ASCII with its bytes %-escaped; a character set that
@@ -232,58 +266,38 @@ const char *firstAddress(InternetAddressList *list)
     return nullptr;
 }
 
-Message describe(GMimeMessage *message, int number)
+void describe(GMimeMessage *message, Message &read)
 {
-    Message result;
-    result.number = number;
-    result.date = utcDate(message);
+    read.date = utcDate(message);
     if (const char *from = firstAddress(g_mime_message_get_from(message)))
-        result.from = from;
+        read.from = from;
     if (const char *subject = g_mime_message_get_subject(message))
-        result.subject = subject;
-    collectForms(g_mime_message_get_mime_part(message), result.attachments);
-    return result;
+        read.subject = subject;
+    collectForms(g_mime_message_get_mime_part(message), read.attachments);
 }
 
-void read(std::string_view bytes, Content content, const std::function<void(Message &&)> &visit, std::string &error)
+bool read(std::string_view bytes, Message &read)
 {
     ensureGMime();
     // The parser reads the caller's bytes where they lie, and its parts
-    // refer to them, rather than copying the whole file once more. The
-    // array must outlive the stream; neither frees the bytes.
+    // refer to them, rather than copying the mail once more. The array must
+    // outlive the stream; neither frees the bytes.
     GByteArray *array = g_byte_array_new_take(reinterpret_cast<guint8 *>(const_cast<char *>(bytes.data())),
                                               bytes.size());
     const std::unique_ptr<GByteArray, ArrayShellFree> arrayShell(array);
     const Owned<GMimeStream> stream(g_mime_stream_mem_new_with_byte_array(array));
     g_mime_stream_mem_set_owner(GMIME_STREAM_MEM(stream.get()), FALSE);
     const Owned<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
-    g_mime_parser_set_format(parser.get(), content == Content::Mbox ? GMIME_FORMAT_MBOX : GMIME_FORMAT_MESSAGE);
+    g_mime_parser_set_format(parser.get(), GMIME_FORMAT_MESSAGE);
     Issues issues;
     const std::unique_ptr<GMimeParserOptions, OptionsFree> options(g_mime_parser_options_new());
     g_mime_parser_options_set_warning_callback(options.get(), &noteIssue, &issues);
-
-    int number = 0;
-    do {
-        issues = {};
-        const Owned<GMimeMessage> message(g_mime_parser_construct_message(parser.get(), options.get()));
-        ++number;
-        if (!message) {
-            if (number == 1) {
-                error = content == Content::Mbox ? "no mail message can be read after the first line"
-                                                 : "it cannot be read as a mail message";
-                return;
-            }
-            // What follows the last sound message is no mail: say so once.
-            Message rest;
-            rest.number = number;
-            rest.damage = "what follows message " + std::to_string(number - 1) + " cannot be read as a mail message";
-            visit(std::move(rest));
-            break;
-        }
-        Message read = describe(message.get(), number);
-        read.damage = std::move(issues.reason);
-        visit(std::move(read));
-    } while (content == Content::Mbox && !g_mime_parser_eos(parser.get()));
+    const Owned<GMimeMessage> message(g_mime_parser_construct_message(parser.get(), options.get()));
+    if (!message)
+        return false;
+    describe(message.get(), read);
+    read.damage = std::move(issues.reason);
+    return true;
 }
 
 } // namespace

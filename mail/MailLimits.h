@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "LineBreaks.h"
 #include "MailReader.h"
 
 namespace mail {
@@ -36,18 +37,12 @@ std::string groupedNumber(std::size_t number);
 // it is not.
 std::string sizeOverLimit(std::size_t size);
 
-// Throws MailError naming the message and the limit when one message of
-// `bytes` (recognised as `content`) is over a limit. Counted generously, in
-// one pass and without parsing: every line from a message's start or from a
-// line beginning with "--" (which may be a boundary) up to the next empty
-// line is a header line, and every line beginning with "--" starts a part.
-void checkLimits(std::string_view bytes, Content content);
-
-// True when every line break of `bytes` is CR LF.
-bool hasOnlyCrLf(std::string_view bytes);
-
-// `bytes` with every line break (CR LF, a lone LF, a lone CR) made CR LF, as
-// the viewer loads a file.
-std::string withCrLf(std::string_view bytes);
+// What of `message` (one mail, without an mbox's "From " line) is over a
+// limit, as "more parts than the limit of 25,000"; empty when nothing is.
+// Counted generously, in one pass and without parsing: every line from the
+// message's start or from a line beginning with "--" (which may be a
+// boundary) up to the next empty line is a header line, and every line
+// beginning with "--" starts a part.
+std::string overLimits(std::string_view message);
 
 } // namespace mail

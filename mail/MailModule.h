@@ -15,22 +15,20 @@
 #include "MailReader.h"
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 
 namespace mail::module {
 
-// Raised whenever the table or any type handed across (Content, Message,
+// Raised whenever the table or any type handed across (Message,
 // FormAttachment) changes.
-inline constexpr int kVersion = 2;
+inline constexpr int kVersion = 3;
 
-// Reads as mail::readMessages does. Where that throws MailError, this sets
-// `error` to the reason and returns: a C++ type thrown inside a module
-// loaded with RTLD_LOCAL need not be the caller's type. Whatever `visit`
-// throws passes through unchanged.
-using ReadFunction = void (*)(std::string_view bytes, Content content, const std::function<void(Message &&)> &visit,
-                              std::string &error);
+// Reads `bytes`, one mail message with its line breaks as the caller left
+// them (see LineBreaks.h), into `read`: all of it but its number, which is
+// the caller's. Returns false, with `read` untouched, when no message can be
+// made of the bytes. Nothing is thrown across but std::bad_alloc.
+using ReadFunction = bool (*)(std::string_view bytes, Message &read);
 
 struct Table
 {
@@ -43,15 +41,15 @@ struct Table
 inline constexpr const char *kEntryPoint = "formwren_mail_module";
 using EntryPoint = const Table *(*)();
 
-// Reads with the module at `path`, loading it if this process has not yet
-// done so. Throws MailError naming `path` when the module cannot be loaded,
-// lacks the entry point or is of another version, and, before anything of
-// it runs, when it is owned by someone other than root or this user or when
-// others (its group, everyone) may write to it: whoever can change the file
-// could run their code in this program. readMessages calls it
-// with defaultPath(); tests call it with other paths.
-void readWith(const std::string &path, std::string_view bytes, Content content,
-              const std::function<void(Message &&)> &visit);
+// Reads one mail with the module at `path`, loading it if this process
+// has not yet done so; false when no message can be made of `bytes`. Throws
+// MailError naming `path` when the module cannot be loaded, lacks the entry
+// point or is of another version, and, before anything of it runs, when it
+// is owned by someone other than root or this user or when others (its
+// group, everyone) may write to it: whoever can change the file could run
+// their code in this program. readMessages calls it with defaultPath();
+// tests call it with other paths.
+bool readWith(const std::string &path, std::string_view bytes, Message &read);
 
 // Where this program's module is: beside the installed program (the
 // installation's library folder, found from the program's own folder), or,

@@ -2,6 +2,7 @@
 
 #include "AsciiCase.h"
 #include "MailLimits.h"
+#include "LineBreaks.h"
 #include "MailModule.h"
 
 #include <dlfcn.h>
@@ -157,6 +158,64 @@ std::string realPath(const char *path)
     return resolved ? std::string(resolved.get()) : std::string();
 }
 
+// ---- The mails of an mbox -------------------------------------------------
+
+// Hands each mail of the mbox `bytes` to `visit`: what follows a "From "
+// line, up to the next "From " line that comes after an empty line. That
+// empty line is the one every mbox writer puts after each mail, and is left
+// out. A "From " line inside a mail's text (after a line that is not empty)
+// is the mail's own. Lines may end in CR LF, LF or a lone CR, as anywhere
+// the viewer reads.
+template <class Visit>
+void forEachMboxMail(std::string_view bytes, Visit visit)
+{
+    // The length of the line break that ends right before `at`; 0 for none.
+    const auto breakBefore = [&bytes](std::size_t at) -> std::size_t {
+        if (at >= 2 && bytes[at - 2] == '\r' && bytes[at - 1] == '\n')
+            return 2;
+        return at >= 1 && (bytes[at - 1] == '\n' || bytes[at - 1] == '\r') ? 1 : 0;
+    };
+    const auto afterLine = [&bytes](std::size_t at) {
+        const std::size_t end = bytes.find_first_of("\r\n", at);
+        if (end == std::string_view::npos)
+            return bytes.size();
+        return end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
+    };
+    // Where the mail that starts at `start` ends, when a "From " line at
+    // `at` follows an empty line of it; npos otherwise.
+    const auto endBefore = [&](std::size_t at, std::size_t start) -> std::size_t {
+        const std::size_t lineBreak = breakBefore(at);
+        if (lineBreak == 0 || at - lineBreak < start)
+            return std::string_view::npos;
+        const std::size_t empty = at - lineBreak;
+        return empty == start || breakBefore(empty) > 0 ? empty : std::string_view::npos;
+    };
+    // A "From " line with nothing after it gives an empty mail, which is
+    // reported as one that cannot be read.
+    for (std::size_t start = afterLine(0);;) {
+        std::size_t end = bytes.size();
+        std::size_t next = std::string_view::npos;
+        for (std::size_t at = bytes.find("From ", start); at != std::string_view::npos;
+             at = bytes.find("From ", at + 1)) {
+            if (const std::size_t before = endBefore(at, start); before != std::string_view::npos) {
+                end = before;
+                next = afterLine(at);
+                break;
+            }
+        }
+        if (next == std::string_view::npos) {
+            // The last mail, less its closing empty line when it has one.
+            if (const std::size_t last = breakBefore(end);
+                last > 0 && end - last > start && breakBefore(end - last) > 0)
+                end -= last;
+        }
+        visit(bytes.substr(start, end - start));
+        if (next == std::string_view::npos)
+            return;
+        start = next;
+    }
+}
+
 } // namespace
 
 Content recognise(std::string_view bytes)
@@ -173,14 +232,7 @@ Content recognise(std::string_view bytes)
 
 namespace module {
 
-void readWith(const std::string &path, std::string_view bytes, Content content,
-              const std::function<void(Message &&)> &visit)
-{
-    std::string error;
-    loaded(path)(bytes, content, visit, error);
-    if (!error.empty())
-        throw MailError(error);
-}
+bool readWith(const std::string &path, std::string_view bytes, Message &read) { return loaded(path)(bytes, read); }
 
 std::string defaultPath()
 {
@@ -206,17 +258,46 @@ void readMessages(std::string_view bytes, Content content, const std::function<v
 {
     if (const std::string over = sizeOverLimit(bytes.size()); !over.empty())
         throw MailError(over);
-    // Read as the viewer reads a file, so that both find the same: GMime
-    // itself takes a lone CR for no line break at all.
-    std::string normalized;
-    if (!hasOnlyCrLf(bytes)) {
-        normalized = withCrLf(bytes);
-        bytes = normalized;
-    }
-    checkLimits(bytes, content);
     // The program does not move while it runs: its module is looked for once.
     static const std::string path = module::defaultPath();
-    module::readWith(path, bytes, content, visit);
+    // GMime takes a lone CR for no line break at all, where the viewer sees
+    // one: only a mail that has one is copied with its line breaks made CR LF.
+    std::string normalized;
+    const auto readable = [&normalized](std::string_view mail) {
+        if (!hasLoneCr(mail))
+            return mail;
+        normalized = withCrLf(mail);
+        return std::string_view(normalized);
+    };
+    if (content == Content::Message) {
+        bytes = readable(bytes);
+        if (const std::string over = overLimits(bytes); !over.empty())
+            throw MailError("the mail has " + over);
+        Message message;
+        if (!module::readWith(path, bytes, message))
+            throw MailError("it cannot be read as a mail message");
+        message.number = 1;
+        visit(std::move(message));
+        return;
+    }
+    // An mbox is read a mail at a time, so that the first is handed on before
+    // the rest of the file is even looked at, and a mail over a limit or
+    // beyond reading is reported on its own while the others are read.
+    int number = 0;
+    forEachMboxMail(bytes, [&](std::string_view bytesOfMail) {
+        bytesOfMail = readable(bytesOfMail);
+        Message message;
+        message.number = ++number;
+        if (const std::string over = overLimits(bytesOfMail); !over.empty()) {
+            message.damage = "it has " + over + ", and is not read";
+        } else if (!module::readWith(path, bytesOfMail, message)) {
+            if (number == 1)
+                throw MailError("no mail message can be read after the first line");
+            message.damage = "it cannot be read as a mail message";
+        }
+        message.number = number;
+        visit(std::move(message));
+    });
 }
 
 std::vector<Message> readMessages(std::string_view bytes, Content content)

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void readsTheDateInUtcTheFirstSenderAndTheSubject_data();
     void readsTheDateInUtcTheFirstSenderAndTheSubject();
     void readsEveryMessageOfAnMboxInFileOrder();
+    void splitsAnMboxAtFromLinesAfterAnEmptyLine_data();
+    void splitsAnMboxAtFromLinesAfterAnEmptyLine();
     void reportsDamageInsteadOfGuessing();
     void decodesDamagedTransferEncodingsAsFarAsTheyGoAndSaysSo_data();
     void decodesDamagedTransferEncodingsAsFarAsTheyGoAndSaysSo();
@@ -111,7 +113,8 @@ void TestMailReader::refusesAModuleItCannotUseNamingItAndWhy()
 
     const QByteArray mail = formMail("a=1");
     try {
-        mail::module::readWith(path, viewOf(mail), mail::Content::Message, [](mail::Message &&) {});
+        mail::Message read;
+        mail::module::readWith(path, viewOf(mail), read);
         QFAIL("the module was used");
     } catch (const mail::MailError &error) {
         QCOMPARE(QString::fromUtf8(error.what()),
@@ -256,6 +259,46 @@ void TestMailReader::readsEveryMessageOfAnMboxInFileOrder()
     QVERIFY(messages[1].attachments.empty());
     QCOMPARE(messages[1].from, std::string("b@x"));
     QCOMPARE(messages[2].attachments.at(0).data, std::string("n=3"));
+}
+
+void TestMailReader::splitsAnMboxAtFromLinesAfterAnEmptyLine_data()
+{
+    // Each mail read is given as "number: data", or "number! damage".
+    QTest::addColumn<QByteArray>("mbox");
+    QTest::addColumn<QStringList>("mails");
+    const QByteArray from = "From sender@example.org Tue Dec 15 10:00:00 2026\n";
+    const auto lf = [](QByteArray mail) { return mail.replace("\r\n", "\n"); };
+    const QByteArray plainForm = "From: a@b\nContent-Type: application/x-www-form-urlencoded\n\n";
+    QTest::newRow("a From line inside a mail's text is the mail's own") << from + plainForm
+            + "a=1\nFrom here\nb=2\n\n" << QStringList{"1: a=1\r\nFrom here\r\nb=2\r\n"};
+    QTest::newRow("the empty line after each mail is not part of it") << from + plainForm + "a=1\n\n" + from + plainForm
+            + "b=2\n\n" << QStringList{"1: a=1\r\n", "2: b=2\r\n"};
+    QTest::newRow("an mbox of CR LF lines splits the same")
+        << QByteArray(from + plainForm + "a=1\n\n" + from + plainForm + "b=2\n").replace("\n", "\r\n")
+        << QStringList{"1: a=1\r\n", "2: b=2\r\n"};
+    QTest::newRow("an mbox of lone CR lines splits the same")
+        << QByteArray(from + plainForm + "a=1\n\n" + from + plainForm + "b=2\n").replace("\n", "\r")
+        << QStringList{"1: a=1\r\n", "2: b=2\r\n"};
+    QTest::newRow("a mail over a limit is passed over and the others are read")
+        << from + lf(formMail("n=1")) + "\n" + from + lf(mailWithParts(int(mail::kMaxParts))) + "\n" + from
+            + lf(formMail("n=3"))
+        << QStringList{"1: n=1", "2! it has more parts than the limit of 25,000, and is not read", "3: n=3"};
+    QTest::newRow("a From line with nothing after it is no mail")
+        << from + lf(formMail("n=1")) + "\n" + from << QStringList{"1: n=1", "2! it cannot be read as a mail message"};
+}
+
+void TestMailReader::splitsAnMboxAtFromLinesAfterAnEmptyLine()
+{
+    QFETCH(QByteArray, mbox);
+    QFETCH(QStringList, mails);
+    QStringList read;
+    mail::readMessages(viewOf(mbox), mail::Content::Mbox, [&read](mail::Message &&message) {
+        if (!message.damage.empty())
+            read += QStringLiteral("%1! %2").arg(message.number).arg(QString::fromStdString(message.damage));
+        for (const mail::FormAttachment &form : message.attachments)
+            read += QStringLiteral("%1: %2").arg(message.number).arg(QString::fromStdString(form.data));
+    });
+    QCOMPARE(read, mails);
 }
 
 void TestMailReader::reportsDamageInsteadOfGuessing()
@@ -405,10 +448,6 @@ void TestMailReader::refusesAMailOverALimitNamingTheLimit_data()
         << QStringLiteral("the mail has more header lines than the limit of 100,000");
     QTest::newRow("a mail of more than 25,000 parts")
         << mailWithParts(int(mail::kMaxParts)) << QStringLiteral("the mail has more parts than the limit of 25,000");
-    QTest::newRow("an mbox names the message over the limit")
-        << "From a Tue Dec 15 10:00:00 2026\n" + formMail("a=1") + "\nFrom b Tue Dec 15 10:00:00 2026\n"
-            + mailWithParts(int(mail::kMaxParts))
-        << QStringLiteral("message 2 has more parts than the limit of 25,000");
 }
 
 void TestMailReader::refusesAMailOverALimitNamingTheLimit()
@@ -460,7 +499,8 @@ void TestMailReader::refusesAModuleOthersCouldHaveChanged()
     }
     const QByteArray mail = formMail("a=1");
     try {
-        mail::module::readWith(copy.toStdString(), viewOf(mail), mail::Content::Message, [](mail::Message &&) {});
+        mail::Message read;
+        mail::module::readWith(copy.toStdString(), viewOf(mail), read);
         QFAIL("the module was used");
     } catch (const mail::MailError &error) {
         QCOMPARE(QString::fromUtf8(error.what()),
