@@ -32,36 +32,55 @@ void appendNumber(std::string &out, int number)
 
 } // namespace
 
-std::vector<Field> splitFields(std::string_view formData)
+void forEachField(std::string_view formData, const std::function<void(Field &&)> &visit)
 {
     formData = withoutTrailingLineBreaks(formData);
-    std::vector<Field> fields;
+    // Each raw field: its name, and its value when it has an "=".
+    const auto forEachRaw = [formData](auto &&take) {
+        for (std::size_t start = 0; start <= formData.size();) {
+            std::size_t end = formData.find('&', start);
+            if (end == std::string_view::npos)
+                end = formData.size();
+            const std::string_view raw = formData.substr(start, end - start);
+            start = end + 1;
+            if (raw.empty())
+                continue;
+            const std::size_t equals = raw.find('=');
+            take(raw.substr(0, equals), equals == std::string_view::npos ? std::string_view() : raw.substr(equals + 1));
+        }
+    };
+    // The separators are ASCII, so the whole submission is valid UTF-8
+    // exactly when every decoded piece is. That is known only once all are
+    // decoded, so a first pass decodes each into one scratch buffer, rather
+    // than keeping every field of a large submission until the end.
     bool utf8 = true;
-    std::size_t start = 0;
-    while (start <= formData.size()) {
-        std::size_t end = formData.find('&', start);
-        if (end == std::string_view::npos)
-            end = formData.size();
-        const std::string_view raw = formData.substr(start, end - start);
-        start = end + 1;
-        if (raw.empty())
-            continue;
-        const std::size_t equals = raw.find('=');
-        Field field;
-        decodePiece(raw.substr(0, equals), field.name);
-        if (equals != std::string_view::npos)
-            decodePiece(raw.substr(equals + 1), field.value);
-        // The separators are ASCII, so the whole submission is valid UTF-8
-        // exactly when every decoded piece is.
-        utf8 = utf8 && codepage::isValidUtf8(field.name) && codepage::isValidUtf8(field.value);
-        fields.push_back(std::move(field));
+    {
+        std::string scratch;
+        forEachRaw([&](std::string_view name, std::string_view value) {
+            for (const std::string_view piece : {name, value}) {
+                if (!utf8)
+                    return;
+                decodePiece(piece, scratch);
+                utf8 = codepage::isValidUtf8(scratch);
+            }
+        });
     }
-    if (!utf8) {
-        for (Field &field : fields) {
+    forEachRaw([&](std::string_view name, std::string_view value) {
+        Field field;
+        decodePiece(name, field.name);
+        decodePiece(value, field.value);
+        if (!utf8) {
             field.name = codepage::windows1252ToUtf8(field.name);
             field.value = codepage::windows1252ToUtf8(field.value);
         }
-    }
+        visit(std::move(field));
+    });
+}
+
+std::vector<Field> splitFields(std::string_view formData)
+{
+    std::vector<Field> fields;
+    forEachField(formData, [&fields](Field &&field) { fields.push_back(std::move(field)); });
     return fields;
 }
 
@@ -70,24 +89,43 @@ bool looksLikeFormula(std::string_view cell)
     return !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
 }
 
-void appendCsvField(std::string &out, std::string_view cell, CsvCells cells)
+namespace {
+
+// The CSV text of `cell` (see appendCsvField), appended to `out` a piece at
+// a time; `passOn` is called after each piece, so that a large cell can go
+// on to its sink before the rest is made.
+template <class PassOn>
+void appendCsvFieldInPieces(std::string &out, std::string_view cell, CsvCells cells, PassOn passOn)
 {
+    constexpr std::size_t kPiece = 256 * 1024;
     const bool mark = cells == CsvCells::Protected && looksLikeFormula(cell);
-    if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
-        if (mark)
-            out.push_back('\'');
-        out.append(cell);
-        return;
-    }
-    out.push_back('"');
+    const bool quoted = cell.find_first_of(",\"\r\n") != std::string_view::npos;
+    if (quoted)
+        out.push_back('"');
     if (mark)
         out.push_back('\'');
-    for (const char c : cell) {
-        if (c == '"')
-            out.push_back('"');
-        out.push_back(c);
+    for (std::size_t at = 0; at < cell.size(); at += kPiece) {
+        const std::string_view piece = cell.substr(at, kPiece);
+        if (!quoted) {
+            out.append(piece);
+        } else {
+            for (const char c : piece) {
+                if (c == '"')
+                    out.push_back('"');
+                out.push_back(c);
+            }
+        }
+        passOn();
     }
-    out.push_back('"');
+    if (quoted)
+        out.push_back('"');
+}
+
+} // namespace
+
+void appendCsvField(std::string &out, std::string_view cell, CsvCells cells)
+{
+    appendCsvFieldInPieces(out, cell, cells, [] {});
 }
 
 void appendJsonString(std::string &out, std::string_view text)
@@ -147,7 +185,7 @@ void CsvTableWriter::add(const Submission &submission)
     row.fixed.push_back(',');
     appendCsvField(row.fixed, codepage::toUtf8(submission.attachment), m_cells);
 
-    for (Field &field : splitFields(submission.formData)) {
+    forEachField(submission.formData, [&](Field &&field) {
         const auto [place, isNew] = m_columns.try_emplace(field.name, m_names.size());
         if (isNew)
             m_names.push_back(field.name);
@@ -166,7 +204,7 @@ void CsvTableWriter::add(const Submission &submission)
             joined.push_back('\n');
             joined.append(field.value);
         }
-    }
+    });
     std::sort(row.cells.begin(), row.cells.end(),
               [](const auto &left, const auto &right) { return left.first < right.first; });
     row.cells.shrink_to_fit();
@@ -190,9 +228,8 @@ void CsvTableWriter::finish()
         std::size_t next = 0; // the first column not yet written
         for (const auto &[column, value] : row.cells) {
             m_output.append(column - next + 1, ',');
-            appendCsvField(m_output, value, m_cells);
+            appendCsvFieldInPieces(m_output, value, m_cells, [this] { pass(); });
             next = column + 1;
-            pass();
         }
         m_output.append(m_names.size() - next, ',');
         m_output.append("\r\n");
@@ -220,7 +257,7 @@ void JsonLinesWriter::add(const Submission &submission)
     appendJsonString(m_output, codepage::toUtf8(submission.attachment));
     m_output.append(",\"fields\":[");
     bool first = true;
-    for (const Field &field : splitFields(submission.formData)) {
+    forEachField(submission.formData, [&](Field &&field) {
         if (!first)
             m_output.push_back(',');
         first = false;
@@ -229,7 +266,8 @@ void JsonLinesWriter::add(const Submission &submission)
         m_output.push_back(',');
         appendJsonString(m_output, field.value);
         m_output.push_back(']');
-    }
+        pass();
+    });
     m_output.append("]}\n");
     pass();
 }

@@ -46,6 +46,10 @@ struct Field
 // The decoded fields of `formData`, in order, repeats kept, as UTF-8.
 std::vector<Field> splitFields(std::string_view formData);
 
+// The same fields handed to `visit` one at a time, so that a large
+// submission is never held whole as a list of fields.
+void forEachField(std::string_view formData, const std::function<void(Field &&)> &visit);
+
 // How CSV cells are written. A spreadsheet opening a CSV file takes a cell
 // that starts with "=", "+", "-" or "@" (and, in some, a tab or a CR) as a
 // formula, so a form's visitor could make it run one. Protected cells that

@@ -9,6 +9,9 @@
 namespace submissionset {
 namespace {
 
+// Rows of text below this size are shrunk to fit once made.
+constexpr std::size_t kShrinkBelow = 1024 * 1024;
+
 bool readNumber(std::string_view text, std::size_t at, std::size_t digits, int &value)
 {
     const char *first = text.data() + at;
@@ -76,12 +79,12 @@ void RowBuilder::add(Incoming &&incoming)
     addCell(From, codepage::toUtf8(submission.from));
     addCell(Subject, codepage::toUtf8(submission.subject));
 
-    std::vector<table::Field> fields = table::splitFields(submission.formData);
-    std::size_t size = row.text.size() + submission.formData.size();
-    for (const table::Field &field : fields)
-        size += field.value.size() + 1;
-    row.text.reserve(size);
-    for (table::Field &field : fields) {
+    // The cells and the raw form data take at most twice the form data
+    // (unless repeated names are interleaved and their cells move): reserved
+    // at once, the text is not copied as it grows. Of a large row only the
+    // pages written to cost memory.
+    row.text.reserve(row.text.size() + 2 * submission.formData.size());
+    table::forEachField(submission.formData, [&](table::Field &&field) {
         const std::uint32_t column = columnOf(field.name);
         // The row's cell in this column, marked with the row's number so
         // that the marks need no clearing between rows.
@@ -91,7 +94,7 @@ void RowBuilder::add(Incoming &&incoming)
             cell = std::uint32_t(row.cells.size());
             row.cells.push_back({column, std::uint32_t(row.text.size()), std::uint32_t(field.value.size())});
             row.text.append(field.value);
-            continue;
+            return;
         }
         // A repeated name: its values are joined by a line feed. The cell is
         // moved to the end of the text, where it can grow.
@@ -104,10 +107,13 @@ void RowBuilder::add(Incoming &&incoming)
         row.text.push_back('\n');
         row.text.append(field.value);
         joined.size = std::uint32_t(row.text.size() - joined.begin);
-    }
+    });
     row.rawBegin = std::uint32_t(row.text.size());
     row.text.append(submission.formData);
-    row.text.shrink_to_fit();
+    // A small row gives back what was reserved; a large one would only be
+    // copied whole for it, and its unwritten pages cost nothing.
+    if (row.text.size() < kShrinkBelow)
+        row.text.shrink_to_fit();
     ++m_rowsMade;
     m_batch.rows.push_back(std::move(row));
 }

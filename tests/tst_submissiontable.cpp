@@ -54,6 +54,7 @@ private Q_SLOTS:
     void writesJsonLinesWithRepeatsKept();
     void collectsMailsAttachmentsAndReportsProblems();
     void writesTablesInPiecesAsTheyAreMade();
+    void writesACellOfMegabytesInPiecesAndWhole();
 };
 
 void TestSubmissionTable::splitsAtRawSeparatorsBeforeDecoding_data()
@@ -246,6 +247,26 @@ void TestSubmissionTable::writesTablesInPiecesAsTheyAreMade()
         QCOMPARE(cells[5 + i], QByteArray::number(i));
         QCOMPARE(cells.count(QByteArray()), 4 + kSubmissions - 1);
     }
+}
+
+// One cell of megabytes, with quotes on both sides of the pieces' edges
+// and a formula's sign in front: it goes to the sink in pieces of about a
+// buffer and reads back whole, quoted and defused.
+void TestSubmissionTable::writesACellOfMegabytesInPiecesAndWhole()
+{
+    QByteArray value = "=" + QByteArray("a\"b,c ").repeated(500 * 1024);
+    const table::Submission submission = bare("f", "note=" + value.replace("\"", "%22").toStdString());
+    QList<QByteArray> pieces;
+    table::CsvTableWriter csv(table::CsvCells::Protected, [&pieces](std::string_view piece) {
+        pieces.append(QByteArray(piece.data(), qsizetype(piece.size())));
+    });
+    csv.add(submission);
+    csv.finish();
+    QVERIFY(pieces.size() > 8);
+    for (const QByteArray &piece : pieces)
+        QVERIFY(piece.size() < 600 * 1024);
+    const QByteArray cell = "\"'" + value.replace("%22", "\"\"") + "\"";
+    QCOMPARE(pieces.join(), "file,message,date,from,attachment,note\r\nf,,,,," + cell + "\r\n");
 }
 
 FORMWREN_TEST_GUILESS_MAIN(TestSubmissionTable)

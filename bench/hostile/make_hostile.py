@@ -9,6 +9,8 @@ the folder given (default: the current one). Sparse files take no disk room.
     nul-1g.bin         1 GiB of NUL bytes, not a mail
     parts-20k.eml      one message of 20,000 parts, each a form attachment
                        with a field name of its own
+    attachment-150m.eml  159 MB, one mail of LF lines whose one form
+                       attachment is 157 MB of base64 (112 MiB of form data)
 
 With --seeds, writes instead small inputs of the same kinds, and the damaged
 ones, as fuzz seeds into FOLDER/mail and FOLDER/decode, each named by the
@@ -62,6 +64,23 @@ def parts_mail(path, count):
         out.write(b"--b--\r\n")
 
 
+def attachment_mail(path, size):
+    """A mail as an mbox keeps it (LF lines), with one large form attachment."""
+    field = b"comment=" + b"Hello+there%2C+please+call+back+soon%21+" * 24 + b"&"
+    with open(path, "wb") as out:
+        out.write(head().replace(b"\r\n", b"\n") + b"\n--b\n")
+        out.write(FORM_PART.replace(b"\r\n", b"\n")[len(b"--b\n"):].replace(
+            b"\n\n", b"\nContent-Transfer-Encoding: base64\n\n"))
+        chunk = field * (57 * 64 // len(field) + 1)
+        chunk = chunk[:57 * (len(chunk) // 57)]
+        written = 0
+        while written < size:
+            encoded = base64.b64encode(chunk)
+            out.write(b"".join(encoded[i:i + 76] + b"\n" for i in range(0, len(encoded), 76)))
+            written += len(chunk)
+        out.write(b"--b--\n")
+
+
 def form_mail(headers, body):
     return (head() + b"\r\n--b\r\n" + headers + b"\r\n" + body + b"\r\n--b--\r\n")
 
@@ -109,6 +128,7 @@ def main():
     sparse_mail(os.path.join(folder, "sparse-1g.eml"), 1 << 30)
     nul_file(os.path.join(folder, "nul-1g.bin"), 1 << 30)
     parts_mail(os.path.join(folder, "parts-20k.eml"), 20_000)
+    attachment_mail(os.path.join(folder, "attachment-150m.eml"), 112 << 20)
 
 
 if __name__ == "__main__":
