@@ -142,7 +142,7 @@ void TestInstall::noProgramLooksForLibrariesInARelativeFolder_data()
     QTest::addColumn<QString>("file");
     const QString build = QStringLiteral(FORMWREN_BUILD_DIR);
     QTest::newRow("the viewer in the build tree") << build + QStringLiteral("/app/formwren");
-    QTest::newRow("the tool in the build tree") << build + QStringLiteral("/decode/formwren-decode");
+    QTest::newRow("the tool in the build tree") << build + QStringLiteral("/tool/formwren-decode");
     QTest::newRow("the installed viewer") << m_prefix + QStringLiteral("/bin/formwren");
     QTest::newRow("the installed tool") << m_prefix + QStringLiteral("/bin/formwren-decode");
     QTest::newRow("the installed mail module")
