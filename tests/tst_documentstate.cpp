@@ -2,6 +2,7 @@
 #include "ByteTextEdit.h"
 #include "DecodeFormData.h"
 #include "DocumentState.h"
+#include "NativePath.h"
 #include "Globals.h"
 #include "JustOne.h"
 #include "TestFiles.h"
@@ -134,8 +135,8 @@ void TestDocumentState::theStateAllowsOneCommandAndQueuesFiles()
     if (commandRunning)
         QVERIFY(state.beginCommand(DocumentState::Needs::NoOtherCommand));
     state.enqueue({QStringLiteral("/tmp/a.att"), DocumentState::PendingOpen::Kind::Decode, true});
-    state.enqueue({QStringLiteral("/tmp/b.txt"), DocumentState::PendingOpen::Kind::Message, false});
-    QCOMPARE(state.pendingNames(), QStringList({QStringLiteral("a.att"), QStringLiteral("b.txt")}));
+    state.enqueue({nativepath::fromNative("/tmp/caf\xE9.txt"), DocumentState::PendingOpen::Kind::Message, false});
+    QCOMPARE(state.pendingNames(), QStringList({QStringLiteral("a.att"), QStringLiteral("caf\\xE9.txt")}));
     QCOMPARE(state.beginCommand(DocumentState::Needs(needs)), starts);
     QVERIFY2(!state.takeNext(), "a file is taken only from an idle document");
     if (starts)

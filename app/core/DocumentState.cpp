@@ -1,5 +1,7 @@
 #include "DocumentState.h"
 
+#include "NativePath.h"
+
 #include <QFileInfo>
 
 DocumentState::DocumentState(QObject *parent)
@@ -48,7 +50,7 @@ QStringList DocumentState::pendingNames() const
 {
     QStringList names;
     for (const PendingOpen &open : m_pending)
-        names.append(QFileInfo(open.path).fileName());
+        names.append(nativepath::display(QFileInfo(open.path).fileName()));
     return names;
 }
 

@@ -59,7 +59,7 @@ public:
     bool hasPending() const { return !m_pending.isEmpty(); }
     // The next file to take, once the document is idle; empty otherwise.
     std::optional<PendingOpen> takeNext();
-    // The names of the waiting files, for the window to show.
+    // The names of the waiting files, as people read them, for the window to show.
     QStringList pendingNames() const;
 
 Q_SIGNALS:
