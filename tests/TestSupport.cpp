@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -59,6 +60,18 @@ QString answerInStartFolder(const std::function<void()> &command, const QString 
         "QFileDialog");
     command();
     return answer.answered() ? startFolder : QStringLiteral("<no dialog>");
+}
+
+bool dropOn(QWidget *target, const QMimeData &mime)
+{
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    return enter.isAccepted();
 }
 
 } // namespace testsupport

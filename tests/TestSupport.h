@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 
@@ -49,6 +50,10 @@ void typeAndAccept(QWidget *fileDialog, const QString &path);
 // file `name` in the folder the dialog starts in. Gives back that folder, or
 // "<no dialog>" when none was shown.
 QString answerInStartFolder(const std::function<void()> &command, const QString &name);
+
+// Drops `mime` on `target` as a file manager would: the drag enters, moves
+// and drops at one point. Gives back whether the target took the drag in.
+bool dropOn(QWidget *target, const QMimeData &mime);
 
 } // namespace testsupport
 

@@ -56,14 +56,7 @@ void openThrough(Route route, const QString &path)
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(path)});
         Form1->show();
-        QWidget *target = Form1->RichEdit1->viewport();
-        const QPoint at(10, 10);
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &drop);
+        testsupport::dropOn(Form1->RichEdit1->viewport(), mime);
         return;
     }
     }

@@ -610,15 +610,7 @@ void TestMainWindow::droppedFilesOpenAndDroppedTextIsInserted()
     else
         mime->setText(text);
     Form1->show();
-    QWidget *target = Form1->RichEdit1->viewport();
-    const QPoint at(10, 10);
-    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    QVERIFY(enter.isAccepted());
-    QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
+    QVERIFY(testsupport::dropOn(Form1->RichEdit1->viewport(), *mime));
     QCOMPARE(Form1->RichEdit1->bytes(), shown);
     delete mime;
 }

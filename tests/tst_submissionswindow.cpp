@@ -32,14 +32,7 @@ void drop(const QStringList &paths)
         urls << QUrl::fromLocalFile(path);
     mime.setUrls(urls);
     Form1->show();
-    QWidget *target = Form1->RichEdit1->viewport();
-    const QPoint at(10, 10);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &move);
-    QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &dropped);
+    testsupport::dropOn(Form1->RichEdit1->viewport(), mime);
 }
 
 SubmissionsWindow *openedWindow()
