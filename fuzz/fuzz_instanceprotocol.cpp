@@ -5,8 +5,9 @@
 // being read can still take). All three must take out the same payloads and
 // end in the same state, never hold more than one frame's worth of bytes
 // when read like the channel, and every payload must be decoded into a
-// request or refused with a reason. A decoded request encodes back into a
-// payload that decodes to the same request.
+// request or refused with a reason. A decoded request that asks to open a
+// file or a table carries a ticket, never names both, and encodes back into
+// a payload that decodes to the same request.
 
 #include "InstanceProtocol.h"
 
@@ -107,6 +108,10 @@ void checkPayload(const QByteArray &payload, std::size_t size)
     if (decoded.request) {
         if (!decoded.request->activationToken.isEmpty() && !isValidActivationToken(decoded.request->activationToken))
             fail("accepted an invalid activation token", size);
+        if (decoded.request->asksToOpen() && !isValidTicketName(decoded.request->ticket))
+            fail("accepted a file or a table without a ticket", size);
+        if (!decoded.request->file.isEmpty() && !decoded.request->tablePaths.isEmpty())
+            fail("accepted a file and a table in one request", size);
         const DecodedRequest again = decodeRequest(encodeRequest(*decoded.request));
         if (!again.request || *again.request != *decoded.request)
             fail("decoded a request that does not survive encoding", size);

@@ -78,10 +78,10 @@ void TXJustOne::Loaded()
             return;
         }
     }
-    // A file that could not be handed over is not given up: this run goes
-    // on and shows it itself.
-    const bool fileLost = request && !request->file.isEmpty() && m_arrival->outcome == Arrival::Outcome::NotHandedOver;
-    m_endRequested = Terminate && !fileLost;
+    // A file or table that could not be handed over is not given up: this
+    // run goes on and shows it itself.
+    const bool workLost = request && request->asksToOpen() && m_arrival->outcome == Arrival::Outcome::NotHandedOver;
+    m_endRequested = Terminate && !workLost;
     CheckDone = true;
 }
 
@@ -90,9 +90,13 @@ std::optional<ActivationRequest> TXJustOne::requestToSend() const
     if (!SwitchToPrevious)
         return std::nullopt;
     ActivationRequest request;
-    // A later start that keeps running keeps its file too.
-    if (Terminate && !HandOverFile.isEmpty())
+    // A later start that keeps running keeps its file or table too.
+    if (Terminate && !HandOverTable.isEmpty()) {
+        for (const QString &path : HandOverTable)
+            request.tablePaths.append(nativepath::absolute(path));
+    } else if (Terminate && !HandOverFile.isEmpty()) {
         request.file = nativepath::absolute(HandOverFile);
+    }
     request.activationToken = activationTokenOfThisStart();
     return request;
 }
@@ -102,7 +106,10 @@ void TXJustOne::serve()
     m_first = true;
     m_server = new InstanceServer(this);
     connect(m_server, &InstanceServer::activationRequested, this, [this](const ActivationRequest &request) {
-        Q_EMIT activationRequested(request.file, request.activationToken);
+        if (!request.tablePaths.isEmpty())
+            Q_EMIT tableRequested(request.tablePaths, request.activationToken);
+        else
+            Q_EMIT activationRequested(request.file, request.activationToken);
     });
     if (const Result<void> listening = m_server->listen(*MutexHandle); !listening)
         m_markError = listening.error();

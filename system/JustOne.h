@@ -6,16 +6,19 @@
 // Its after-loading hook, Loaded(), takes the program's mark (InstanceLock,
 // named after the application title). The first instance keeps the mark and
 // serves the channel through which later starts reach it, and reports each
-// later start through activationRequested. A later start reports itself
-// through AlreadyExist, hands its file (made absolute against its own working
-// folder) to the first instance when SwitchToPrevious and Terminate are both
-// true, only asks it to come forward when Terminate is false, sends nothing
-// when SwitchToPrevious is false, and with Terminate asks its own run to end.
+// later start through activationRequested (or tableRequested). A later start
+// reports itself through AlreadyExist, hands its file or table (made absolute
+// against its own working folder) to the first instance when
+// SwitchToPrevious and Terminate are both true, only asks it to come forward
+// when Terminate is false, sends nothing when SwitchToPrevious is false, and
+// with Terminate asks its own run to end, unless its file or table could not
+// be handed over: then it runs on and opens that itself.
 // It never renames, hides or otherwise touches anything of the earlier
 // instance.
 //
-// Opening the handed-over file and raising the main window are the owner's
-// business: it connects to activationRequested, and may use bringForward().
+// Opening the handed-over file or table and raising the main window are the
+// owner's business: it connects to activationRequested and tableRequested,
+// and may use bringForward().
 // Ending the later run before its window is shown is start-up's business: it
 // asks endRequested() after the main window has been made.
 
@@ -26,6 +29,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <memory>
@@ -61,6 +65,9 @@ public:
     // Loaded(); empty when there is none. A relative name is taken against
     // the current folder.
     QString HandOverFile;
+    // The same for a `--table` start's paths, which are handed over instead
+    // of a file when there are any.
+    QStringList HandOverTable;
 
     // The after-loading hook: runs the check once.
     void Loaded();
@@ -83,6 +90,9 @@ Q_SIGNALS:
     // In the first instance: a later start asks it to come forward and, when
     // `file` is not empty, to open and decode that file.
     void activationRequested(const QString &file, const QByteArray &activationToken);
+    // In the first instance: a later start asks it to come forward and to
+    // open the submissions at `paths` as one table.
+    void tableRequested(const QStringList &paths, const QByteArray &activationToken);
 
 private:
     void serve();

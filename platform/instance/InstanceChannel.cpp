@@ -118,6 +118,9 @@ HandOverResult sendActivation(const QString &socketPath, const ActivationRequest
                               std::chrono::milliseconds timeout)
 {
     using Status = HandOverResult::Status;
+    const QByteArray payload = encodeRequest(request);
+    if (payload.size() > kMaxPayload)
+        return {Status::Failed, QStringLiteral("the request is too long to hand over")};
     const QString folder = QFileInfo(socketPath).absolutePath();
     if (const Result<void> safe = instanceplatform::ensurePrivateFolder(folder); !safe)
         return {Status::Failed, safe.error().text()};
@@ -139,7 +142,7 @@ HandOverResult sendActivation(const QString &socketPath, const ActivationRequest
     if (!peer || *peer != instanceplatform::currentUserId())
         return {Status::Failed, QStringLiteral("the socket is served by another user")};
 
-    const QByteArray message = frame(encodeRequest(request));
+    const QByteArray message = frame(payload);
     socket.write(message);
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
@@ -167,8 +170,8 @@ HandOverResult sendActivation(const QString &socketPath, const ActivationRequest
 
 namespace {
 
-// The ticket of a request with a file, held by the later start until it
-// knows who owns the request.
+// The ticket of a request with a file or a table, held by the later start
+// until it knows who owns the request.
 class Ticket
 {
 public:
@@ -212,7 +215,7 @@ Arrival claimOrHandOver(InstanceLock &lock, const std::optional<ActivationReques
         return {Arrival::Outcome::NothingSent, {}};
     ActivationRequest sent = *request;
     std::optional<Ticket> ticket;
-    if (!sent.file.isEmpty()) {
+    if (sent.asksToOpen()) {
         const QString folder = QFileInfo(lock.socketPath()).absolutePath();
         sent.ticket = newTicketName();
         if (const Result<void> made = instanceplatform::makeTicket(folder, sent.ticket); !made)
@@ -244,7 +247,7 @@ Arrival claimOrHandOver(InstanceLock &lock, const std::optional<ActivationReques
         }
         // The first instance may have ended, or not be listening yet. One
         // that ended cannot act on anything any more, so this start opens
-        // the file itself whatever became of the ticket.
+        // the file or table itself whatever became of the ticket.
         if (lock.tryBecomeFirst())
             return {Arrival::Outcome::First, {}};
         if (deadline.hasExpired())

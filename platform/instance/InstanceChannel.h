@@ -16,11 +16,12 @@
 // answer. claimOrHandOver() is what a starting instance does with both: it
 // becomes the first instance, or hands its request to the first one, and
 // copes with the first instance ending or not listening yet while it tries.
-// A request with a file carries a ticket (see InstanceProtocol.h), so that a
-// first instance that was held up past the later start's patience never acts
-// on a file the later start has opened itself.
-// What the first instance does with a request (open the file, raise its
-// window) is left to whoever listens to activationRequested.
+// A request with a file or a table carries a ticket (see InstanceProtocol.h),
+// so that a first instance that was held up past the later start's patience
+// never acts on what the later start has opened itself. A request too long
+// for one frame is not sent at all.
+// What the first instance does with a request (open the file or table, raise
+// its window) is left to whoever listens to activationRequested.
 
 #include "InstanceLock.h"
 #include "InstancePlatform.h"
@@ -57,7 +58,8 @@ public:
     void setPatience(std::chrono::milliseconds patience) { m_patience = patience; }
 
 Q_SIGNALS:
-    // A client of this user asked to come forward (and to open a file).
+    // A client of this user asked to come forward (and to open a file or a
+    // table).
     void activationRequested(const instanceprotocol::ActivationRequest &request);
 
 private:

@@ -13,7 +13,7 @@ namespace {
 constexpr QByteArrayView kMagic("FWRN");
 constexpr quint8 kActivate = 1;
 
-enum class Tag : quint8 { File = 1, ActivationToken = 2, Ticket = 3 };
+enum class Tag : quint8 { File = 1, ActivationToken = 2, Ticket = 3, TablePath = 4 };
 
 constexpr QByteArrayView kTicketPrefix("handover-");
 constexpr qsizetype kTicketDigits = 32;
@@ -40,6 +40,18 @@ void appendField(QByteArray &out, Tag tag, QByteArrayView value)
 }
 
 DecodedRequest refuse(const char *problem) { return DecodedRequest{std::nullopt, QString::fromLatin1(problem)}; }
+
+// A path of a file or a table as the request carries it: the system's bytes,
+// absolute, without a zero byte.
+std::optional<QString> decodePath(QByteArrayView value)
+{
+    if (value.isEmpty() || value.contains('\0'))
+        return std::nullopt;
+    QString path = nativepath::fromNative(value);
+    if (!QDir::isAbsolutePath(path))
+        return std::nullopt;
+    return path;
+}
 
 } // namespace
 
@@ -137,6 +149,8 @@ QByteArray encodeRequest(const ActivationRequest &request)
         appendField(out, Tag::ActivationToken, request.activationToken);
     if (!request.ticket.isEmpty())
         appendField(out, Tag::Ticket, request.ticket);
+    for (const QString &path : request.tablePaths)
+        appendField(out, Tag::TablePath, nativepath::toNative(path));
     return out;
 }
 
@@ -167,16 +181,23 @@ DecodedRequest decodeRequest(QByteArrayView payload)
         const QByteArrayView value = rest.sliced(0, qsizetype(length));
         rest = rest.sliced(qsizetype(length));
         switch (Tag(tag)) {
-        case Tag::File:
+        case Tag::File: {
             if (seenFile)
                 return refuse("file given twice");
             seenFile = true;
-            if (value.isEmpty() || value.contains('\0'))
+            const std::optional<QString> file = decodePath(value);
+            if (!file)
                 return refuse("invalid file name");
-            request.file = nativepath::fromNative(value);
-            if (!QDir::isAbsolutePath(request.file))
-                return refuse("file name is not absolute");
+            request.file = *file;
             break;
+        }
+        case Tag::TablePath: {
+            const std::optional<QString> path = decodePath(value);
+            if (!path)
+                return refuse("invalid table path");
+            request.tablePaths.append(*path);
+            break;
+        }
         case Tag::ActivationToken:
             if (seenToken)
                 return refuse("activation token given twice");
@@ -197,8 +218,10 @@ DecodedRequest decodeRequest(QByteArrayView payload)
             return refuse("unknown field");
         }
     }
-    if (seenFile && !seenTicket)
-        return refuse("file without a ticket");
+    if (seenFile && !request.tablePaths.isEmpty())
+        return refuse("a file and a table together");
+    if (request.asksToOpen() && !seenTicket)
+        return refuse("file or table without a ticket");
     return DecodedRequest{request, QString()};
 }
 

@@ -7,17 +7,27 @@
 // (big-endian), then the payload, at most kMaxPayload bytes. A request's
 // payload is the magic "FWRN", a version byte, a command byte and then tagged
 // fields (a tag byte, a four-byte big-endian length, the bytes). Version 2 has
-// one command, "activate", with three optional fields: the absolute path of a
-// file to open (the system's bytes), the desktop's activation token, and the
-// name of the request's ticket, which a request with a file must carry. The
+// one command, "activate", with optional fields: the absolute path of a file
+// to open (the system's bytes), the desktop's activation token, the name of
+// the request's ticket, and the absolute paths of a set of submissions to
+// open as one table (one field per path, in order). A request names a file or
+// a table, not both, and one that names either must carry a ticket. The
 // answer's payload is the magic, the version and a status byte.
 //
-// The ticket makes sure that exactly one instance acts on a file: it is a
+// A field the reader does not know refuses the whole request; none is ever
+// skipped. That is what lets a field join version 2 without a new version: an
+// instance older than the table's field refuses a table request cleanly (and
+// its sender opens the table itself), while requests without it still pass
+// between old and new instances both ways. A change that an older reader
+// could misread rather than refuse takes a new version.
+//
+// The ticket makes sure that exactly one instance acts on a request: it is a
 // file the later start makes in the instances' private folder, and whoever
 // removes it first owns the request. The first instance removes it before it
 // acts (and answers Refused when it is gone); a later start that stops
-// waiting removes it before it opens the file itself, and learns from a
-// ticket that is gone that the first instance took the request after all.
+// waiting removes it before it opens the file or table itself, and learns
+// from a ticket that is gone that the first instance took the request after
+// all.
 //
 // FrameReader and decodeRequest accept or refuse any byte string without
 // crashing or waiting for more than a frame can hold; the channel relies on
@@ -28,6 +38,7 @@
 #include <QByteArrayView>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -40,12 +51,17 @@ inline constexpr quint8 kVersion = 2;
 inline constexpr qsizetype kMaxTokenSize = 1024;
 
 // What a later start asks of the first instance: come forward, and open
-// `file` when it is given.
+// `file` when it is given, or the submissions at `tablePaths` as one table.
 struct ActivationRequest
 {
     QString file;
     QByteArray activationToken;
     QByteArray ticket;
+    QStringList tablePaths;
+
+    // Whether the request asks for more than coming forward, and so needs a
+    // ticket.
+    bool asksToOpen() const { return !file.isEmpty() || !tablePaths.isEmpty(); }
 
     friend bool operator==(const ActivationRequest &, const ActivationRequest &) = default;
 };
@@ -92,6 +108,8 @@ bool isValidTicketName(QByteArrayView name);
 // A new ticket name, from the system's random numbers.
 QByteArray newTicketName();
 
+// The request's payload; one longer than kMaxPayload (a table of very many
+// paths) cannot be sent.
 QByteArray encodeRequest(const ActivationRequest &request);
 
 // The request in a payload, or why it was refused.

@@ -7,10 +7,10 @@
 //       first instance or hands its request over. Prints one line: "first",
 //       "handed-over", "nothing-sent" or "not-handed-over REASON". The first
 //       instance then prints "serving" and one line "request FILE|TOKEN" per
-//       request it receives, until it is terminated. With
-//       --take-without-answer it plays a first instance that is held up
-//       after it took a request: it takes the first request's ticket,
-//       prints "took FILE" and never answers.
+//       request it receives (FILE being "table PATH,PATH..." for a table),
+//       until it is terminated. With --take-without-answer it plays a first
+//       instance that is held up after it took a request: it takes the first
+//       request's ticket, prints "took FILE" and never answers.
 //   instancehelper raw SOCKET
 //       Connects to SOCKET without any checks, sends a valid request and
 //       prints "answered", "no-answer" or "cannot-connect REASON".
@@ -44,6 +44,13 @@ QString option(const QStringList &arguments, const QString &name)
     return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
 }
 
+// What a request asks to open: its file, or "table " and its paths.
+QString asked(const instanceprotocol::ActivationRequest &request)
+{
+    return request.tablePaths.isEmpty() ? request.file
+                                        : QStringLiteral("table ") + request.tablePaths.join(QLatin1Char(','));
+}
+
 int takeWithoutAnswer(const InstanceLock &lock)
 {
     Result<instanceplatform::SocketAddress> address = instanceplatform::SocketAddress::make(lock.socketPath());
@@ -66,7 +73,7 @@ int takeWithoutAnswer(const InstanceLock &lock)
     }
     const Result<bool> taken = instanceplatform::takeTicket(QFileInfo(lock.socketPath()).absolutePath(),
                                                             decoded.request->ticket);
-    say((taken && *taken ? QStringLiteral("took ") : QStringLiteral("missed ")) + decoded.request->file);
+    say((taken && *taken ? QStringLiteral("took ") : QStringLiteral("missed ")) + asked(*decoded.request));
     return QCoreApplication::exec();
 }
 
@@ -87,7 +94,7 @@ int start(const QStringList &arguments)
     std::optional<instanceprotocol::ActivationRequest> request;
     if (!arguments.contains(QStringLiteral("--send-nothing")))
         request = instanceprotocol::ActivationRequest{
-            option(arguments, QStringLiteral("--file")), option(arguments, QStringLiteral("--token")).toUtf8(), {}};
+            option(arguments, QStringLiteral("--file")), option(arguments, QStringLiteral("--token")).toUtf8(), {}, {}};
     const Arrival arrival = claimOrHandOver(lock, request, std::chrono::seconds(20));
     switch (arrival.outcome) {
     case Arrival::Outcome::HandedOver:
@@ -108,7 +115,7 @@ int start(const QStringList &arguments)
     InstanceServer server;
     QObject::connect(&server, &InstanceServer::activationRequested, &server,
                      [](const instanceprotocol::ActivationRequest &received) {
-                         say(QStringLiteral("request ") + received.file + QLatin1Char('|')
+                         say(QStringLiteral("request ") + asked(received) + QLatin1Char('|')
                              + QString::fromUtf8(received.activationToken));
                      });
     if (const Result<void> listening = server.listen(lock); !listening) {
@@ -127,7 +134,7 @@ int raw(const QStringList &arguments)
         say(QStringLiteral("cannot-connect ") + socket.errorString());
         return 0;
     }
-    socket.write(instanceprotocol::frame(instanceprotocol::encodeRequest({QStringLiteral("/other/user"), {}, {}})));
+    socket.write(instanceprotocol::frame(instanceprotocol::encodeRequest({QStringLiteral("/other/user"), {}, {}, {}})));
     socket.waitForBytesWritten(5000);
     const QDeadlineTimer deadline(10000);
     while (socket.state() == QLocalSocket::ConnectedState && socket.bytesAvailable() == 0 && !deadline.hasExpired())

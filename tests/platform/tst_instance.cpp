@@ -45,10 +45,11 @@ QStringList startArguments(const QString &file = {})
 }
 
 // Sends `request` from a worker thread while this thread's event loop serves.
-// A request with a file carries a ticket of its own, as a later start's does.
+// A request with a file or a table carries a ticket of its own, as a later
+// start's does.
 std::future<HandOverResult> sendInBackground(const QString &socketPath, ActivationRequest request)
 {
-    if (!request.file.isEmpty() && request.ticket.isEmpty()) {
+    if (request.asksToOpen() && request.ticket.isEmpty()) {
         request.ticket = instanceprotocol::newTicketName();
         if (!instanceplatform::makeTicket(QFileInfo(socketPath).absolutePath(), request.ticket))
             qFatal("cannot make a ticket beside %s", qPrintable(socketPath));
@@ -119,6 +120,7 @@ private Q_SLOTS:
     void badClientsLeaveTheServerServing_data();
     void badClientsLeaveTheServerServing();
     void onlyTheLockHolderServes();
+    void aTableTooLongForOneFrameIsNotSent();
     void aLaterStartWithNobodyServingGivesUpOrBecomesFirst();
     void exactlyOneSideActsOnARequestHoweverLateTheOther_data();
     void exactlyOneSideActsOnARequestHoweverLateTheOther();
@@ -248,12 +250,12 @@ void TestInstance::aRequestReachesTheServer()
     const QByteArray ticket = file.isEmpty() ? QByteArray() : instanceprotocol::newTicketName();
     if (!ticket.isEmpty())
         QCOMPARE(describe(instanceplatform::makeTicket(folder, ticket)), QString());
-    auto sent = sendInBackground(lock.socketPath(), {file, token, ticket});
+    auto sent = sendInBackground(lock.socketPath(), {file, token, ticket, {}});
     QTRY_VERIFY_WITH_TIMEOUT(isReady(sent), 15000);
     const HandOverResult result = sent.get();
     QCOMPARE(result.status, HandOverResult::Status::Accepted);
     QTRY_COMPARE(requests.size(), 1);
-    QCOMPARE(requests.at(0).at(0).value<ActivationRequest>(), (ActivationRequest{file, token, ticket}));
+    QCOMPARE(requests.at(0).at(0).value<ActivationRequest>(), (ActivationRequest{file, token, ticket, {}}));
     QCOMPARE(QDir(folder).entryList({QStringLiteral("handover-*")}, QDir::Files), QStringList());
 }
 
@@ -292,7 +294,7 @@ void TestInstance::badClientsLeaveTheServerServing()
     bad.flush();
 
     // While the bad client is still connected, the next one is served.
-    auto sent = sendInBackground(lock.socketPath(), {QStringLiteral("/next.att"), {}, {}});
+    auto sent = sendInBackground(lock.socketPath(), {QStringLiteral("/next.att"), {}, {}, {}});
     QTRY_VERIFY_WITH_TIMEOUT(isReady(sent), 15000);
     QCOMPARE(sent.get().status, HandOverResult::Status::Accepted);
     QTRY_COMPARE(requests.size(), 1);
@@ -333,6 +335,28 @@ void TestInstance::onlyTheLockHolderServes()
     QTRY_COMPARE(requests.size(), 1);
 }
 
+void TestInstance::aTableTooLongForOneFrameIsNotSent()
+{
+    InstanceLock first(kTitle);
+    InstanceLock later(kTitle);
+    acquireFirstAndLater(first, later);
+    InstanceServer server;
+    QSignalSpy requests(&server, &InstanceServer::activationRequested);
+    QCOMPARE(describe(server.listen(first)), QString());
+
+    // A shell's wildcard can name more files than one frame holds.
+    QStringList table;
+    for (int i = 0; i < 2000; ++i)
+        table << QStringLiteral("/mail/saved/submission-%1-of-a-long-campaign.eml").arg(i);
+    const Arrival arrival = claimOrHandOver(later, ActivationRequest{{}, {}, {}, table}, std::chrono::seconds(5));
+    QCOMPARE(arrival.outcome, Arrival::Outcome::NotHandedOver);
+    QCOMPARE(arrival.handOver.reason, QStringLiteral("the request is too long to hand over"));
+    // The later start opens the table itself; no ticket is left behind.
+    QCOMPARE(QDir(m_folder).entryList({QStringLiteral("handover-*")}, QDir::Files), QStringList());
+    QTest::qWait(100);
+    QCOMPARE(requests.size(), 0);
+}
+
 void TestInstance::aLaterStartWithNobodyServingGivesUpOrBecomesFirst()
 {
     InstanceLock first(kTitle);
@@ -361,12 +385,19 @@ void TestInstance::exactlyOneSideActsOnARequestHoweverLateTheOther_data()
     QTest::addColumn<bool>("stopFirst"); // held with SIGSTOP until the later start gave up
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("firstSays"); // "" when it acts on nothing
+    QTest::addColumn<QStringList>("table"); // the request's table; a file when empty
 
+    const QStringList table{QStringLiteral("/mail/inbox.mbox"), QStringLiteral("/mail/saved")};
     QTest::newRow("a first instance stopped until the later start gave up never acts on the request")
-        << QStringList() << true << int(Arrival::Outcome::NotHandedOver) << QString();
+        << QStringList() << true << int(Arrival::Outcome::NotHandedOver) << QString() << QStringList();
     QTest::newRow("a first instance that took the request but never answered owns it")
         << QStringList{QStringLiteral("--take-without-answer")} << false << int(Arrival::Outcome::HandedOver)
-        << QStringLiteral("took /mail/Postdata.att");
+        << QStringLiteral("took /mail/Postdata.att") << QStringList();
+    QTest::newRow("a first instance stopped until the later start gave up never opens its table")
+        << QStringList() << true << int(Arrival::Outcome::NotHandedOver) << QString() << table;
+    QTest::newRow("a first instance that took a table request but never answered owns it")
+        << QStringList{QStringLiteral("--take-without-answer")} << false << int(Arrival::Outcome::HandedOver)
+        << QStringLiteral("took table /mail/inbox.mbox,/mail/saved") << table;
 }
 
 void TestInstance::exactlyOneSideActsOnARequestHoweverLateTheOther()
@@ -375,6 +406,7 @@ void TestInstance::exactlyOneSideActsOnARequestHoweverLateTheOther()
     QFETCH(bool, stopFirst);
     QFETCH(int, outcome);
     QFETCH(QString, firstSays);
+    QFETCH(QStringList, table);
     Helper first(startArguments() + firstOptions);
     QCOMPARE(first.line(), QStringLiteral("first"));
     QCOMPARE(first.line(), QStringLiteral("serving"));
@@ -383,8 +415,8 @@ void TestInstance::exactlyOneSideActsOnARequestHoweverLateTheOther()
         QCOMPARE(::kill(firstId, SIGSTOP), 0);
     InstanceLock lock(kTitle);
     QCOMPARE(describe(lock.acquire()), QString());
-    const Arrival arrival = claimOrHandOver(lock, ActivationRequest{QStringLiteral("/mail/Postdata.att"), {}, {}},
-                                            std::chrono::seconds(1));
+    const QString file = table.isEmpty() ? QStringLiteral("/mail/Postdata.att") : QString();
+    const Arrival arrival = claimOrHandOver(lock, ActivationRequest{file, {}, {}, table}, std::chrono::seconds(1));
     if (stopFirst)
         QCOMPARE(::kill(firstId, SIGCONT), 0);
     QCOMPARE(int(arrival.outcome), outcome);
@@ -395,7 +427,7 @@ void TestInstance::exactlyOneSideActsOnARequestHoweverLateTheOther()
     if (!stopFirst)
         return;
     // And it still takes a request that is in time.
-    const Arrival again = claimOrHandOver(lock, ActivationRequest{QStringLiteral("/mail/later.att"), {}, {}},
+    const Arrival again = claimOrHandOver(lock, ActivationRequest{QStringLiteral("/mail/later.att"), {}, {}, {}},
                                           std::chrono::seconds(10));
     QCOMPARE(again.outcome, Arrival::Outcome::HandedOver);
     QCOMPARE(first.line(), QStringLiteral("request /mail/later.att|"));
@@ -409,7 +441,7 @@ void TestInstance::aRequestReachesAnotherProcess()
     InstanceLock lock(kTitle);
     QCOMPARE(describe(lock.acquire()), QString());
     QCOMPARE(lock.role(), InstanceLock::Role::Later);
-    const Arrival arrival = claimOrHandOver(lock, ActivationRequest{QStringLiteral("/x/Postdata.att"), "tok", {}},
+    const Arrival arrival = claimOrHandOver(lock, ActivationRequest{QStringLiteral("/x/Postdata.att"), "tok", {}, {}},
                                             std::chrono::seconds(10));
     QCOMPARE(arrival.outcome, Arrival::Outcome::HandedOver);
     QCOMPARE(first.line(), QStringLiteral("request /x/Postdata.att|tok"));
@@ -455,7 +487,7 @@ void TestInstance::theLockVanishesWhenTheHolderIsKilled()
     Helper next(startArguments(QStringLiteral("/after/crash.att")));
     QCOMPARE(next.line(), QStringLiteral("first"));
     QCOMPARE(next.line(), QStringLiteral("serving"));
-    auto again = sendInBackground(socketPath, {QStringLiteral("/again.att"), {}, {}});
+    auto again = sendInBackground(socketPath, {QStringLiteral("/again.att"), {}, {}, {}});
     QTRY_VERIFY_WITH_TIMEOUT(isReady(again), 15000);
     QCOMPARE(again.get().status, HandOverResult::Status::Accepted);
     QCOMPARE(next.line(), QStringLiteral("request /again.att|"));
@@ -508,7 +540,7 @@ void TestInstance::aClientOfAnotherUserCannotReachTheSocket()
     QVERIFY2(line.startsWith(QStringLiteral("cannot-connect")), qPrintable(line));
     QCOMPARE(requests.size(), 0);
 
-    auto sent = sendInBackground(lock.socketPath(), {QStringLiteral("/own.att"), {}, {}});
+    auto sent = sendInBackground(lock.socketPath(), {QStringLiteral("/own.att"), {}, {}, {}});
     QTRY_VERIFY_WITH_TIMEOUT(isReady(sent), 15000);
     QCOMPARE(sent.get().status, HandOverResult::Status::Accepted);
     QTRY_COMPARE(requests.size(), 1);
@@ -550,7 +582,7 @@ void TestInstance::aServerRefusesAClientOfAnotherUser()
     connect(&stranger, &QLocalSocket::readyRead, &stranger, [&] { reply += stranger.readAll(); });
     stranger.connectToServer(socketPath);
     QVERIFY(stranger.waitForConnected(5000));
-    stranger.write(instanceprotocol::frame(instanceprotocol::encodeRequest({QStringLiteral("/root.att"), {}, {}})));
+    stranger.write(instanceprotocol::frame(instanceprotocol::encodeRequest({QStringLiteral("/root.att"), {}, {}, {}})));
     stranger.flush();
     QTRY_COMPARE_WITH_TIMEOUT(stranger.state(), QLocalSocket::UnconnectedState, 15000);
     QCOMPARE(reply, QByteArray());
@@ -585,7 +617,7 @@ void TestInstance::aSocketOfAnotherUserSquattingTheNameIsNeverUsed()
     // A later start does not hand its file to the stranger.
     InstanceLock later(kTitle);
     QCOMPARE(describe(later.acquire()), QString());
-    const Arrival arrival = claimOrHandOver(later, ActivationRequest{QStringLiteral("/mine.att"), {}, {}},
+    const Arrival arrival = claimOrHandOver(later, ActivationRequest{QStringLiteral("/mine.att"), {}, {}, {}},
                                             std::chrono::seconds(5));
     QCOMPARE(arrival.outcome, Arrival::Outcome::NotHandedOver);
     QCOMPARE(arrival.handOver.status, HandOverResult::Status::Failed);
@@ -595,7 +627,7 @@ void TestInstance::aSocketOfAnotherUserSquattingTheNameIsNeverUsed()
     InstanceServer server;
     QSignalSpy requests(&server, &InstanceServer::activationRequested);
     QCOMPARE(describe(server.listen(first)), QString());
-    auto sent = sendInBackground(first.socketPath(), {QStringLiteral("/mine.att"), {}, {}});
+    auto sent = sendInBackground(first.socketPath(), {QStringLiteral("/mine.att"), {}, {}, {}});
     QTRY_VERIFY_WITH_TIMEOUT(isReady(sent), 15000);
     QCOMPARE(sent.get().status, HandOverResult::Status::Accepted);
     QTRY_COMPARE(requests.size(), 1);
@@ -624,7 +656,7 @@ void TestInstance::aSocketPathTooLongForAnAddressIsServedAndReached()
 
     InstanceLock later(kTitle);
     QCOMPARE(describe(later.acquire()), QString());
-    auto sent = sendInBackground(later.socketPath(), {QStringLiteral("/deep.att"), {}, {}});
+    auto sent = sendInBackground(later.socketPath(), {QStringLiteral("/deep.att"), {}, {}, {}});
     QTRY_VERIFY_WITH_TIMEOUT(isReady(sent), 15000);
     QCOMPARE(sent.get().status, HandOverResult::Status::Accepted);
     QTRY_COMPARE(requests.size(), 1);

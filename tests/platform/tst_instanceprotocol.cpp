@@ -1,4 +1,5 @@
 #include "InstanceProtocol.h"
+#include "NativePath.h"
 #include "TestMain.h"
 
 #include <QRandomGenerator>
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void theReaderNeverAsksForMoreThanAFrameHolds();
     void requestsAreDecodedOrRefused_data();
     void requestsAreDecodedOrRefused();
+    void tableRequestsAreDecodedOrRefused_data();
+    void tableRequestsAreDecodedOrRefused();
     void requestsSurviveTheTrip_data();
     void requestsSurviveTheTrip();
     void answersAreReadStrictly();
@@ -179,24 +182,63 @@ void TestInstanceProtocol::requestsAreDecodedOrRefused()
     QCOMPARE(decoded.request.has_value(), accepted);
     QCOMPARE(decoded.problem.isEmpty(), accepted);
     if (accepted)
-        QCOMPARE(*decoded.request, (ActivationRequest{file, token, file.isEmpty() ? QByteArray() : kTicket}));
+        QCOMPARE(*decoded.request, (ActivationRequest{file, token, file.isEmpty() ? QByteArray() : kTicket, {}}));
+}
+
+void TestInstanceProtocol::tableRequestsAreDecodedOrRefused_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QStringList>("table"); // empty when refused
+
+    const QByteArray inbox = field(4, "/home/u/inbox.mbox");
+    const QByteArray saved = field(4, "/home/u/saved forms");
+    const QStringList both{QStringLiteral("/home/u/inbox.mbox"), QStringLiteral("/home/u/saved forms")};
+    QTest::newRow("a table keeps its paths in their order") << activateHead() + inbox + ticket() + saved << both;
+    QTest::newRow("a table path that is not UTF-8 keeps its bytes") << activateHead() + field(4, "/home/u/caf\xE9")
+            + ticket() << QStringList{nativepath::fromNative(QByteArray("/home/u/caf\xE9"))};
+    QTest::newRow("a table without a ticket") << activateHead() + inbox + saved << QStringList();
+    QTest::newRow("a table and a file together")
+        << activateHead() + inbox + field(1, "/a.att") + ticket() << QStringList();
+    QTest::newRow("a relative table path") << activateHead() + inbox + field(4, "saved") + ticket() << QStringList();
+    QTest::newRow("an empty table path") << activateHead() + field(4, "") + ticket() << QStringList();
+    QTest::newRow("a table path with a zero byte")
+        << activateHead() + field(4, QByteArray("/a\0b", 4)) + ticket() << QStringList();
+}
+
+void TestInstanceProtocol::tableRequestsAreDecodedOrRefused()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(QStringList, table);
+    const DecodedRequest decoded = decodeRequest(payload);
+    QCOMPARE(decoded.request.has_value(), !table.isEmpty());
+    QCOMPARE(decoded.problem.isEmpty(), !table.isEmpty());
+    if (decoded.request)
+        QCOMPARE(*decoded.request, (ActivationRequest{QString(), QByteArray(), kTicket, table}));
 }
 
 void TestInstanceProtocol::requestsSurviveTheTrip_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("token");
-    QTest::newRow("nothing") << QString() << QByteArray();
+    QTest::addColumn<QStringList>("table");
+    QTest::newRow("nothing") << QString() << QByteArray() << QStringList();
     QTest::newRow("a file with non-ASCII letters")
-        << QStringLiteral("/tmp/d\u00E9j\u00E0/Postdata.att") << QByteArray();
-    QTest::newRow("a file and a startup id") << QStringLiteral("/x.att") << QByteArray("app-1234_TIME5678");
+        << QStringLiteral("/tmp/d\u00E9j\u00E0/Postdata.att") << QByteArray() << QStringList();
+    QTest::newRow("a file and a startup id")
+        << QStringLiteral("/x.att") << QByteArray("app-1234_TIME5678") << QStringList();
+    QTest::newRow("a table of an mbox, a maildir and a folder, and a token")
+        << QString() << QByteArray("tok")
+        << QStringList{QStringLiteral("/m/inbox.mbox"), QStringLiteral("/m/Maildir"),
+                       QStringLiteral("/m/saved \u00E9")};
 }
 
 void TestInstanceProtocol::requestsSurviveTheTrip()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, token);
-    const ActivationRequest request{file, token, file.isEmpty() ? QByteArray() : newTicketName()};
+    QFETCH(QStringList, table);
+    const bool ticketed = !file.isEmpty() || !table.isEmpty();
+    const ActivationRequest request{file, token, ticketed ? newTicketName() : QByteArray(), table};
     FrameReader reader;
     QCOMPARE(reader.append(frame(encodeRequest(request))), FrameReader::Status::Complete);
     const DecodedRequest decoded = decodeRequest(reader.takePayload());

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void laterStartsHandOverAsTheirSettingsSay_data();
     void laterStartsHandOverAsTheirSettingsSay();
     void theMarkGoesWithTheFirstInstance();
+    void aTableThatCannotBeHandedOverKeepsTheLaterStartRunning();
     void aFailingAlreadyExistHandlerStopsTheCheck();
     void bringForwardRestoresAMinimisedWindow();
 };
@@ -146,6 +147,22 @@ void TestJustOne::theMarkGoesWithTheFirstInstance()
     LaterStart next({QStringLiteral("--file"), QStringLiteral("/x.att")}, QProcessEnvironment::systemEnvironment(),
                     testsupport::homeFolder());
     QCOMPARE(next.line(), QStringLiteral("first"));
+}
+
+void TestJustOne::aTableThatCannotBeHandedOverKeepsTheLaterStartRunning()
+{
+    TXJustOne first(nullptr, kTitle);
+    first.Loaded();
+    QSignalSpy tables(&first, &TXJustOne::tableRequested);
+    TXJustOne later(nullptr, kTitle);
+    // More paths than one request can carry.
+    for (int i = 0; i < 2000; ++i)
+        later.HandOverTable << QStringLiteral("saved/submission-%1-of-a-long-campaign.eml").arg(i);
+    later.Loaded();
+    QVERIFY(!later.isFirstInstance());
+    QCOMPARE(later.arrival()->outcome, Arrival::Outcome::NotHandedOver);
+    QVERIFY2(!later.endRequested(), "the later start ended without opening its table");
+    QCOMPARE(tables.size(), 0);
 }
 
 void TestJustOne::aFailingAlreadyExistHandlerStopsTheCheck()
