@@ -1,5 +1,4 @@
 #include "Application.h"
-#include "CommandLine.h"
 #include "NativePath.h"
 #include "Startup.h"
 
@@ -14,5 +13,5 @@ int main(int argc, char **argv)
         arguments << nativepath::fromNative(argv[i]);
     int qtArgc = 1;
     TApplication app(qtArgc, argv);
-    return RunFormwren(commandline::rebuild(QCoreApplication::applicationFilePath(), arguments));
+    return RunFormwren(arguments);
 }

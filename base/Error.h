@@ -75,3 +75,10 @@ class PrintError : public Error
 {
     using Error::Error;
 };
+
+// A command line the program cannot follow, such as an option without the
+// words it needs.
+class UsageError : public Error
+{
+    using Error::Error;
+};

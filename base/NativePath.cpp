@@ -109,17 +109,26 @@ QString display(QStringView name)
     return shown;
 }
 
-QString absolute(const QString &name)
+QString currentFolder()
+{
+#ifdef Q_OS_UNIX
+    const std::unique_ptr<char, void (*)(void *)> current(::getcwd(nullptr, 0), &std::free);
+    return current ? fromNative(current.get()) : QDir::currentPath();
+#else
+    return QDir::currentPath();
+#endif
+}
+
+QString absolute(const QString &name, const QString &folder)
 {
     if (QDir::isAbsolutePath(name))
         return QDir::cleanPath(name);
-#ifdef Q_OS_UNIX
-    const std::unique_ptr<char, void (*)(void *)> current(::getcwd(nullptr, 0), &std::free);
-    const QString folder = current ? fromNative(current.get()) : QDir::currentPath();
-#else
-    const QString folder = QDir::currentPath();
-#endif
     return QDir::cleanPath(folder + QLatin1Char('/') + name);
+}
+
+QString absolute(const QString &name)
+{
+    return QDir::isAbsolutePath(name) ? QDir::cleanPath(name) : absolute(name, currentFolder());
 }
 
 QString fromLocalFileUrl(const QUrl &url)

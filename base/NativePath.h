@@ -28,8 +28,13 @@ QByteArray toNative(QStringView name);
 // The name for a message: every byte that is not UTF-8 written as \xHH.
 QString display(QStringView name);
 
-// `name` made absolute against the current folder (whose own bytes are
-// kept), with "." and ".." parts and doubled slashes removed.
+// The current folder, its own bytes kept.
+QString currentFolder();
+
+// `name` made absolute against `folder`, with "." and ".." parts and doubled
+// slashes removed.
+QString absolute(const QString &name, const QString &folder);
+// The same against the current folder.
 QString absolute(const QString &name);
 
 // The local file that `url` names, its escapes taken as bytes; empty when

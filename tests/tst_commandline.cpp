@@ -1,5 +1,7 @@
 #include "CommandLine.h"
+#include "Error.h"
 #include "FileFilter.h"
+#include "NativePath.h"
 #include "TestMain.h"
 
 class TestCommandLine : public QObject
@@ -11,6 +13,8 @@ private Q_SLOTS:
     void extractsTheArgument();
     void rebuildsASplitCommandLine_data();
     void rebuildsASplitCommandLine();
+    void readsATableStart_data();
+    void readsATableStart();
     void turnsClassicFiltersIntoQtFilters();
 };
 
@@ -86,6 +90,68 @@ void TestCommandLine::rebuildsASplitCommandLine()
     QFETCH(QString, argument);
     const QString line = commandline::rebuild(program, arguments);
     QCOMPARE(commandline::extractArgument(line), argument);
+}
+
+void TestCommandLine::readsATableStart_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("table");
+    QTest::addColumn<QString>("startupArgument");
+    QTest::addColumn<QString>("usageError"); // empty when the words are followed
+
+    const auto words = [](std::initializer_list<const char *> list) {
+        QStringList out;
+        for (const char *word : list)
+            out << QString::fromUtf8(word);
+        return out;
+    };
+    const QString none;
+    QTest::newRow("an mbox, a maildir and a folder, relative ones made absolute against the working folder")
+        << words({"--table", "inbox.mbox", "/var/mail/Maildir", "../saved forms/"})
+        << words({"/home/u/work/inbox.mbox", "/var/mail/Maildir", "/home/u/saved forms"}) << "0" << none;
+    QTest::newRow("a path named twice is read once")
+        << words({"--table", "a.eml", "./a.eml", "b.att"}) << words({"/home/u/work/a.eml", "/home/u/work/b.att"}) << "0"
+        << none;
+    QTest::newRow("a path that is not UTF-8 keeps its bytes")
+        << QStringList{QStringLiteral("--table"), nativepath::fromNative(QByteArray("caf\xE9.mbox"))}
+        << QStringList{nativepath::fromNative(QByteArray("/home/u/work/caf\xE9.mbox"))} << "0" << none;
+    QTest::newRow("a path that starts with a dash is a path")
+        << words({"--table", "-x.eml"}) << words({"/home/u/work/-x.eml"}) << "0" << none;
+    QTest::newRow("--table without a path is a usage error")
+        << words({"--table"}) << QStringList() << "0"
+        << "The option --table needs at least one mailbox, maildir, folder or file: formwren --table PATH...";
+    QTest::newRow("--table with an empty path is a usage error")
+        << words({"--table", "a.mbox", ""}) << QStringList() << "0"
+        << "The option --table was given an empty path";
+    QTest::newRow("--table after a file name stays part of the one argument")
+        << words({"a.att", "--table", "b"}) << QStringList() << "a.att --table b" << none;
+    QTest::newRow("--table=PATH is a file name as before")
+        << words({"--table=x.mbox"}) << QStringList() << "--table=x.mbox" << none;
+    QTest::newRow("a single file is the one argument as before")
+        << words({"Postdata.att"}) << QStringList() << "Postdata.att" << none;
+}
+
+void TestCommandLine::readsATableStart()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, table);
+    QFETCH(QString, startupArgument);
+    QFETCH(QString, usageError);
+    const QString program = QStringLiteral("/usr/bin/formwren");
+    const QString folder = QStringLiteral("/home/u/work");
+    if (!usageError.isEmpty()) {
+        try {
+            commandline::startupValues(program, arguments, folder);
+            QFAIL("the words were followed");
+        } catch (const UsageError &error) {
+            QCOMPARE(error.message(), usageError);
+        }
+        return;
+    }
+    const commandline::StartupValues values = commandline::startupValues(program, arguments, folder);
+    QCOMPARE(values.table, table);
+    QCOMPARE(values.startupArgument, startupArgument);
+    QCOMPARE(values.autoExit, 0);
 }
 
 void TestCommandLine::turnsClassicFiltersIntoQtFilters()

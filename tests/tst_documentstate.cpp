@@ -5,6 +5,9 @@
 #include "NativePath.h"
 #include "Globals.h"
 #include "JustOne.h"
+#include "SubmissionSetFixture.h"
+#include "SubmissionsModel.h"
+#include "SubmissionsWindow.h"
 #include "TestFiles.h"
 #include "TestProgram.h"
 #include "TestSupport.h"
@@ -79,6 +82,7 @@ private Q_SLOTS:
     void theStateAllowsOneCommandAndQueuesFiles();
     void aHandOverWaitsForTheCommandWhoseDialogIsOpen_data();
     void aHandOverWaitsForTheCommandWhoseDialogIsOpen();
+    void aHandedOverTableWaitsForTheCommandWhoseDialogIsOpen();
     void aSecondCommandIsRefusedWhileOneWaitsForTheUser();
     void aFileListIsNotPastedIntoALoadingText();
     void aDropDuringALoadWaitsForIt();
@@ -134,8 +138,8 @@ void TestDocumentState::theStateAllowsOneCommandAndQueuesFiles()
     state.setLoading(loading);
     if (commandRunning)
         QVERIFY(state.beginCommand(DocumentState::Needs::NoOtherCommand));
-    state.enqueue({QStringLiteral("/tmp/a.att"), DocumentState::PendingOpen::Kind::Decode, true});
-    state.enqueue({nativepath::fromNative("/tmp/caf\xE9.txt"), DocumentState::PendingOpen::Kind::Message, false});
+    state.enqueue({QStringLiteral("/tmp/a.att"), DocumentState::PendingOpen::Kind::Decode, true, {}});
+    state.enqueue({nativepath::fromNative("/tmp/caf\xE9.txt"), DocumentState::PendingOpen::Kind::Message, false, {}});
     QCOMPARE(state.pendingNames(), QStringList({QStringLiteral("a.att"), QStringLiteral("caf\\xE9.txt")}));
     QCOMPARE(state.beginCommand(DocumentState::Needs(needs)), starts);
     QVERIFY2(!state.takeNext(), "a file is taken only from an idle document");
@@ -212,6 +216,35 @@ void TestDocumentState::aHandOverWaitsForTheCommandWhoseDialogIsOpen()
     QCOMPARE(Form1->RichEdit1->bytes(), decoded(longText));
     QCOMPARE(RawText, longText);
     QVERIFY(Form1->Label1->isVisible());
+}
+
+void TestDocumentState::aHandedOverTableWaitsForTheCommandWhoseDialogIsOpen()
+{
+    const submissionfixtures::SubmissionSet set;
+    Form1->show();
+    QTRY_VERIFY(Form1->startupWorkDone());
+    Form1->RichEdit1->setBytes("kept");
+    bool openedUnderTheDialog = true;
+    QString waiting;
+    testsupport::ModalAnswer answer([&](QWidget *dialog) {
+        // `formwren --table inbox.mbox maildir` while the Clear question waits.
+        Q_EMIT Form1->XJustOne1->tableRequested({set.mbox(), set.maildir()}, {});
+        QTest::qWait(200);
+        openedUnderTheDialog = Form1->submissionsWindow() != nullptr;
+        waiting = Form1->Label2->isVisible() ? Form1->Label2->text() : QString();
+        qobject_cast<QMessageBox *>(dialog)->button(QMessageBox::No)->click();
+    });
+    Form1->Button3->click();
+    QVERIFY(answer.answered());
+    QVERIFY2(!openedUnderTheDialog, "the table opened under the question");
+    QCOMPARE(waiting, QStringLiteral("Waiting to open: inbox.mbox, maildir"));
+
+    // Once the question is answered, the table opens; the editor keeps its text.
+    QTRY_VERIFY(Form1->submissionsWindow() && Form1->submissionsWindow()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!Form1->submissionsWindow()->isReading(), 10000);
+    QCOMPARE(Form1->submissionsWindow()->model()->rowCount(), 4);
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("kept"));
+    QVERIFY(!Form1->Label2->isVisible());
 }
 
 void TestDocumentState::aSecondCommandIsRefusedWhileOneWaitsForTheUser()

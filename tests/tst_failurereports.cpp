@@ -1,6 +1,7 @@
 // Failures reach the user through the program's one reporting path from
-// every place where Qt hands control to the program: start-up, where the
-// windows are built, and a drop on the main window outside its editor. A
+// every place where Qt hands control to the program: start-up, its command
+// line and where the windows are built, and a drop on the main window
+// outside its editor. A
 // reporter installed by the test stands in for the error box and records
 // what it is given; a failure that took another way (unwinding through Qt's
 // code to the application object's last-resort catcher, which shows a box
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void init() { m_program.reset(); }
     void cleanup() { m_program.end(); }
     void runningOutOfMemoryWhileTheWindowsAreBuiltIsReported();
+    void aTableOptionWithoutAPathIsReportedAndNoWindowIsMade();
     void aFileDroppedOnTheWindowThatCannotBeReadIsReportedByTheGuard_data();
     void aFileDroppedOnTheWindowThatCannotBeReadIsReportedByTheGuard();
 
@@ -65,7 +67,7 @@ void TestFailureReports::runningOutOfMemoryWhileTheWindowsAreBuiltIsReported()
     };
     int exitCode = -1;
     try {
-        exitCode = RunFormwren(QStringLiteral("formwren"), failingForms);
+        exitCode = RunFormwren({}, failingForms);
     } catch (const std::bad_alloc &) {
         QFAIL("running out of memory escaped the start-up handler");
     }
@@ -74,6 +76,24 @@ void TestFailureReports::runningOutOfMemoryWhileTheWindowsAreBuiltIsReported()
     QCOMPARE(reporter.reports, QStringList{QStringLiteral("Out of memory")});
     QVERIFY(!box.answered());
     QVERIFY2(Form1 == nullptr, "the windows built before the failure are destroyed");
+}
+
+void TestFailureReports::aTableOptionWithoutAPathIsReportedAndNoWindowIsMade()
+{
+    testsupport::RecordingReporter reporter(&showErrorBox);
+    auto box = closeAnyErrorBox();
+    bool built = false;
+    const int exitCode = RunFormwren({QStringLiteral("--table")}, [&built] {
+        built = true;
+        CreateForms();
+    });
+    QCOMPARE(exitCode, kUsageExitCode);
+    QCOMPARE(reporter.reports,
+             QStringList{QStringLiteral("The option --table needs at least one mailbox, maildir, "
+                                        "folder or file: formwren --table PATH...")});
+    QVERIFY(!box.answered());
+    QVERIFY(!built);
+    QVERIFY(StartupTable.isEmpty());
 }
 
 void TestFailureReports::aFileDroppedOnTheWindowThatCannotBeReadIsReportedByTheGuard_data()

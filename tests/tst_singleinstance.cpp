@@ -3,6 +3,9 @@
 #include "Globals.h"
 #include "InstanceLock.h"
 #include "JustOne.h"
+#include "SubmissionSetFixture.h"
+#include "SubmissionsModel.h"
+#include "SubmissionsWindow.h"
 #include "TestFiles.h"
 #include "TestProgram.h"
 #include "TestSupport.h"
@@ -30,6 +33,7 @@ private Q_SLOTS:
     void cleanup();
     void aSecondStartHandsItsFileToTheFirstAndEnds();
     void aSecondStartWithoutAFileChangesNothing();
+    void aSecondTableStartOpensItsTableInTheFirst();
     void aFileWhoseNameIsNotUtf8IsHandedOverByItsBytes();
     void aKilledFirstInstanceLeavesNoMark();
     void simultaneousStartsLeaveExactlyOneInstance();
@@ -105,6 +109,31 @@ void TestSingleInstance::aSecondStartWithoutAFileChangesNothing()
     later.start(program(), {});
     QCOMPARE(waitFor(later), 0);
     QTest::qWait(100);
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("kept"));
+}
+
+void TestSingleInstance::aSecondTableStartOpensItsTableInTheFirst()
+{
+    testsupport::ProgramState::haveRunBefore();
+    m_program.createForms();
+    QVERIFY(Form1->XJustOne1->isFirstInstance());
+    Form1->RichEdit1->setBytes("kept");
+    Form1->show();
+    QTRY_VERIFY(Form1->startupWorkDone());
+
+    // An mbox, a maildir and a folder, named relative to the later start's
+    // working folder.
+    const submissionfixtures::SubmissionSet set;
+    QProcess later;
+    later.setWorkingDirectory(set.path());
+    later.start(
+        program(),
+        {QStringLiteral("--table"), QStringLiteral("inbox.mbox"), QStringLiteral("maildir"), QStringLiteral("saved")});
+    QCOMPARE(waitFor(later), 0);
+    QTRY_VERIFY(Form1->submissionsWindow() && Form1->submissionsWindow()->isVisible());
+    SubmissionsWindow *window = Form1->submissionsWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 10000);
+    QCOMPARE(window->model()->rowCount(), 6);
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("kept"));
 }
 

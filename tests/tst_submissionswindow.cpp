@@ -61,6 +61,7 @@ private Q_SLOTS:
     void opensFromDropsOfFoldersMailboxesAndSeveralFiles_data();
     void opensFromDropsOfFoldersMailboxesAndSeveralFiles();
     void opensFromTheMenuWithAFolderChosen();
+    void opensFromATableStartsPaths();
     void filtersAsTypedAndCountsInTheStatusLine();
     void copiesTheSelectedRowsAsTabSeparatedText();
     void exportsTheShownRowsInTheShownOrder_data();
@@ -98,6 +99,21 @@ void TestSubmissionsWindow::opensFromDropsOfFoldersMailboxesAndSeveralFiles()
     QCOMPARE(window->model()->rowCount(), rows);
     QCOMPARE(window->StatusLabel->text(), QStringLiteral("%1 of %1 submissions").arg(rows));
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("keep+me"));
+}
+
+void TestSubmissionsWindow::opensFromATableStartsPaths()
+{
+    // `formwren --table inbox.mbox maildir saved`, or a later start's that
+    // gave up waiting for the first instance.
+    testsupport::ProgramState::haveRunBefore();
+    StartupTable = {m_set.mbox(), m_set.maildir(), m_set.saved()};
+    Form1->show();
+    QTRY_VERIFY(Form1->startupWorkDone());
+    SubmissionsWindow *window = openedWindow();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->model()->rowCount(), 6);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Submissions"));
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray());
 }
 
 void TestSubmissionsWindow::opensFromTheMenuWithAFolderChosen()

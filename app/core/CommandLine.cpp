@@ -1,5 +1,8 @@
 #include "CommandLine.h"
 
+#include "Error.h"
+#include "NativePath.h"
+
 namespace commandline {
 
 QString rebuild(const QString &program, const QStringList &arguments)
@@ -41,6 +44,24 @@ StartupValues startupValues(const QString &argument)
         values.startupArgument = argument;
     if (values.startupArgument == QLatin1String("autoexit"))
         values.autoExit = 1;
+    return values;
+}
+
+StartupValues startupValues(const QString &program, const QStringList &arguments, const QString &workingFolder)
+{
+    if (arguments.value(0) != kTableOption)
+        return startupValues(extractArgument(rebuild(program, arguments)));
+    const QStringList paths = arguments.mid(1);
+    if (paths.isEmpty())
+        throw UsageError(QStringLiteral("The option --table needs at least one mailbox, maildir, folder or file: "
+                                        "formwren --table PATH..."));
+    StartupValues values;
+    for (const QString &path : paths) {
+        if (path.isEmpty())
+            throw UsageError(QStringLiteral("The option --table was given an empty path"));
+        values.table.append(nativepath::absolute(path, workingFolder));
+    }
+    values.table.removeDuplicates();
     return values;
 }
 

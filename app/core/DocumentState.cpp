@@ -49,8 +49,14 @@ std::optional<DocumentState::PendingOpen> DocumentState::takeNext()
 QStringList DocumentState::pendingNames() const
 {
     QStringList names;
-    for (const PendingOpen &open : m_pending)
-        names.append(nativepath::display(QFileInfo(open.path).fileName()));
+    for (const PendingOpen &open : m_pending) {
+        if (open.kind == PendingOpen::Kind::Table) {
+            for (const QString &path : open.tablePaths)
+                names.append(nativepath::display(QFileInfo(path).fileName()));
+        } else {
+            names.append(nativepath::display(QFileInfo(open.path).fileName()));
+        }
+    }
     return names;
 }
 

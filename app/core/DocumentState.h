@@ -1,7 +1,7 @@
 #pragma once
 
 // The state of the main window's document that every way in asks first: a
-// command, a file handed over by a later start, a drop, a paste.
+// command, a file or table handed over by a later start, a drop, a paste.
 //
 // The document is idle, loading (a text goes into the editor from the event
 // loop) or busy with a command (a command runs, often with a modal dialog or
@@ -23,18 +23,22 @@ class DocumentState : public QObject
     Q_OBJECT
 
 public:
-    // A file waiting to replace the document.
+    // A file waiting to replace the document, or a table waiting to open.
     struct PendingOpen
     {
         enum class Kind {
             Decode,  // opened and decoded, as "open Postdata.att" does
             Message, // opened as it is, as "open .txt" does
+            Table,   // `tablePaths` opened in the Submissions window, as
+                     // "Mailbox or folder..." does
         };
         QString path;
         Kind kind = Kind::Decode;
         // A file from elsewhere (a later start) asks before it replaces
         // edits; one the user dropped replaces them as the open commands do.
+        // A table replaces no edits.
         bool askFirst = true;
+        QStringList tablePaths;
     };
 
     explicit DocumentState(QObject *parent = nullptr);
@@ -54,7 +58,7 @@ public:
 
     void setLoading(bool loading);
 
-    // Files that wait for their turn.
+    // Files and tables that wait for their turn, taken in the order they came.
     void enqueue(PendingOpen open);
     bool hasPending() const { return !m_pending.isEmpty(); }
     // The next file to take, once the document is idle; empty otherwise.

@@ -2,6 +2,7 @@
 
 QString StartupArgument = QStringLiteral("0");
 int AutoExit = 0;
+QStringList StartupTable;
 QByteArray RawText;
 QString InstallPath;
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class TForm1;
 class TForm2;
@@ -19,6 +20,9 @@ inline const QString kApplicationTitle = QStringLiteral("Formwren");
 extern QString StartupArgument;
 // 1 when StartupArgument is exactly "autoexit".
 extern int AutoExit;
+// The absolute paths of a `formwren --table PATH...` start, opened in the
+// Submissions window; empty for any other start.
+extern QStringList StartupTable;
 // The editor's whole text, copied just before each decoding.
 extern QByteArray RawText;
 // The install folder read from the registry; the message dialogs start in its

@@ -15,10 +15,16 @@ void CreateForms();
 // Destroys them in reverse order and clears the pointers.
 void DestroyForms();
 
-// Sets StartupArgument and AutoExit from the (rebuilt) command line.
-void KeepArgument(const QString &commandLine);
+// Sets StartupArgument, AutoExit and StartupTable from the words after the
+// program's name. Throws UsageError for words it cannot follow.
+void KeepArguments(const QStringList &arguments);
 
-// The whole run after the application object exists: windows, argument, the
+// The process's exit code after a command line the program cannot follow.
+inline constexpr int kUsageExitCode = 2;
+
+// The whole run after the application object exists: argument, windows, the
 // message loop. `createForms` makes the windows (tests hand in a maker that
-// fails). Always returns 0, the process's exit code.
-int RunFormwren(const QString &commandLine, const std::function<void()> &createForms = CreateForms);
+// fails). Returns the process's exit code: 0, or kUsageExitCode when the
+// words cannot be followed, which is said on the standard error stream and
+// in the standard error box, and no window is made.
+int RunFormwren(const QStringList &arguments, const std::function<void()> &createForms = CreateForms);

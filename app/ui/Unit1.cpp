@@ -81,9 +81,11 @@ TForm1::TForm1(QWidget *parent)
     XJustOne1 = new TXJustOne(this, kApplicationTitle);
     XJustOne1->SwitchToPrevious = true;
     XJustOne1->Terminate = true;
+    XJustOne1->HandOverTable = StartupTable;
     if (AutoExit == 0 && StartupArgument.size() >= 2)
         XJustOne1->HandOverFile = StartupArgument;
     build.connect(XJustOne1, &TXJustOne::activationRequested, &TForm1::activationRequested);
+    build.connect(XJustOne1, &TXJustOne::tableRequested, &TForm1::tableRequested);
 
     // The components act on their settings once the window is complete.
     XJustOne1->Loaded();
@@ -318,6 +320,10 @@ void TForm1::FormActivate()
     MRegistry1->Execute();
     InstallPath = MRegistry1->vString;
 
+    if (!StartupTable.isEmpty()) {
+        openSubmissions(StartupTable);
+        return;
+    }
     if (StartupArgument.size() < 2)
         return;
     openAndDecode(StartupArgument);
@@ -328,10 +334,19 @@ void TForm1::activationRequested(const QString &file, const QByteArray &activati
     TXJustOne::bringForward(this, activationToken);
     if (file.isEmpty())
         return;
-    m_document->enqueue({file, DocumentState::PendingOpen::Kind::Decode, true});
+    m_document->enqueue({file, DocumentState::PendingOpen::Kind::Decode, true, {}});
     // Taken from the message loop, not inside the channel's own handler: the
     // question before replacing edits runs a nested loop, in which the
     // connection that brought the request may close and be deleted.
+    QMetaObject::invokeMethod(this, &TForm1::takePendingOpens, Qt::QueuedConnection);
+}
+
+void TForm1::tableRequested(const QStringList &paths, const QByteArray &activationToken)
+{
+    TXJustOne::bringForward(this, activationToken);
+    // The table waits as a handed-over file does: a dialog open in the
+    // Submissions window or here must not see it change under it.
+    m_document->enqueue({QString(), DocumentState::PendingOpen::Kind::Table, false, paths});
     QMetaObject::invokeMethod(this, &TForm1::takePendingOpens, Qt::QueuedConnection);
 }
 
@@ -349,6 +364,10 @@ void TForm1::takePendingOpens()
 
 void TForm1::takePendingOpen(const DocumentState::PendingOpen &open)
 {
+    if (open.kind == DocumentState::PendingOpen::Kind::Table) {
+        openSubmissions(open.tablePaths);
+        return;
+    }
     if (open.askFirst && !mayReplaceEdits(open.path))
         return;
     if (open.kind == DocumentState::PendingOpen::Kind::Message)
@@ -511,7 +530,7 @@ void TForm1::openDroppedFiles(const QStringList &paths)
     const QString &path = paths.constFirst();
     const bool message = QFileInfo(path).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
     using Kind = DocumentState::PendingOpen::Kind;
-    const DocumentState::PendingOpen open{path, message ? Kind::Message : Kind::Decode, false};
+    const DocumentState::PendingOpen open{path, message ? Kind::Message : Kind::Decode, false, {}};
     if (m_document->isIdle() && !m_document->hasPending()) {
         runCommand(DocumentState::Needs::WholeText, [&] { takePendingOpen(open); });
         return;

@@ -153,8 +153,12 @@ private:
 
     // A later start asked this instance to come forward and maybe open a file.
     void activationRequested(const QString &file, const QByteArray &activationToken);
-    // Opens the files that wait (handed over or dropped) in order of
-    // arrival, once the start-of-work jobs are done and the document is idle.
+    // A later start asked this instance to come forward and open `paths` as
+    // one table.
+    void tableRequested(const QStringList &paths, const QByteArray &activationToken);
+    // Opens the files and tables that wait (handed over or dropped) in order
+    // of arrival, once the start-of-work jobs are done and the document is
+    // idle.
     void takePendingOpens();
     void takePendingOpen(const DocumentState::PendingOpen &open);
     void showPendingOpens();
