@@ -83,6 +83,7 @@ private Q_SLOTS:
     void aHandOverWaitsForTheCommandWhoseDialogIsOpen_data();
     void aHandOverWaitsForTheCommandWhoseDialogIsOpen();
     void aHandedOverTableWaitsForTheCommandWhoseDialogIsOpen();
+    void aHandedOverTableWaitsForTheExportWhoseDialogIsOpen();
     void aSecondCommandIsRefusedWhileOneWaitsForTheUser();
     void aFileListIsNotPastedIntoALoadingText();
     void aDropDuringALoadWaitsForIt();
@@ -245,6 +246,35 @@ void TestDocumentState::aHandedOverTableWaitsForTheCommandWhoseDialogIsOpen()
     QCOMPARE(Form1->submissionsWindow()->model()->rowCount(), 4);
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("kept"));
     QVERIFY(!Form1->Label2->isVisible());
+}
+
+void TestDocumentState::aHandedOverTableWaitsForTheExportWhoseDialogIsOpen()
+{
+    const submissionfixtures::SubmissionSet set;
+    Form1->show();
+    QTRY_VERIFY(Form1->startupWorkDone());
+    Form1->openSubmissions({set.mbox()});
+    SubmissionsWindow *window = Form1->submissionsWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 10000);
+    const QString exported = m_dir.filePath(QStringLiteral("export.csv"));
+    QString titleUnderTheDialog;
+    testsupport::ModalAnswer answer(
+        [&](QWidget *dialog) {
+            Q_EMIT Form1->XJustOne1->tableRequested({set.maildir()}, {});
+            QTest::qWait(200);
+            titleUnderTheDialog = window->windowTitle();
+            testsupport::typeAndAccept(dialog, exported);
+        },
+        "QFileDialog");
+    window->ExportButton->click();
+    QVERIFY(answer.answered());
+    QCOMPARE(titleUnderTheDialog, QStringLiteral("Submissions \u2013 inbox.mbox"));
+    // The export wrote the table it was asked for; the maildir came after.
+    const QByteArray csv = testsupport::fileBytes(exported);
+    QVERIFY2(csv.contains("ana@example.org") && !csv.contains("cy@example.org"), csv.constData());
+    QTRY_COMPARE(window->windowTitle(), QStringLiteral("Submissions \u2013 maildir"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 10000);
+    QCOMPARE(window->model()->totalRows(), 2);
 }
 
 void TestDocumentState::aSecondCommandIsRefusedWhileOneWaitsForTheUser()

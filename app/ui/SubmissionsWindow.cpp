@@ -46,9 +46,11 @@ submissionset::ExportFormat formatOf(const QString &path)
 
 } // namespace
 
-SubmissionsWindow::SubmissionsWindow(QWidget *parent, std::function<void(const QByteArray &)> show)
+SubmissionsWindow::SubmissionsWindow(QWidget *parent, std::function<void(const QByteArray &)> show,
+                                     CommandRunner runCommand)
     : QWidget(parent)
     , m_show(std::move(show))
+    , m_runCommand(std::move(runCommand))
 {
     FormBuilder build(this, "SubmissionsWindow", QStringLiteral("Submissions"), Qt::Window);
     m_model = new SubmissionsModel(this);
@@ -115,8 +117,14 @@ void SubmissionsWindow::createControls(FormBuilder<SubmissionsWindow> &build)
     ReadProgress = build.add<QProgressBar>({"ReadProgress", {}, {}, QStringLiteral("Reading")});
     ReadProgress->setRange(0, kProgressSteps);
     CancelButton = build.addButton({"CancelButton", QStringLiteral("&Cancel"), {}}, [this] { m_loader->cancel(); });
-    ExportButton = build.addButton({"ExportButton", QStringLiteral("&Export\u2026"), {}},
-                                   &SubmissionsWindow::ExportButtonClick);
+    // The export's dialog runs a nested event loop; a table handed over
+    // meanwhile waits for it, so the rows written are those it was asked for.
+    ExportButton = build.addButton({"ExportButton", QStringLiteral("&Export\u2026"), {}}, [this] {
+        if (m_runCommand)
+            m_runCommand([this] { ExportButtonClick(); });
+        else
+            ExportButtonClick();
+    });
 
     auto *layout = new QVBoxLayout(this);
     auto *filterRow = new QHBoxLayout;

@@ -38,8 +38,13 @@ class SubmissionsWindow : public QWidget
     Q_OBJECT
 
 public:
-    // `show` puts a submission's raw form data into the main window.
-    SubmissionsWindow(QWidget *parent, std::function<void(const QByteArray &)> show);
+    // Runs a command of this window as one of the main window's document,
+    // so that nothing handed over meanwhile changes the table under it.
+    using CommandRunner = std::function<void(const std::function<void()> &)>;
+
+    // `show` puts a submission's raw form data into the main window;
+    // `runCommand`, when given, runs Export.
+    SubmissionsWindow(QWidget *parent, std::function<void(const QByteArray &)> show, CommandRunner runCommand = {});
     ~SubmissionsWindow() override;
 
     // Reads `paths` into a fresh table.
@@ -74,4 +79,5 @@ private:
     SubmissionsModel *m_model = nullptr;
     SubmissionsLoader *m_loader = nullptr;
     std::function<void(const QByteArray &)> m_show;
+    CommandRunner m_runCommand;
 };

@@ -455,8 +455,9 @@ void TForm1::loadmailbox1Click()
 void TForm1::openSubmissions(const QStringList &paths)
 {
     if (!m_submissions)
-        m_submissions = new SubmissionsWindow(this,
-                                              [this](const QByteArray &formData) { showChosenSubmission(formData); });
+        m_submissions = new SubmissionsWindow(
+            this, [this](const QByteArray &formData) { showChosenSubmission(formData); },
+            [this](const std::function<void()> &steps) { runCommand(DocumentState::Needs::NoOtherCommand, steps); });
     m_submissions->open(paths);
     m_submissions->show();
     m_submissions->raise();
