@@ -53,8 +53,8 @@ void forEachField(std::string_view formData, const std::function<void(Field &&)>
 // How CSV cells are written. A spreadsheet opening a CSV file takes a cell
 // that starts with "=", "+", "-" or "@" (and, in some, a tab or a CR) as a
 // formula, so a form's visitor could make it run one. Protected cells that
-// start so get a leading "'", which spreadsheets read as "this is text" and
-// do not show; Raw writes the exact text.
+// start so get a leading "'", which spreadsheets read as "this is text"
+// (LibreOffice Calc keeps it in the cell's text); Raw writes the exact text.
 enum class CsvCells { Protected, Raw };
 
 // True when a spreadsheet could take `cell` as a formula.

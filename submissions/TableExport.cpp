@@ -5,6 +5,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -90,8 +91,10 @@ std::string jsonLinesOf(const SubmissionRows &rows, const std::vector<std::uint3
     return out;
 }
 
-// Excel refuses a cell longer than this many characters.
-constexpr std::size_t kMaxCellCharacters = 32767;
+// Excel refuses a cell longer than this many characters, counted as its
+// strings count them: in UTF-16 units, so that a character beyond the Basic
+// Multilingual Plane, such as an emoji, counts two.
+constexpr std::size_t kMaxCellUnits = 32767;
 // Columns grow with their content up to this many characters.
 constexpr double kMaxColumnWidth = 60;
 
@@ -100,17 +103,44 @@ std::size_t utf8Characters(std::string_view text)
     return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-// `text` cut to Excel's limit at a character boundary.
-std::string_view fitted(std::string_view text)
+// Whether `text` starts with "_xHHHH_", which a workbook's reader takes as
+// the character with the code HHHH.
+bool startsWithEscape(std::string_view text)
 {
-    if (text.size() <= kMaxCellCharacters)
-        return text;
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if ((text[at] & 0xC0) != 0x80 && ++characters > kMaxCellCharacters)
-            return text.substr(0, at);
+    return text.size() >= 7 && text[0] == '_' && text[1] == 'x' && text[6] == '_'
+        && std::all_of(text.begin() + 2, text.begin() + 6,
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A cell's text as the workbook holds it. libxlsxwriter writes control
+// characters as "_xHHHH_", and readers turn every such sequence back into
+// its character, so a cell's own "_x0041_" would read as "A": its "_" is
+// written as "_x005F_", the escape of "_". The text is cut, at a character's
+// edge, to what Excel holds; libxlsxwriter counts the escapes as characters
+// too, so each counts against the limit.
+std::string workbookText(std::string_view text)
+{
+    // Every UTF-16 unit takes at least one byte of UTF-8.
+    if (text.size() <= kMaxCellUnits && text.find("_x") == std::string_view::npos)
+        return std::string(text);
+    static constexpr std::string_view kEscapedUnderscore = "_x005F";
+    std::string out;
+    out.reserve(std::min(text.size(), 4 * kMaxCellUnits));
+    std::size_t units = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const bool escape = lead == '_' && startsWithEscape(text.substr(at));
+        const std::size_t cost = (length == 4 ? 2 : 1) + (escape ? kEscapedUnderscore.size() : 0);
+        if (units + cost > kMaxCellUnits)
+            break;
+        units += cost;
+        if (escape)
+            out.append(kEscapedUnderscore);
+        out.append(text.substr(at, length));
+        at += length;
     }
-    return text;
+    return out;
 }
 
 // The widest line of each column, in characters.
@@ -216,7 +246,7 @@ std::string workbookOf(const SubmissionRows &rows, const std::vector<std::uint32
     const auto write = [&](lxw_row_t row, std::size_t column, std::string_view cell, lxw_format *format) {
         if (cell.empty() || error != LXW_NO_ERROR)
             return;
-        const std::string value(fitted(cell));
+        const std::string value = workbookText(cell);
         error = worksheet_write_string(sheet, row, lxw_col_t(column), value.c_str(), format);
     };
     for (std::size_t column = 0; column < rows.columnCount(); ++column)

@@ -12,7 +12,8 @@
 // in column order. The workbook has one sheet: the header row bold and
 // frozen, every field a text cell (never a formula, whatever it starts
 // with), received a date cell in local time, each column as wide as its
-// content up to a limit.
+// content up to a limit; a cell is cut at Excel's limit of 32,767
+// characters (UTF-16 units).
 
 #include "SubmissionRows.h"
 
