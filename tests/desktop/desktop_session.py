@@ -25,26 +25,8 @@ import time
 import traceback
 import urllib.parse
 
-TIMEOUT = 20.0
-
-
-def wait_for(predicate, what, timeout=TIMEOUT, seen=None):
-    """Polls `predicate` until it returns something true, which is returned.
-    On a timeout, `seen` (when given) tells what there was instead."""
-    deadline = time.monotonic() + timeout
-    last_error = None
-    while time.monotonic() < deadline:
-        try:
-            value = predicate()
-            if value:
-                return value
-        except Exception as error:  # the window may be half made or gone
-            last_error = error
-        time.sleep(0.05)
-    detail = " (%s)" % last_error if last_error else ""
-    if seen is not None:
-        detail += "; seen instead: %r" % (seen(),)
-    raise AssertionError("timed out waiting for %s%s" % (what, detail))
+from submissions_cases import SubmissionsCases
+from waiting import TIMEOUT, wait_for
 
 
 def stop(process, grace=3.0):
@@ -241,7 +223,7 @@ class Screen:
         button.queryAction().doAction(0)
 
 
-class Run:
+class Run(SubmissionsCases):
     def __init__(self, session, formwren, only=None, seed=1, steps=60, seconds=None):
         self.only = only
         self.seed = seed
@@ -488,30 +470,6 @@ class Run:
             wait_for(lambda: not [w for w in self.screen.windows(app) if w.name == "Formwren Setup"],
                      "the Setup dialog to close")
 
-    def case_an_mbox_of_forms_opens_as_a_table_whose_rows_show_in_the_editor(self, case):
-        def mail(sender, subject, form):
-            return (b"From x Tue Dec 15 10:00:00 2026\nFrom: " + sender + b"\nSubject: " + subject
-                    + b"\nDate: Tue, 15 Dec 2026 10:11:12 +0100\nMIME-Version: 1.0\n"
-                    b"Content-Type: application/x-www-form-urlencoded\n\n" + form + b"\n\n")
-        mbox = case.file("inbox.mbox", mail(b"ana@example.org", b"First", b"name=Ana&city=Porto")
-                         + mail(b"bo@example.org", b"Second", b"name=Bo&city=Oslo"))
-        app = self.screen.application(case.start(mbox))
-        window = self.screen.window(app, "Submissions \u2013 inbox.mbox")
-        table = wait_for(lambda: self.screen.find(window, role="table", name="Submissions"), "the table")
-        wait_for(lambda: table.queryTable().nRows == 2, "two rows",
-                 seen=lambda: table.queryTable().nRows)
-        cells = table.queryTable()
-        headers = [cells.getColumnHeader(column).name for column in range(cells.nColumns)]
-        assert headers == ["received", "from", "subject", "source", "name", "city"], "headers %r" % headers
-        assert cells.getAccessibleAt(1, 2).name == "Second", "row 2's subject is %r" % cells.getAccessibleAt(1, 2).name
-        cells.addRowSelection(1)
-        editor = self.screen.editor(app)
-        # The part's own line breaks at its end stay, as when it is opened alone.
-        wait_for(lambda: self.screen.text_of(editor).startswith("name=Bo\ncity=Oslo"), "the chosen row in the editor",
-                 seen=lambda: self.screen.text_of(editor)[:200])
-        # The status line is named by what it says.
-        wait_for(lambda: self.screen.find(window, role="label", name="2 of 2 submissions"), "the status line")
-
     def case_every_control_has_an_accessible_name(self, case):
         first = case.start()
         app = self.screen.application(first)
@@ -743,7 +701,10 @@ class Run:
         self.screen = Screen()
         cases = [name for name in dir(self) if name.startswith("case_") and (not self.only or self.only in name)]
         try:
-            for name in sorted(cases, key=lambda n: getattr(Run, n).__code__.co_firstlineno):
+            # In the order written: this file's cases, then those of the
+            # classes it takes cases from.
+            order = lambda n: (getattr(Run, n).__module__ != Run.__module__, getattr(Run, n).__code__.co_firstlineno)
+            for name in sorted(cases, key=order):
                 case = Case(self, name)
                 started = time.monotonic()
                 try:

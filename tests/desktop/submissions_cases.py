@@ -1,0 +1,194 @@
+"""The desktop cases of the Submissions window: a mailbox of form mails opened
+as a table, read, sorted, filtered and exported from outside, as a screen
+reader (and, where the accessibility bus offers no way, a pointer) does.
+
+desktop_session.py's Run takes these cases; each gets a fresh home (`case`)
+and the run's screen, sessions and tools (`self`).
+"""
+
+import csv
+import json
+import os
+import time
+import urllib.parse
+
+from waiting import wait_for
+
+# The mails of the mailbox: sender, subject, date and the form's fields.
+# Read in this order; their names, ages and dates sort in other orders, and
+# as text the ages and the dates' days would sort in yet others.
+MAILS = [
+    ("cy@example.org", "First", "Tue, 15 Dec 2026 10:11:12 +0100", [("name", "Cy"), ("city", "Porto"), ("age", "100")]),
+    ("ana@example.org", "Second", "Mon, 14 Dec 2026 08:00:00 +0000",
+     [("name", "Ana"), ("city", "Oslo"), ("age", "9"), ("note", "=1+2")]),
+    ("bo@example.org", "Third", "Wed, 16 Dec 2026 12:00:00 +0000",
+     [("name", "Bo"), ("city", "K\u00f6ln"), ("age", "10")]),
+    ("di@example.net", "Fourth", "Sat, 02 Jan 2027 07:00:00 +0000", [("name", "Di"), ("city", "Oslo"), ("age", "42")]),
+]
+HEADERS = ["received", "from", "subject", "source", "name", "city", "age", "note"]
+NAMES = [dict(fields)["name"] for _, _, _, fields in MAILS]
+
+# A click on a header sorts by its column, a second click the other way:
+# the header, and the names of the rows sorted up. (A header clicked first
+# sorts in the direction of the sort before, as Qt's headers do.)
+SORTS = [
+    ("name", ["Ana", "Bo", "Cy", "Di"]),
+    ("age", ["Ana", "Bo", "Di", "Cy"]),  # as numbers: 9, 10, 42, 100
+    ("received", ["Ana", "Cy", "Bo", "Di"]),  # as dates, 2 January 2027 last
+]
+
+# Text typed into the filter box, the rows it keeps (in the order read) and
+# the status line then.
+FILTERS = [
+    ("oslo", ["Ana", "Di"], "2 of 4 submissions"),
+    ("EXAMPLE.ORG", ["Cy", "Ana", "Bo"], "3 of 4 submissions"),
+    ("K\u00d6LN", ["Bo"], "1 of 4 submissions"),
+    ("nothing", [], "0 of 4 submissions"),
+    ("", NAMES, "4 of 4 submissions"),
+]
+
+
+def mailbox():
+    """The mailbox's bytes."""
+    mails = []
+    for sender, subject, date, fields in MAILS:
+        form = "&".join(name + "=" + urllib.parse.quote(value, safe="") for name, value in fields)
+        mails.append("From x Tue Dec 15 10:00:00 2026\nFrom: %s\nSubject: %s\nDate: %s\nMIME-Version: 1.0\n"
+                     "Content-Type: application/x-www-form-urlencoded\n\n%s\n\n" % (sender, subject, date, form))
+    return "".join(mails).encode()
+
+
+def fields_of(name):
+    """The fields of the mail whose form gives `name`, in column order."""
+    return next(fields for _, _, _, fields in MAILS if dict(fields)["name"] == name)
+
+
+def read_csv(path):
+    with open(path, encoding="utf-8", newline="") as table:
+        rows = list(csv.reader(table))
+    return rows[0], [dict(zip(rows[0], row)) for row in rows[1:]]
+
+
+def read_json_lines(path):
+    with open(path, encoding="utf-8") as lines:
+        objects = [json.loads(line) for line in lines]
+    return None, [dict(subject=o["subject"], **dict(o["fields"])) for o in objects]
+
+
+def read_workbook(path):
+    import openpyxl
+    rows = [[cell.value for cell in row] for row in openpyxl.load_workbook(path).active.iter_rows()]
+    return rows[0], [{h: v for h, v in zip(rows[0], row) if v is not None} for row in rows[1:]]
+
+
+# Each export typed into the Export dialog's name box, the file written, how
+# it is read back, and what a cell that starts with "=" holds there: the CSV
+# puts a "'" before it, JSON Lines and the workbook's text cells keep it.
+EXPORTS = [
+    ("shown.csv", "shown.csv", read_csv, "'=1+2"),
+    ("shown.jsonl", "shown.jsonl", read_json_lines, "=1+2"),
+    ("shown.xlsx", "shown.xlsx", read_workbook, "=1+2"),
+    ("bare", "bare.csv", read_csv, "'=1+2"),  # no suffix: a CSV table
+]
+
+
+class SubmissionsCases:
+    def open_submissions(self, case):
+        """Starts formwren on the mailbox; returns the program's accessible
+        application, the Submissions window and its table once every row is
+        in."""
+        app = self.screen.application(case.start(case.file("inbox.mbox", mailbox())))
+        window = self.screen.window(app, "Submissions \u2013 inbox.mbox")
+        table = wait_for(lambda: self.screen.find(window, role="table", name="Submissions"), "the table")
+        wait_for(lambda: self.screen.find(window, role="label", name="4 of 4 submissions"), "every row read")
+        return app, window, table
+
+    def shown_names(self, table):
+        cells = table.queryTable()
+        return [cells.getAccessibleAt(row, HEADERS.index("name")).name for row in range(cells.nRows)]
+
+    def click_header(self, case, table, header):
+        # Qt's header cells offer a screen reader no action; the header is
+        # clicked where the accessibility bus says it is, as a screen
+        # reader's own "click" command does: in the part of it that the
+        # table shows, as the table is narrower than its columns. Clicks on
+        # one place closer than Qt's double-click interval would make a
+        # double click.
+        time.sleep(0.5)
+        coordinates = self.screen.pyatspi.DESKTOP_COORDS
+        cell = table.queryTable().getColumnHeader(HEADERS.index(header))
+        x, y, width, height = cell.queryComponent().getExtents(coordinates)
+        left, _, shown, _ = table.queryComponent().getExtents(coordinates)
+        start, end = max(x, left), min(x + width, left + shown)
+        assert end - start > 10, "the header %r is out of sight: %d..%d of %d..%d" % (header, x, x + width, left,
+                                                                                       left + shown)
+        self.xdotool(case, "mousemove", str((start + end) // 2), str(y + height // 2), "click", "1")
+
+    def case_an_mbox_of_forms_opens_as_a_table_whose_rows_show_in_the_editor(self, case):
+        app, window, table = self.open_submissions(case)
+        cells = table.queryTable()
+        headers = [cells.getColumnHeader(column).name for column in range(cells.nColumns)]
+        assert headers == HEADERS, "headers %r" % headers
+        assert cells.getAccessibleAt(1, 2).name == "Second", "row 2's subject is %r" % cells.getAccessibleAt(1, 2).name
+        cells.addRowSelection(2)
+        editor = self.screen.editor(app)
+        # The part's own line breaks at its end stay, as when it is opened alone.
+        wait_for(lambda: self.screen.text_of(editor).startswith("name=Bo\ncity=K\u00f6ln\nage=10"),
+                 "the chosen row in the editor", seen=lambda: self.screen.text_of(editor)[:200])
+
+    def case_a_click_on_a_table_header_sorts_the_rows_and_a_second_click_reverses_them(self, case):
+        if not self.x11:
+            return "weston's headless backend has no pointer to click with"
+        _, _, table = self.open_submissions(case)
+        for header, ascending in SORTS:
+            orders = (ascending, ascending[::-1])
+            self.click_header(case, table, header)
+            first = wait_for(lambda: self.shown_names(table) in orders and self.shown_names(table),
+                             "the rows sorted by %s" % header, seen=lambda: self.shown_names(table))
+            self.click_header(case, table, header)
+            other = orders[1] if first == orders[0] else orders[0]
+            wait_for(lambda: self.shown_names(table) == other, "the rows sorted by %s the other way" % header,
+                     seen=lambda: self.shown_names(table))
+
+    def case_the_table_filter_keeps_the_rows_holding_its_text_and_counts_them(self, case):
+        _, window, table = self.open_submissions(case)
+        box = wait_for(lambda: self.screen.find(window, role="text", name="Filter"), "the filter box")
+        for typed, names, status in FILTERS:
+            box.queryEditableText().setTextContents(typed)
+            wait_for(lambda: self.screen.find(window, role="label", name=status), "the status %r" % status,
+                     seen=lambda: [n.name for n, _ in self.screen.walk(window) if n.getRoleName() == "label"])
+            rows = self.shown_names(table)
+            assert rows == names, "filtered by %r, the rows are %r" % (typed, rows)
+
+    def case_export_writes_the_table_rows_shown_in_the_shown_order_in_each_format(self, case):
+        if not self.x11:
+            # Qt 6.4 crashes drawing a focused line edit's cursor on a
+            # compositor that has no keyboard, as weston's headless backend
+            # has none: the file dialogs' name boxes stay on X11.
+            return "the file dialog's name box is not safe on weston's headless backend"
+        app, window, table = self.open_submissions(case)
+        # The rows shown: those of example.org, by age.
+        self.screen.find(window, role="text", name="Filter").queryEditableText().setTextContents("example.org")
+        self.click_header(case, table, "age")
+        shown = ["Ana", "Bo", "Cy"]
+        wait_for(lambda: self.shown_names(table) == shown, "the rows filtered and sorted",
+                 seen=lambda: self.shown_names(table))
+        dialogs = lambda: [w for w in self.screen.windows(app) if w.getRoleName() in ("dialog", "file chooser")]
+        for typed, written, read, formula in EXPORTS:
+            self.screen.press(window, "push button", "Export\u2026")
+            dialog = wait_for(dialogs, "the Export dialog")[0]
+            name_box = wait_for(lambda: self.screen.find(dialog, "text", "File name:"), "the dialog's name box")
+            name_box.queryEditableText().setTextContents(os.path.join(case.home, typed))
+            self.screen.press(dialog, "push button", "Save")
+            path = os.path.join(case.home, written)
+            wait_for(lambda: os.path.exists(path) and not dialogs(), "%s written and the dialog closed" % written)
+            header, rows = read(path)
+            if header is not None:
+                assert header == HEADERS, "%s has the header %r" % (written, header)
+            assert [row["name"] for row in rows] == shown, "%s holds %r" % (written, [row.get("name") for row in rows])
+            for row in rows:
+                fields = dict(fields_of(row["name"]))
+                if "note" in fields:
+                    fields["note"] = formula
+                assert {key: row.get(key) for key in fields} == fields, "%s: the row %r" % (written, row)
+            assert rows[0]["subject"] == "Second", "%s: the first row's subject is %r" % (written, rows[0]["subject"])
