@@ -16,6 +16,8 @@ private Q_SLOTS:
     void readsATableStart_data();
     void readsATableStart();
     void turnsClassicFiltersIntoQtFilters();
+    void findsTheSuffixThatAFilterGivesANewName_data();
+    void findsTheSuffixThatAFilterGivesANewName();
 };
 
 void TestCommandLine::extractsTheArgument_data()
@@ -161,6 +163,25 @@ void TestCommandLine::turnsClassicFiltersIntoQtFilters()
              (QStringList{QStringLiteral("Form files (Postdata.att)"), QStringLiteral("ATT files (*.att)"),
                           QStringLiteral("all files (*)")}));
     QCOMPARE(qtNameFilters(QStringLiteral("message.txt|*.txt")), QStringList{QStringLiteral("message.txt (*.txt)")});
+}
+
+void TestCommandLine::findsTheSuffixThatAFilterGivesANewName_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("a pattern of one suffix") << QStringLiteral("JSON Lines (*.jsonl)") << QStringLiteral("jsonl");
+    QTest::newRow("the first of several") << QStringLiteral("tables (*.csv *.txt)") << QStringLiteral("csv");
+    QTest::newRow("every file") << QStringLiteral("all files (*)") << QString();
+    QTest::newRow("one file's name") << QStringLiteral("Form files (Postdata.att)") << QString();
+    QTest::newRow("a suffix with a wildcard") << QStringLiteral("backups (*.b*)") << QString();
+    QTest::newRow("no pattern") << QStringLiteral("anything") << QString();
+}
+
+void TestCommandLine::findsTheSuffixThatAFilterGivesANewName()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, suffix);
+    QCOMPARE(filterSuffix(filter), suffix);
 }
 
 FORMWREN_TEST_GUILESS_MAIN(TestCommandLine)

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void copiesTheSelectedRowsAsTabSeparatedText();
     void exportsTheShownRowsInTheShownOrder_data();
     void exportsTheShownRowsInTheShownOrder();
+    void aNameWithoutASuffixTakesTheTypeChosen_data();
+    void aNameWithoutASuffixTakesTheTypeChosen();
     void isATableWithNamedHeadersToAScreenReader();
 
 private:
@@ -200,6 +203,41 @@ void TestSubmissionsWindow::exportsTheShownRowsInTheShownOrder()
         QVERIFY(written.indexOf(",Bo,") < written.indexOf(",Ana,"));
         QVERIFY(!written.contains(",Eve,"));
     }
+}
+
+void TestSubmissionsWindow::aNameWithoutASuffixTakesTheTypeChosen_data()
+{
+    QTest::addColumn<int>("typesDown");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("no type chosen: CSV") << 0 << QStringLiteral("chosen.csv") << QByteArray("received,");
+    QTest::newRow("JSON Lines") << 1 << QStringLiteral("chosen.jsonl") << QByteArray("{\"received\":");
+    QTest::newRow("an Excel workbook") << 2 << QStringLiteral("chosen.xlsx") << QByteArray("PK\x03\x04");
+}
+
+void TestSubmissionsWindow::aNameWithoutASuffixTakesTheTypeChosen()
+{
+    QFETCH(int, typesDown);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, start);
+    drop({m_set.maildir()});
+    SubmissionsWindow *window = openedWindow();
+    QVERIFY(window);
+    const QTemporaryDir rowFolder(m_dir.filePath(QStringLiteral("types-XXXXXX")));
+    const QString folder = rowFolder.path();
+    testsupport::ModalAnswer answer(
+        [&](QWidget *w) {
+            // The type is chosen as a user does, with the keys on the box.
+            auto *types = w->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            for (int down = 0; down < typesDown; ++down)
+                QTest::keyClick(types, Qt::Key_Down);
+            testsupport::typeAndAccept(w, folder + QStringLiteral("/chosen"));
+        },
+        "QFileDialog");
+    window->ExportButton->click();
+    QVERIFY(answer.answered());
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
+    QVERIFY(testsupport::fileBytes(QDir(folder).filePath(written)).startsWith(start));
 }
 
 void TestSubmissionsWindow::isATableWithNamedHeadersToAScreenReader()

@@ -17,3 +17,14 @@ QStringList qtNameFilters(const QString &pairs)
     }
     return filters;
 }
+
+QString filterSuffix(const QString &qtFilter)
+{
+    const qsizetype open = qtFilter.lastIndexOf(QLatin1Char('('));
+    if (open < 0 || !qtFilter.endsWith(QLatin1Char(')')))
+        return {};
+    const QString first = qtFilter.mid(open + 1, qtFilter.size() - open - 2).section(QLatin1Char(' '), 0, 0);
+    if (!first.startsWith(QLatin1String("*.")) || first.size() < 3 || first.mid(2).contains(QLatin1Char('*')))
+        return {};
+    return first.mid(2);
+}

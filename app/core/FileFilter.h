@@ -12,3 +12,8 @@
 // its pattern in brackets is kept, any other gets the pattern added, and
 // "*.*" becomes "*" because names on this system need not have a dot.
 QStringList qtNameFilters(const QString &pairs);
+
+// The suffix that a Qt filter's first pattern gives a name: "jsonl" for
+// "JSON Lines (*.jsonl)", empty for "all files (*)" or "Form files
+// (Postdata.att)".
+QString filterSuffix(const QString &qtFilter);

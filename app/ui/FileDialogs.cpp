@@ -101,8 +101,16 @@ void setUp(QFileDialog &dialog, const FileDialogSettings &settings)
         dialog.selectNameFilter(filters.constFirst());
     if (!settings.folder.isEmpty())
         dialog.setDirectory(settings.folder);
-    if (!settings.defaultSuffix.isEmpty())
+    if (!settings.defaultSuffix.isEmpty()) {
         dialog.setDefaultSuffix(settings.defaultSuffix);
+        // A name given without a suffix takes that of the type chosen, so
+        // that choosing the type is enough to choose what is written: Qt
+        // only changes a suffix that the name already has.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+            if (const QString suffix = filterSuffix(filter); !suffix.isEmpty())
+                dialog.setDefaultSuffix(suffix);
+        });
+    }
     if (!settings.fileName.isEmpty())
         dialog.selectFile(settings.fileName);
 }

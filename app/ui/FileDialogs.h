@@ -24,7 +24,8 @@ struct FileDialogSettings
     QString filter = {};        // pairs, as "message (*.txt)|*.txt"; the first is selected
     QString folder = {};        // where it starts; empty: where the last one was left
     QString fileName = {};      // the name it proposes
-    QString defaultSuffix = {}; // added to a name typed without one
+    QString defaultSuffix = {}; // added to a name typed without one, until the
+                                // user chooses a type: then that type's
 };
 
 // Builds a dialog from `settings`, runs it modally over `parent` and returns
