@@ -91,8 +91,17 @@ QByteArray DisplaySlices::nextBytes(qsizetype wanted)
         const qsizetype cut = cutAfter(m_position, wanted);
         const QByteArrayView piece = QByteArrayView(m_source).sliced(m_position, cut - m_position);
         if (m_kind == Source::FormData) {
-            const std::string decoded = DecodeFormData(std::string_view(piece.data(), size_t(piece.size())));
-            bytes.append(decoded.data(), qsizetype(decoded.size()));
+            // Decoded straight into the slice, without a copy on the way.
+            const qsizetype held = bytes.size();
+            bytes.resize(held + qsizetype(formdata::maxDecodedSize(size_t(piece.size()))));
+            const size_t decoded = formdata::decodeInto(std::string_view(piece.data(), size_t(piece.size())),
+                                                        bytes.data() + held);
+            bytes.resize(held + qsizetype(decoded));
+            // The room kept for the longest possible decoding is given back
+            // at once (in place, without a copy): held until the slice is
+            // freed, it left holes in the heap worth a few percent of a
+            // long text.
+            bytes.squeeze();
         } else {
             bytes.append(piece);
         }

@@ -72,8 +72,14 @@ QList<qsizetype> longParagraphCuts(QStringView shown, qsizetype &run)
             qsizetype cut = pieceStart + std::max<qsizetype>(kLongParagraph - used, 0);
             // Prefer to cut after a blank near the end of the piece, and never
             // between the two halves of a surrogate pair.
-            const qsizetype blank = cut > pieceStart ? shown.lastIndexOf(QLatin1Char(' '), cut - 1) : -1;
-            if (blank > cut - 256 && blank > pieceStart)
+            // Only the last 255 characters before the cut are searched: a
+            // search back to the start would cost a long blank-free text a
+            // pass over its slice for every cut.
+            const qsizetype searchFrom = std::max(pieceStart + 1, cut - 255);
+            const qsizetype blank = cut > searchFrom
+                ? shown.sliced(searchFrom, cut - searchFrom).lastIndexOf(QLatin1Char(' ')) + searchFrom
+                : -1;
+            if (blank >= searchFrom)
                 cut = blank + 1;
             if (cut > pieceStart && shown.at(cut - 1).isHighSurrogate())
                 --cut;
@@ -90,7 +96,7 @@ QList<qsizetype> longParagraphCuts(QStringView shown, qsizetype &run)
 
 // Inserts `shown` at `cursor`, with the editor's own separators where long
 // paragraphs are split; see longParagraphCuts for `run`.
-void insertShown(QTextCursor &cursor, QStringView shown, qsizetype &run)
+void insertShown(QTextCursor &cursor, const QString &shown, qsizetype &run)
 {
     QTextCharFormat continuation;
     continuation.setProperty(editortext::kContinuation, true);
@@ -99,11 +105,12 @@ void insertShown(QTextCursor &cursor, QStringView shown, qsizetype &run)
     cursor.beginEditBlock();
     qsizetype from = 0;
     for (qsizetype cut : longParagraphCuts(shown, run)) {
-        cursor.insertText(shown.mid(from, cut - from).toString(), plain);
+        cursor.insertText(shown.mid(from, cut - from), plain);
         cursor.insertBlock(QTextBlockFormat(), continuation);
         from = cut;
     }
-    cursor.insertText(shown.mid(from).toString(), plain);
+    // A slice without a long paragraph goes in as it is, not copied.
+    cursor.insertText(shown.mid(from), plain);
     cursor.endEditBlock();
 }
 
@@ -244,8 +251,13 @@ void ByteTextEdit::appendSlice()
 {
     const QString shown = m_load->slices->next(kSliceBytes);
     QTextCursor end(document());
+    // The cursor goes to the end inside the edit: moved outside one, it
+    // works out where on the screen it stands, which shapes the whole last
+    // block and keeps the result in it, about a byte per character loaded.
+    end.beginEditBlock();
     end.movePosition(QTextCursor::End);
     insertShown(end, shown, m_load->run);
+    end.endEditBlock();
 }
 
 void ByteTextEdit::loadSome()
