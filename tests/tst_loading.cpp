@@ -4,15 +4,24 @@
 #include "DisplaySlices.h"
 #include "Globals.h"
 #include "JustOne.h"
+#include "MailFixtures.h"
+#include "ShownLimits.h"
 #include "TestFiles.h"
 #include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <optional>
 
 namespace {
 
@@ -35,7 +44,33 @@ QByteArray largeFormData()
     return data + "last=1\r\n";
 }
 
+// The paragraphs of `document`: its blocks, less those that continue a long
+// paragraph.
+qsizetype paragraphs(const QTextDocument &document)
+{
+    qsizetype count = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        count += block.charFormat().boolProperty(editortext::kContinuation) ? 0 : 1;
+    return count;
+}
+
+// The ways a file reaches the window.
+enum class Way { OpenPostdata, OpenTxt, Drop, HandOver };
+
+// The reasons the window gives for a file over its limits.
+const QString kTooLargeForm = QStringLiteral(
+    "it is larger than 256 MiB, the limit for a file shown in the window; formwren-decode decodes files of any size");
+const QString kTooLargeMessage = QStringLiteral("it is larger than 256 MiB, the limit for a file shown in the window");
+const QString kTooManyLinesForm = QStringLiteral(
+    "its decoded text has more than 2,000,000 lines, the limit for a text shown in the window; "
+    "formwren-decode decodes files of any size");
+const QString kTooManyLinesMessage = QStringLiteral(
+    "it has more than 2,000,000 lines, the limit for a text shown in the window");
+
 } // namespace
+
+Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(DisplaySlices::Source)
 
 // Long texts go into the editor slice by slice from the event loop; the
 // result is what showing the text at once would give.
@@ -54,6 +89,12 @@ private Q_SLOTS:
     void aLongFileEndsUpExactlyAsTheWholeText();
     void cancellingPutsEverythingBack();
     void commandsWaitWhileTheTextGoesIn();
+    void aFileOverTheLimitsIsRefusedAndChangesNothing_data();
+    void aFileOverTheLimitsIsRefusedAndChangesNothing();
+    void aFileOfExactlyTheSizeLimitIsRead_data();
+    void aFileOfExactlyTheSizeLimitIsRead();
+    void theLineLimitCountsTheLinesTheEditorShows_data();
+    void theLineLimitCountsTheLinesTheEditorShows();
 
 private:
     QTemporaryDir m_dir;
@@ -115,6 +156,11 @@ void TestLoading::slicesPutTogetherAreTheWholeText()
     QFETCH(QByteArray, source);
     QFETCH(bool, formData);
     const QByteArray whole = formData ? decoded(source) : source;
+    // The lines counted are the paragraphs the editor shows.
+    ByteTextEdit shownAtOnce;
+    shownAtOnce.setBytes(whole);
+    QCOMPARE(DisplaySlices(source, formData ? DisplaySlices::Source::FormData : DisplaySlices::Source::Message).lines(),
+             paragraphs(*shownAtOnce.document()));
     for (qsizetype wanted = 1; wanted <= source.size(); ++wanted) {
         DisplaySlices slices(source, formData ? DisplaySlices::Source::FormData : DisplaySlices::Source::Message);
         QCOMPARE(slices.encoding(), textcodec::detect(whole));
@@ -215,6 +261,134 @@ void TestLoading::commandsWaitWhileTheTextGoesIn()
     QCOMPARE(RawText, QByteArray("handed=over"));
     QVERIFY(Form1->Button2->isEnabled());
     QVERIFY(Form1->saveastxt1->isEnabled());
+}
+
+void TestLoading::aFileOverTheLimitsIsRefusedAndChangesNothing_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QByteArray>("content");
+    // The file is made this long with a hole of NUL bytes, which takes no disk room.
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("reason");
+    // What the window says about the file, with %1 for its name and %2 for the reason.
+    QTest::addColumn<QString>("message");
+    const QString cannotOpen = QStringLiteral("Cannot open file %1 (%2)");
+    const qint64 overLimit = shownlimits::kMaxFileBytes + 1;
+    const QByteArray amps = QByteArray(2'000'000, '&');
+    QTest::newRow("a form file one byte over 256 MiB, opened")
+        << Way::OpenPostdata << QByteArray("a=1") << overLimit << kTooLargeForm << cannotOpen;
+    QTest::newRow("a gigabyte of NUL bytes, handed over by a later start")
+        << Way::HandOver << QByteArray() << (qint64(1) << 30) << kTooLargeForm << cannotOpen;
+    QTest::newRow("a gigabyte of NUL bytes, dropped")
+        << Way::Drop << QByteArray() << (qint64(1) << 30) << kTooLargeForm << cannotOpen;
+    QTest::newRow("a message one byte over 256 MiB, opened as .txt")
+        << Way::OpenTxt << QByteArray("note") << overLimit << kTooLargeMessage << cannotOpen;
+    QTest::newRow("form data of 2,000,001 lines, opened")
+        << Way::OpenPostdata << amps << qint64(0) << kTooManyLinesForm << cannotOpen;
+    QTest::newRow("form data of 2,000,001 lines, handed over")
+        << Way::HandOver << amps << qint64(0) << kTooManyLinesForm << cannotOpen;
+    QTest::newRow("form data of 2,000,001 lines, dropped")
+        << Way::Drop << amps << qint64(0) << kTooManyLinesForm << cannotOpen;
+    QTest::newRow("a message of 2,000,001 lines, opened as .txt")
+        << Way::OpenTxt << QByteArray("\r\n").repeated(2'000'000) << qint64(0) << kTooManyLinesMessage << cannotOpen;
+    QTest::newRow("a mail whose form has 2,000,001 lines")
+        << Way::OpenPostdata << mailfixtures::formMail(amps) << qint64(0) << kTooManyLinesForm
+        << QStringLiteral("Cannot read the mail %1 (%2)");
+}
+
+void TestLoading::aFileOverTheLimitsIsRefusedAndChangesNothing()
+{
+    QFETCH(Way, way);
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
+    QFETCH(QString, reason);
+    QFETCH(QString, message);
+    const QString path = m_dir.filePath(way == Way::OpenTxt ? QStringLiteral("big.txt") : QStringLiteral("big.att"));
+    testsupport::writeBytes(path, content);
+    if (size > 0)
+        QVERIFY(QFile::resize(path, size));
+    Form1->show();
+    QTRY_VERIFY(Form1->startupWorkDone());
+    Form1->RichEdit1->setBytes("keep+me");
+    RawText = "earlier";
+
+    auto errorBox = testsupport::ModalAnswer([](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); },
+                                             "QMessageBox");
+    std::optional<testsupport::ModalAnswer> chooser;
+    switch (way) {
+    case Way::OpenPostdata:
+    case Way::OpenTxt:
+        chooser.emplace([path](QWidget *w) { testsupport::typeAndAccept(qobject_cast<QFileDialog *>(w), path); },
+                        "QFileDialog");
+        (way == Way::OpenTxt ? Form1->Button1 : Form1->BitBtn1)->click();
+        QVERIFY(chooser->answered());
+        break;
+    case Way::Drop:
+        Q_EMIT Form1->RichEdit1->filesDropped({path});
+        break;
+    case Way::HandOver:
+        Q_EMIT Form1->XJustOne1->activationRequested(path, {});
+        break;
+    }
+    QTRY_VERIFY(errorBox.answered());
+    QCOMPARE(errorBox.seenTitle(), QStringLiteral("Formwren"));
+    QCOMPARE(errorBox.seenText(), message.arg(QDir::toNativeSeparators(path), reason));
+    QVERIFY(!Form1->RichEdit1->isLoading());
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("keep+me"));
+    QCOMPARE(RawText, QByteArray("earlier"));
+    QVERIFY(Form1->documentState().isIdle());
+}
+
+void TestLoading::aFileOfExactlyTheSizeLimitIsRead_data()
+{
+    QTest::addColumn<DisplaySlices::Source>("kind");
+    QTest::newRow("as form data") << DisplaySlices::Source::FormData;
+    QTest::newRow("as a message") << DisplaySlices::Source::Message;
+}
+
+void TestLoading::aFileOfExactlyTheSizeLimitIsRead()
+{
+    // Showing 256 MiB would take most of a minute; the read that checks the
+    // size is what decides.
+    QFETCH(DisplaySlices::Source, kind);
+    const QString path = m_dir.filePath(QStringLiteral("limit.att"));
+    testsupport::writeBytes(path, "a=1");
+    QVERIFY(QFile::resize(path, shownlimits::kMaxFileBytes));
+    QCOMPARE(ByteTextEdit::readTextFile(path, kind).size(), shownlimits::kMaxFileBytes);
+}
+
+void TestLoading::theLineLimitCountsTheLinesTheEditorShows_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<DisplaySlices::Source>("kind");
+    QTest::addColumn<qsizetype>("lines");
+    QTest::addColumn<bool>("refused");
+    const qsizetype limit = shownlimits::kMaxLines;
+    const auto form = DisplaySlices::Source::FormData;
+    const auto message = DisplaySlices::Source::Message;
+    QTest::newRow("form data of exactly the limit is shown") << QByteArray(limit - 1, '&') << form << limit << false;
+    QTest::newRow("form data of one line more is refused") << QByteArray(limit, '&') << form << limit + 1 << true;
+    QTest::newRow("escaped line breaks are lines")
+        << QByteArray("x%0D%0A").repeated(limit - 1) << form << limit << false;
+    QTest::newRow("lone line feeds are no lines of their own")
+        << QByteArray("%0A").repeated(limit) << form << qsizetype(1) << false;
+    QTest::newRow("a message of exactly the limit is shown")
+        << QByteArray("\r\n").repeated(limit - 1) << message << limit << false;
+    QTest::newRow("a message of one line more is refused")
+        << QByteArray("\r\n").repeated(limit) << message << limit + 1 << true;
+}
+
+void TestLoading::theLineLimitCountsTheLinesTheEditorShows()
+{
+    // Loading two million lines takes long: the count that decides is
+    // checked here, the refusal through the window above.
+    QFETCH(QByteArray, source);
+    QFETCH(DisplaySlices::Source, kind);
+    QFETCH(qsizetype, lines);
+    QFETCH(bool, refused);
+    const std::unique_ptr<DisplaySlices> slices = shownlimits::slicesOf(source, kind);
+    QCOMPARE(slices->lines(), lines);
+    QCOMPARE(!shownlimits::linesRefusal(*slices).isEmpty(), refused);
 }
 
 FORMWREN_TEST_MAIN_WITH_APP(TestLoading, TApplication)

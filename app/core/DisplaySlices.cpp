@@ -3,6 +3,7 @@
 #include "DecodeFormData.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -30,27 +31,46 @@ qsizetype heldBackTail(const QByteArray &bytes)
     return 0;
 }
 
+// The line breaks (CR LF) in `bytes`.
+qsizetype lineBreaks(QByteArrayView bytes)
+{
+    qsizetype count = 0;
+    const char *const begin = bytes.data();
+    const char *const end = begin + bytes.size();
+    for (const char *at = begin; at < end; ++at) {
+        at = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
+        if (!at)
+            break;
+        if (at > begin && at[-1] == '\r')
+            ++count;
+    }
+    return count;
+}
+
 } // namespace
 
-DisplaySlices::DisplaySlices(QByteArray source, Source kind)
+DisplaySlices::DisplaySlices(QByteArray source, Source kind, qsizetype lineLimit)
     : m_source(std::move(source))
     , m_kind(kind)
 {
     if (m_kind == Source::Message) {
+        m_lines = std::min(1 + lineBreaks(m_source), lineLimit + 1);
         m_encoding = textcodec::detect(m_source);
         return;
     }
     // The code page belongs to the whole decoded text. Deciding it slice by
     // slice keeps no decoded copy of a long text in memory; a slice that is
-    // not valid UTF-8 settles it.
+    // not valid UTF-8 settles it. A slice never ends between the CR and the
+    // LF of a line break, so its line breaks are counted whole; once there
+    // are too many, the rest need not be decoded.
     constexpr qsizetype kCheckSlice = qsizetype(4) << 20;
-    while (!atEnd()) {
+    while (!atEnd() && m_lines <= lineLimit) {
         const QByteArray bytes = nextBytes(kCheckSlice);
-        if (textcodec::detect(bytes) != textcodec::Encoding::Utf8) {
+        m_lines += lineBreaks(bytes);
+        if (m_encoding == textcodec::Encoding::Utf8 && textcodec::detect(bytes) != textcodec::Encoding::Utf8)
             m_encoding = textcodec::Encoding::Windows1252;
-            break;
-        }
     }
+    m_lines = std::min(m_lines, lineLimit + 1);
     m_position = 0;
     m_carry.clear();
 }

@@ -9,7 +9,8 @@
 // source at once gives: a slice never ends inside an escape ("%" and two
 // hexadecimal digits), between a CR and the LF after it, or inside a UTF-8
 // sequence. The code page is chosen for the whole source up front, by a
-// first pass over it that decodes and checks it without keeping the result.
+// first pass over it that decodes and checks it without keeping the result;
+// the same pass counts the lines of the shown text.
 //
 // What the editor does with the text (blocks, long paragraphs, undo) is the
 // editor's business; this class knows nothing about widgets.
@@ -19,13 +20,25 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
+
 class DisplaySlices
 {
 public:
     enum class Source { FormData, Message };
 
-    DisplaySlices(QByteArray source, Source kind);
+    // Lines counted without end.
+    static constexpr qsizetype kNoLineLimit = std::numeric_limits<qsizetype>::max() - 1;
 
+    // `lineLimit` ends the first pass once the text is known to have more
+    // lines than that: such a text is not meant to be shown (see lines()).
+    DisplaySlices(QByteArray source, Source kind, qsizetype lineLimit = kNoLineLimit);
+
+    Source kind() const { return m_kind; }
+    // The lines (paragraphs, ended by CR LF) of the shown text, or one more
+    // than the limit given when it has more; the encoding of such a text is
+    // not settled.
+    qsizetype lines() const { return m_lines; }
     textcodec::Encoding encoding() const { return m_encoding; }
     bool atEnd() const { return m_position >= m_source.size() && m_carry.isEmpty(); }
     // How far the slices have come through the source, in its bytes.
@@ -45,6 +58,7 @@ private:
     QByteArray m_source;
     Source m_kind;
     textcodec::Encoding m_encoding = textcodec::Encoding::Utf8;
+    qsizetype m_lines = 1;
     qsizetype m_position = 0;
     // Bytes held back from the end of the last slice: a CR whose LF may come
     // next, or the start of a UTF-8 sequence that the next slice completes.

@@ -6,6 +6,7 @@
 #include "Error.h"
 #include "FormBuilder.h"
 #include "NativePath.h"
+#include "ShownLimits.h"
 #include "WorkProgress.h"
 
 #include <QDir>
@@ -301,18 +302,28 @@ void ByteTextEdit::endLoad(bool completed)
     Q_EMIT loadEnded(completed);
 }
 
-QByteArray ByteTextEdit::readTextFile(const QString &path)
+FileOpenError ByteTextEdit::cannotOpen(const QString &path, const QString &reason)
 {
-    Result<QByteArray> file = readWholeFile(path);
+    return FileOpenError(
+        QStringLiteral("Cannot open file %1 (%2)").arg(nativepath::display(QDir::toNativeSeparators(path)), reason));
+}
+
+QByteArray ByteTextEdit::readTextFile(const QString &path, DisplaySlices::Source kind)
+{
+    const ReadLimit limit{shownlimits::kMaxFileBytes, shownlimits::tooLarge(kind)};
+    Result<QByteArray> file = readWholeFile(path, limit);
     if (!file)
-        throw FileOpenError(QStringLiteral("Cannot open file %1 (%2)")
-                                .arg(nativepath::display(QDir::toNativeSeparators(path)), file.error().reason));
+        throw cannotOpen(path, file.error().reason);
     return textcodec::normalizedLineBreaks(std::move(file).value());
 }
 
 void ByteTextEdit::loadFromFile(const QString &path)
 {
-    beginLoad(std::make_unique<DisplaySlices>(readTextFile(path), DisplaySlices::Source::Message));
+    constexpr auto kind = DisplaySlices::Source::Message;
+    std::unique_ptr<DisplaySlices> slices = shownlimits::slicesOf(readTextFile(path, kind), kind);
+    if (const QString refusal = shownlimits::linesRefusal(*slices); !refusal.isEmpty())
+        throw cannotOpen(path, refusal);
+    beginLoad(std::move(slices));
 }
 
 void ByteTextEdit::saveToFile(const QString &path) { saveToFile(path, m_encoding); }

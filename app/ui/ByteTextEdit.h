@@ -14,6 +14,7 @@
 
 #include "DisplaySlices.h"
 #include "EditorText.h"
+#include "Error.h"
 #include "TextCodec.h"
 
 #include <QByteArray>
@@ -54,11 +55,14 @@ public:
 
     // The bytes that loading `path` puts in the box: the file's, with every
     // line break turned into CR LF. Throws FileOpenError ("Cannot open file
-    // %s") when it cannot be read.
-    static QByteArray readTextFile(const QString &path);
+    // %s (reason)") when it cannot be read, or when it is larger than the
+    // window shows as `kind` (ShownLimits.h), then without reading it.
+    static QByteArray readTextFile(const QString &path, DisplaySlices::Source kind);
+    // The error "Cannot open file %s (reason)" for `path`.
+    static FileOpenError cannotOpen(const QString &path, const QString &reason);
     // Replaces the whole text with the file's, as beginLoad() does; throws
-    // FileOpenError ("Cannot open file %s") and leaves the text alone when it
-    // cannot be read.
+    // FileOpenError ("Cannot open file %s (reason)") and leaves the text
+    // alone when it cannot be read or is over the window's limits.
     void loadFromFile(const QString &path);
 
     // Starts replacing the whole text with `slices`. The first screen goes in

@@ -5,6 +5,7 @@
 #include "ByteTextEdit.h"
 #include "CommandGuard.h"
 #include "DecodeFormData.h"
+#include "Error.h"
 #include "FindDialog.h"
 #include "FirstRunAssociation.h"
 #include "FormBuilder.h"
@@ -18,6 +19,8 @@
 #include "MessageLayout.h"
 #include "MessagePrinting.h"
 #include "SaveEncoding.h"
+#include "ShownLimits.h"
+#include "NativePath.h"
 #include "SubmissionsWindow.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -347,13 +350,22 @@ void TForm1::openAndDecode(const QString &path)
         if (mail.several)
             openSubmissions({path});
         else if (mail.form)
-            showDecoded(textcodec::normalizeLineBreaks(*mail.form));
+            showDecoded(textcodec::normalizeLineBreaks(*mail.form), [&](const QString &reason) {
+                throw MailFileError(QStringLiteral("Cannot read the mail %1 (%2)")
+                                        .arg(nativepath::display(QDir::toNativeSeparators(path)), reason));
+            });
         return;
     }
-    showDecoded(ByteTextEdit::readTextFile(path));
+    showDecoded(ByteTextEdit::readTextFile(path, DisplaySlices::Source::FormData),
+                [&](const QString &reason) { throw ByteTextEdit::cannotOpen(path, reason); });
 }
 
-void TForm1::showFormData(const QByteArray &formData) { showDecoded(textcodec::normalizeLineBreaks(formData)); }
+void TForm1::showFormData(const QByteArray &formData)
+{
+    showDecoded(textcodec::normalizeLineBreaks(formData), [](const QString &reason) {
+        throw Error(QStringLiteral("Cannot show the chosen submission (%1)").arg(reason));
+    });
+}
 
 void TForm1::showChosenSubmission(const QByteArray &formData)
 {
@@ -385,14 +397,26 @@ void TForm1::openSubmissions(const QStringList &paths)
     m_submissions->activateWindow();
 }
 
-void TForm1::decodeEditorText() { showDecoded(RichEdit1->bytes()); }
-
-void TForm1::showDecoded(QByteArray text)
+void TForm1::decodeEditorText()
 {
+    showDecoded(RichEdit1->bytes(), [](const QString &reason) {
+        throw Error(QStringLiteral("Cannot decode the text in the window (%1)").arg(reason));
+    });
+}
+
+void TForm1::showDecoded(QByteArray text, const std::function<void(const QString &reason)> &refuse)
+{
+    // A text over the window's limits is refused before anything changes.
+    std::unique_ptr<DisplaySlices> slices = shownlimits::slicesOf(text, DisplaySlices::Source::FormData);
+    if (const QString refusal = shownlimits::linesRefusal(*slices); !refusal.isEmpty()) {
+        refuse(refusal);
+        return;
+    }
     // RawText takes the text once the editor shows all of it; a cancelled
-    // load leaves RawText, like the editor, as it was.
-    m_pendingRawText = text;
-    RichEdit1->beginLoad(std::make_unique<DisplaySlices>(std::move(text), DisplaySlices::Source::FormData));
+    // load leaves RawText, like the editor, as it was. Both hold the same
+    // bytes, not a copy.
+    m_pendingRawText = std::move(text);
+    RichEdit1->beginLoad(std::move(slices));
 }
 
 void TForm1::loadProgressed(qint64 done, qint64 total)

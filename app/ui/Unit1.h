@@ -127,8 +127,9 @@ protected:
 
 private:
     // Shows `text` decoded in the editor and keeps it in RawText once the
-    // editor holds all of it.
-    void showDecoded(QByteArray text);
+    // editor holds all of it. A text over the window's limits (ShownLimits.h)
+    // changes nothing: `refuse` throws the error that gives the reason.
+    void showDecoded(QByteArray text, const std::function<void(const QString &reason)> &refuse);
     void loadProgressed(qint64 done, qint64 total);
     void loadEnded(bool completed);
     void setTextCommandsEnabled(bool enabled);

@@ -65,16 +65,30 @@ Result<void> openRegularFile(const QString &path, QFile &file)
 
 } // namespace
 
-Result<QByteArray> readWholeFile(const QString &path)
+namespace {
+
+// The whole of the regular file `path`; with a `limit`, nothing of a file
+// larger than it.
+Result<QByteArray> readRegularFile(const QString &path, const ReadLimit *limit)
 {
     QFile file;
     if (Result<void> opened = openRegularFile(path, file); !opened)
         return opened.error();
+    if (limit && file.size() > limit->bytes)
+        return Failure{path, limit->reason};
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return Failure{path, file.errorString()};
+    if (limit && data.size() > limit->bytes)
+        return Failure{path, limit->reason};
     return data;
 }
+
+} // namespace
+
+Result<QByteArray> readWholeFile(const QString &path) { return readRegularFile(path, nullptr); }
+
+Result<QByteArray> readWholeFile(const QString &path, const ReadLimit &limit) { return readRegularFile(path, &limit); }
 
 Result<void> writeFileAtomically(const QString &path, QByteArrayView data)
 {

@@ -20,6 +20,18 @@
 // failure's path is `path`.
 [[nodiscard]] Result<QByteArray> readWholeFile(const QString &path);
 
+// The most that a read takes: a larger file fails with `reason` before any
+// of it is read.
+struct ReadLimit
+{
+    qint64 bytes = 0;
+    QString reason;
+};
+
+// The same, refusing a file larger than `limit` by its size before reading
+// it (and one that grew past the limit while it was read).
+[[nodiscard]] Result<QByteArray> readWholeFile(const QString &path, const ReadLimit &limit);
+
 // Replaces the file at `path` with `data` as described above. A failure's
 // path is `path`.
 [[nodiscard]] Result<void> writeFileAtomically(const QString &path, QByteArrayView data);

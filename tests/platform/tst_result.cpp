@@ -43,6 +43,8 @@ private Q_SLOTS:
     void aFileThatCannotBeReadIsAFailureNamingItAndWhy_data();
     void aFileThatCannotBeReadIsAFailureNamingItAndWhy();
     void aWrittenFileIsReadBackWhole();
+    void aReadWithALimitTakesAFileUpToItAndRefusesALargerOne_data();
+    void aReadWithALimitTakesAFileUpToItAndRefusesALargerOne();
     void aFileThatCannotBeWrittenIsAFailureNamingItAndLeavesNothing();
 };
 
@@ -163,6 +165,37 @@ void TestResult::aWrittenFileIsReadBackWhole()
     const Result<QByteArray> empty = readWholeFile(path);
     QVERIFY(empty);
     QVERIFY(empty->isEmpty());
+}
+
+void TestResult::aReadWithALimitTakesAFileUpToItAndRefusesALargerOne_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("an empty file is read") << qint64(0) << true;
+    QTest::newRow("a file of exactly the limit is read") << qint64(1000) << true;
+    QTest::newRow("a file one byte larger is refused") << qint64(1001) << false;
+    // A hole of a gigabyte takes no disk room, and would take a gigabyte of
+    // memory if it were read.
+    QTest::newRow("a gigabyte is refused by its size") << (qint64(1) << 30) << false;
+}
+
+void TestResult::aReadWithALimitTakesAFileUpToItAndRefusesALargerOne()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("data.bin"));
+    QVERIFY(writeFileAtomically(path, "abc"));
+    QVERIFY(QFile::resize(path, size));
+    const Result<QByteArray> result = readWholeFile(path, {.bytes = 1000, .reason = QStringLiteral("too large")});
+    QCOMPARE(bool(result), read);
+    if (read) {
+        QCOMPARE(result->size(), size);
+    } else {
+        QCOMPARE(result.error().path, path);
+        QCOMPARE(result.error().reason, QStringLiteral("too large"));
+    }
 }
 
 void TestResult::aFileThatCannotBeWrittenIsAFailureNamingItAndLeavesNothing()
