@@ -54,11 +54,6 @@ QString cannotOpen(const QString &shownPath, const QString &reason)
     return QStringLiteral("Cannot open file %1 (%2)").arg(shownPath, reason);
 }
 
-QString cannotRead(const QString &shownPath, const QString &reason)
-{
-    return QStringLiteral("Cannot read the mail %1 (%2)").arg(shownPath, reason);
-}
-
 // What the reading thread hands back. The thread owns it jointly with the
 // window, so a cancelled reading can run on to its end on its own.
 struct Reading
@@ -208,6 +203,12 @@ std::shared_ptr<Reading> readInBackground(QWidget *parent, const QString &path, 
 
 } // namespace
 
+MailFileError cannotRead(const QString &path, const QString &reason)
+{
+    return MailFileError(QStringLiteral("Cannot read the mail %1 (%2)")
+                             .arg(nativepath::display(QDir::toNativeSeparators(path)), reason));
+}
+
 Opening openIfMail(QWidget *parent, const QString &path)
 {
     const QString shownPath = nativepath::display(QDir::toNativeSeparators(path));
@@ -231,7 +232,7 @@ Opening openIfMail(QWidget *parent, const QString &path)
     if (!reading->openError.isEmpty())
         throw FileOpenError(cannotOpen(shownPath, reading->openError));
     if (!reading->mailError.isEmpty())
-        throw MailFileError(cannotRead(shownPath, reading->mailError));
+        throw cannotRead(path, reading->mailError);
 
     const bool mbox = content == mail::Content::Mbox;
     QList<Choice> choices;
@@ -240,8 +241,7 @@ Opening openIfMail(QWidget *parent, const QString &path)
         // whole would mislead, so the file is refused with the reason.
         if (!message.damage.empty()) {
             const QString reason = fromUtf8(message.damage);
-            throw MailFileError(cannotRead(
-                shownPath, mbox ? QStringLiteral("message %1: %2").arg(message.number).arg(reason) : reason));
+            throw cannotRead(path, mbox ? QStringLiteral("message %1: %2").arg(message.number).arg(reason) : reason);
         }
         int number = 0;
         for (const mail::FormAttachment &attachment : message.attachments) {

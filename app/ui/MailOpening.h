@@ -9,6 +9,8 @@
 // A mail without a form attachment, or a damaged one, throws MailFileError
 // with a message that names the file.
 
+#include "Error.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -40,5 +42,8 @@ struct Opening
 // a mail that is damaged, over a limit (MailLimits.h) or without a form
 // attachment. `parent` owns the dialogs.
 Opening openIfMail(QWidget *parent, const QString &path);
+
+// The error for the mail at `path` that cannot be read for `reason`.
+MailFileError cannotRead(const QString &path, const QString &reason);
 
 } // namespace mailopening

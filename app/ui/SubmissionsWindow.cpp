@@ -50,7 +50,7 @@ SubmissionsWindow::SubmissionsWindow(QWidget *parent, std::function<void(const Q
                                      CommandRunner runCommand)
     : QWidget(parent)
     , m_show(std::move(show))
-    , m_runCommand(std::move(runCommand))
+    , m_runCommand(runCommand ? std::move(runCommand) : [](const std::function<void()> &steps) { steps(); })
 {
     FormBuilder build(this, "SubmissionsWindow", QStringLiteral("Submissions"), Qt::Window);
     m_model = new SubmissionsModel(this);
@@ -119,12 +119,8 @@ void SubmissionsWindow::createControls(FormBuilder<SubmissionsWindow> &build)
     CancelButton = build.addButton({"CancelButton", QStringLiteral("&Cancel"), {}}, [this] { m_loader->cancel(); });
     // The export's dialog runs a nested event loop; a table handed over
     // meanwhile waits for it, so the rows written are those it was asked for.
-    ExportButton = build.addButton({"ExportButton", QStringLiteral("&Export\u2026"), {}}, [this] {
-        if (m_runCommand)
-            m_runCommand([this] { ExportButtonClick(); });
-        else
-            ExportButtonClick();
-    });
+    ExportButton = build.addButton({"ExportButton", QStringLiteral("&Export\u2026"), {}},
+                                   [this] { m_runCommand([this] { ExportButtonClick(); }); });
 
     auto *layout = new QVBoxLayout(this);
     auto *filterRow = new QHBoxLayout;

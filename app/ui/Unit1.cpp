@@ -350,10 +350,8 @@ void TForm1::openAndDecode(const QString &path)
         if (mail.several)
             openSubmissions({path});
         else if (mail.form)
-            showDecoded(textcodec::normalizeLineBreaks(*mail.form), [&](const QString &reason) {
-                throw MailFileError(QStringLiteral("Cannot read the mail %1 (%2)")
-                                        .arg(nativepath::display(QDir::toNativeSeparators(path)), reason));
-            });
+            showDecoded(textcodec::normalizeLineBreaks(*mail.form),
+                        [&](const QString &reason) { throw mailopening::cannotRead(path, reason); });
         return;
     }
     showDecoded(ByteTextEdit::readTextFile(path, DisplaySlices::Source::FormData),
