@@ -154,17 +154,20 @@ class Interleaving:
     # The check after each step.
 
     def strip(self, text):
-        # Marks first: one may have been typed into a pasted path, or into
-        # another mark; the innermost whole ones go first.
-        while True:
-            stripped = WHOLE_MARK.sub("", text)
-            if stripped == text:
-                break
-            text = stripped
-        text = MARK.sub("", text)
-        for path in self.pasted_paths:
-            text = text.replace(path, "")
-        return text
+        # What was typed or pasted may have gone into another mark or pasted
+        # path, or into one pasted later: the innermost whole ones go first,
+        # over and over, the latest paths before earlier ones; then what is
+        # left of marks that undo took back in part, and once more the paths
+        # such a part had split.
+        def whole(text):
+            while True:
+                stripped = WHOLE_MARK.sub("", text)
+                for path in reversed(self.pasted_paths):
+                    stripped = stripped.replace(path, "")
+                if stripped == text:
+                    return text
+                text = stripped
+        return whole(MARK.sub("", whole(text)))
 
     def settle(self, timeout=120.0):
         deadline = time.monotonic() + timeout
