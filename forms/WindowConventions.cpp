@@ -1,6 +1,7 @@
 #include "WindowConventions.h"
 
 #include "FormBuilder.h"
+#include "MessageBoxText.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -93,14 +94,6 @@ void nameUnnamedParts(QWidget *window)
     }
 }
 
-// A message box sizes itself from its layout each time it is shown; a text
-// at least as wide as the title keeps the title whole.
-void widenMessageBox(QMessageBox *box)
-{
-    if (auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-        text->setMinimumWidth(std::max(text->minimumWidth(), titleWidth(box->windowTitle())));
-}
-
 // A dialog of fixed size (a form laid out at fixed places) grows with its
 // controls kept in the middle; any other may not be made narrower than the
 // title needs, and lays itself out in the width it gets.
@@ -165,8 +158,10 @@ private:
             return;
         if (isModalDialog(window))
             keepModalTitleBarPlain(window);
+        // A message box sizes itself from its layout each time it is shown;
+        // a text column at least as wide as the title keeps the title whole.
         if (auto *box = qobject_cast<QMessageBox *>(window))
-            widenMessageBox(box);
+            messageboxtext::showWhole(box, titleWidth(box->windowTitle()));
         else
             widenToTitle(window);
     }

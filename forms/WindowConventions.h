@@ -16,6 +16,8 @@
 //   fixed size means nothing;
 // - a dialog is at least as wide as its title needs, so that the title bar
 //   does not cut the program's name;
+// - a message box shows its whole text, wrapped, however long it is and
+//   whatever the font (MessageBoxText.h);
 // - the parts Qt leaves unnamed for screen readers get a name: a message
 //   box's icon says what kind of message it is, a progress bar is named as
 //   one.

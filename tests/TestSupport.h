@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -54,6 +55,12 @@ QString answerInStartFolder(const std::function<void()> &command, const QString 
 // Drops `mime` on `target` as a file manager would: the drag enters, moves
 // and drops at one point. Gives back whether the target took the drag in.
 bool dropOn(QWidget *target, const QMimeData &mime);
+
+// Says how `box`, shown, cuts its text, or gives an empty string when it
+// shows the whole text: one visible label holds it, inside the box, as wide
+// and as tall as the text needs wrapped in the label's width (at word
+// boundaries, and inside a word only where the label can break one).
+QString cutMessageText(const QMessageBox *box);
 
 } // namespace testsupport
 

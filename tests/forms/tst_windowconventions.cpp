@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QWindow>
 
 #include <memory>
@@ -110,6 +112,8 @@ private Q_SLOTS:
     void messageBoxIconsSayWhatKindOfMessageItIs_data();
     void messageBoxIconsSayWhatKindOfMessageItIs();
     void progressBarsAreNamed();
+    void messageBoxesShowTheirWholeText_data();
+    void messageBoxesShowTheirWholeText();
 };
 
 void TestWindowConventions::enterPressesTheFocusedButton_data()
@@ -264,6 +268,59 @@ void TestWindowConventions::progressBarsAreNamed()
     auto *bar = window->findChild<QProgressBar *>();
     QVERIFY(bar);
     QCOMPARE(bar->accessibleName(), QStringLiteral("Progress"));
+}
+
+void TestWindowConventions::messageBoxesShowTheirWholeText_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+    const QString deepFolder = QStringLiteral("/tmp/data/") + QStringLiteral("nested-folder/").repeated(6);
+    const QString longName = QStringLiteral("Postdata_") + QString(140, QLatin1Char('x')) + QStringLiteral(".att");
+    const QString veryLongName = QStringLiteral("Postdata_") + QString(400, QLatin1Char('y')) + QStringLiteral(".att");
+    const QList<std::pair<QString, QString>> messages{
+        {QStringLiteral("Formwren"), QStringLiteral("Done!")},
+        {QStringLiteral("Formwren"),
+         QStringLiteral("Cannot open file /tmp/data/does-not-exist/Postdata.att (No such file or directory).")},
+        {QStringLiteral("Formwren"),
+         QStringLiteral("No printer is available. To print into a PDF file, choose printer setup and pick a file "
+                        "there.")},
+        {QStringLiteral("Formwren"),
+         QStringLiteral("The text has characters that Windows-1252 cannot hold, such as \u201C\u4E2D\u201D.\n\n"
+                        "Save the whole text as UTF-8?")},
+        {QStringLiteral("Formwren"),
+         QStringLiteral("Cannot open file %1%2 (Permission denied).").arg(deepFolder, longName)},
+        {QStringLiteral("Formwren"),
+         QStringLiteral("The text has been changed. Replace it with /tmp/%1?").arg(veryLongName)},
+        {QStringLiteral("A title much longer than the text it captions"), QStringLiteral("Done!")},
+    };
+    QFont large(QStringLiteral("DejaVu Sans"));
+    large.setPixelSize(22);
+    const QList<std::pair<const char *, QFont>> fonts{{"forms' font", formbuilder::formFont()}, {"large font", large}};
+    for (const auto &[fontName, font] : fonts) {
+        for (const auto &[title, text] : messages)
+            QTest::addRow("%s: %s", fontName, qPrintable(text.left(40))) << title << text << font;
+    }
+}
+
+// Each box is checked as a user sees it: one label shows the text, in a room
+// as wide and as tall as the text needs wrapped there, inside the box.
+void TestWindowConventions::messageBoxesShowTheirWholeText()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+    const QFont formsFont = QApplication::font();
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([&formsFont] { QApplication::setFont(formsFont); });
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QString cut = testsupport::cutMessageText(&box);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    QVERIFY(box.width() >= windowconventions::titleWidth(title));
+    QVERIFY2(box.width() <= box.screen()->availableGeometry().width(), qPrintable(QString::number(box.width())));
+    QCOMPARE(box.text(), text);
 }
 
 FORMWREN_TEST_MAIN(TestWindowConventions)
