@@ -235,19 +235,6 @@ void collectForms(GMimeObject *object, std::vector<FormAttachment> &forms)
     }
 }
 
-std::string utcDate(GMimeMessage *message)
-{
-    GDateTime *date = g_mime_message_get_date(message);
-    if (!date)
-        return {};
-    GDateTime *utc = g_date_time_to_utc(date);
-    if (!utc)
-        return {};
-    const std::unique_ptr<gchar, GFree> text(g_date_time_format(utc, "%Y-%m-%dT%H:%M:%SZ"));
-    g_date_time_unref(utc);
-    return text ? std::string(text.get()) : std::string();
-}
-
 // The first mailbox of `list`, looking into groups ("team: a@x, b@y;").
 const char *firstAddress(InternetAddressList *list)
 {
@@ -268,7 +255,6 @@ const char *firstAddress(InternetAddressList *list)
 
 void describe(GMimeMessage *message, Message &read)
 {
-    read.date = utcDate(message);
     if (const char *from = firstAddress(g_mime_message_get_from(message)))
         read.from = from;
     if (const char *subject = g_mime_message_get_subject(message))

@@ -27,20 +27,25 @@ bool hasOnlyCrLf(std::string_view bytes)
     return true;
 }
 
-std::string withCrLf(std::string_view bytes)
+void appendWithCrLf(std::string_view bytes, std::string &text)
 {
-    // The decoder's own rule, a piece at a time, so the text needs no room
-    // beyond what it holds.
+    // The decoder's own rule, a piece at a time, so the text needs little
+    // room beyond what it holds.
     constexpr std::size_t kPiece = 64 * 1024;
-    std::string text;
-    text.reserve(bytes.size() + bytes.size() / 32);
-    std::string piece(2 * kPiece, '\0');
     bool afterCarriageReturn = false;
     for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
-        const std::size_t size = formdata::normalizeLineBreaksInto(bytes.substr(at, kPiece), piece.data(),
-                                                                   afterCarriageReturn);
-        text.append(piece.data(), size);
+        const std::string_view piece = bytes.substr(at, kPiece);
+        const std::size_t held = text.size();
+        text.resize(held + 2 * piece.size());
+        text.resize(held + formdata::normalizeLineBreaksInto(piece, text.data() + held, afterCarriageReturn));
     }
+}
+
+std::string withCrLf(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 32);
+    appendWithCrLf(bytes, text);
     return text;
 }
 

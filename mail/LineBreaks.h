@@ -22,4 +22,7 @@ bool hasLoneCr(std::string_view bytes);
 // the viewer loads a file.
 std::string withCrLf(std::string_view bytes);
 
+// The same, appended to `text`.
+void appendWithCrLf(std::string_view bytes, std::string &text);
+
 } // namespace mail

@@ -22,11 +22,11 @@ namespace mail::module {
 
 // Raised whenever the table or any type handed across (Message,
 // FormAttachment) changes.
-inline constexpr int kVersion = 3;
+inline constexpr int kVersion = 4;
 
 // Reads `bytes`, one mail message with its line breaks as the caller left
-// them (see LineBreaks.h), into `read`: all of it but its number, which is
-// the caller's. Returns false, with `read` untouched, when no message can be
+// them (see LineBreaks.h), into `read`: all of it but its number, its date
+// and its split doubt, which are the caller's. Returns false, with `read` untouched, when no message can be
 // made of the bytes. Nothing is thrown across but std::bad_alloc.
 using ReadFunction = bool (*)(std::string_view bytes, Message &read);
 

@@ -1,9 +1,11 @@
 #include "MailReader.h"
 
-#include "AsciiCase.h"
-#include "MailLimits.h"
+#include "HeaderBlock.h"
 #include "LineBreaks.h"
+#include "MailDate.h"
+#include "MailLimits.h"
 #include "MailModule.h"
+#include "MboxSplit.h"
 
 #include <dlfcn.h>
 
@@ -19,70 +21,6 @@
 
 namespace mail {
 namespace {
-
-// ---- Recognising a mail by its content ----------------------------------
-
-constexpr std::size_t kHeadLookedAt = 64 * 1024;
-
-// The fields that every mail program writes at least one of.
-constexpr std::array<std::string_view, 14> kMailFields = {
-    "from",         "date",     "subject",     "to",           "cc",     "message-id", "mime-version",
-    "content-type", "received", "return-path", "delivered-to", "sender", "reply-to",   "x-mailer",
-};
-
-bool isFieldNameByte(unsigned char c) { return c >= 33 && c <= 126 && c != ':'; }
-
-bool isMailField(std::string_view name)
-{
-    for (const std::string_view field : kMailFields) {
-        if (equalsIgnoringCase(name, field))
-            return true;
-    }
-    return false;
-}
-
-// True when `text` starts with a header block: field lines ("Name: value")
-// and folded continuations, up to an empty line, the end of the text or the
-// end of what is looked at, with at least one field that mails have.
-bool startsWithHeaderBlock(std::string_view text)
-{
-    text = text.substr(0, kHeadLookedAt);
-    bool first = true;
-    bool mailField = false;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t eol = text.find('\n', pos);
-        const bool complete = eol != std::string_view::npos;
-        std::string_view line = text.substr(pos, (complete ? eol : text.size()) - pos);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty())
-            break; // the empty line that ends the header block
-        if (line[0] == ' ' || line[0] == '\t') {
-            if (first)
-                return false;
-        } else {
-            std::size_t nameEnd = 0;
-            while (nameEnd < line.size() && isFieldNameByte(static_cast<unsigned char>(line[nameEnd])))
-                ++nameEnd;
-            std::size_t colon = nameEnd;
-            while (colon < line.size() && (line[colon] == ' ' || line[colon] == '\t'))
-                ++colon;
-            const bool isField = nameEnd > 0 && colon < line.size() && line[colon] == ':';
-            // Only the line cut off by the end of what is looked at may be
-            // incomplete.
-            if (!isField && (complete || first))
-                return false;
-            if (isField)
-                mailField = mailField || isMailField(line.substr(0, nameEnd));
-        }
-        first = false;
-        if (!complete)
-            break;
-        pos = eol + 1;
-    }
-    return !first && mailField;
-}
 
 // ---- Loading the GMime module -------------------------------------------
 
@@ -158,61 +96,15 @@ std::string realPath(const char *path)
     return resolved ? std::string(resolved.get()) : std::string();
 }
 
-// ---- The mails of an mbox -------------------------------------------------
-
-// Hands each mail of the mbox `bytes` to `visit`: what follows a "From "
-// line, up to the next "From " line that comes after an empty line. That
-// empty line is the one every mbox writer puts after each mail, and is left
-// out. A "From " line inside a mail's text (after a line that is not empty)
-// is the mail's own. Lines may end in CR LF, LF or a lone CR, as anywhere
-// the viewer reads.
-template <class Visit>
-void forEachMboxMail(std::string_view bytes, Visit visit)
+// The message's date: its Date field, else its envelope line's.
+void setDate(Message &message, std::string_view dateField, std::optional<std::int64_t> envelopeDate)
 {
-    // The length of the line break that ends right before `at`; 0 for none.
-    const auto breakBefore = [&bytes](std::size_t at) -> std::size_t {
-        if (at >= 2 && bytes[at - 2] == '\r' && bytes[at - 1] == '\n')
-            return 2;
-        return at >= 1 && (bytes[at - 1] == '\n' || bytes[at - 1] == '\r') ? 1 : 0;
-    };
-    const auto afterLine = [&bytes](std::size_t at) {
-        const std::size_t end = bytes.find_first_of("\r\n", at);
-        if (end == std::string_view::npos)
-            return bytes.size();
-        return end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
-    };
-    // Where the mail that starts at `start` ends, when a "From " line at
-    // `at` follows an empty line of it; npos otherwise.
-    const auto endBefore = [&](std::size_t at, std::size_t start) -> std::size_t {
-        const std::size_t lineBreak = breakBefore(at);
-        if (lineBreak == 0 || at - lineBreak < start)
-            return std::string_view::npos;
-        const std::size_t empty = at - lineBreak;
-        return empty == start || breakBefore(empty) > 0 ? empty : std::string_view::npos;
-    };
-    // A "From " line with nothing after it gives an empty mail, which is
-    // reported as one that cannot be read.
-    for (std::size_t start = afterLine(0);;) {
-        std::size_t end = bytes.size();
-        std::size_t next = std::string_view::npos;
-        for (std::size_t at = bytes.find("From ", start); at != std::string_view::npos;
-             at = bytes.find("From ", at + 1)) {
-            if (const std::size_t before = endBefore(at, start); before != std::string_view::npos) {
-                end = before;
-                next = afterLine(at);
-                break;
-            }
-        }
-        if (next == std::string_view::npos) {
-            // The last mail, less its closing empty line when it has one.
-            if (const std::size_t last = breakBefore(end);
-                last > 0 && end - last > start && breakBefore(end - last) > 0)
-                end -= last;
-        }
-        visit(bytes.substr(start, end - start));
-        if (next == std::string_view::npos)
-            return;
-        start = next;
+    if (const std::optional<std::int64_t> sent = parseDateField(dateField)) {
+        message.date = utcText(*sent);
+        message.dateOrigin = DateOrigin::DateField;
+    } else if (envelopeDate) {
+        message.date = utcText(*envelopeDate);
+        message.dateOrigin = DateOrigin::Envelope;
     }
 }
 
@@ -222,8 +114,8 @@ Content recognise(std::string_view bytes)
 {
     constexpr std::string_view kMboxMarker = "From ";
     if (bytes.starts_with(kMboxMarker)) {
-        const std::size_t eol = bytes.find('\n');
-        if (eol != std::string_view::npos && startsWithHeaderBlock(bytes.substr(eol + 1)))
+        const std::size_t eol = lineEnd(bytes, 0);
+        if (eol < bytes.size() && startsWithHeaderBlock(bytes.substr(afterLineBreak(bytes, eol))))
             return Content::Mbox;
         return Content::FormData;
     }
@@ -262,12 +154,15 @@ void readMessages(std::string_view bytes, Content content, const std::function<v
     static const std::string path = module::defaultPath();
     // GMime takes a lone CR for no line break at all, where the viewer sees
     // one: only a mail that has one is copied with its line breaks made CR LF.
-    std::string normalized;
-    const auto readable = [&normalized](std::string_view mail) {
+    // The copies (this one and the unquoted text of a mail) reuse their room
+    // from mail to mail.
+    std::string withBreaks;
+    const auto readable = [&withBreaks](std::string_view mail) {
         if (!hasLoneCr(mail))
             return mail;
-        normalized = withCrLf(mail);
-        return std::string_view(normalized);
+        withBreaks.clear();
+        appendWithCrLf(mail, withBreaks);
+        return std::string_view(withBreaks);
     };
     if (content == Content::Message) {
         bytes = readable(bytes);
@@ -277,14 +172,23 @@ void readMessages(std::string_view bytes, Content content, const std::function<v
         if (!module::readWith(path, bytes, message))
             throw MailError("it cannot be read as a mail message");
         message.number = 1;
+        setDate(message, readHeaderFacts(bytes).date, std::nullopt);
         visit(std::move(message));
         return;
     }
     // An mbox is read a mail at a time, so that the first is handed on before
     // the rest of the file is even looked at, and a mail over a limit or
     // beyond reading is reported on its own while the others are read.
+    std::string unquoted;
     int number = 0;
-    forEachMboxMail(bytes, [&](std::string_view bytesOfMail) {
+    splitMbox(bytes, [&](MboxMail &&mail) {
+        std::string_view bytesOfMail = mail.bytes;
+        if (const std::string_view body = bytesOfMail.substr(mail.bodyStart);
+            mail.quotedFromLines && hasQuotedFromLine(body)) {
+            unquoted.assign(bytesOfMail.substr(0, mail.bodyStart));
+            appendUnquoted(body, unquoted);
+            bytesOfMail = unquoted;
+        }
         bytesOfMail = readable(bytesOfMail);
         Message message;
         message.number = ++number;
@@ -296,6 +200,8 @@ void readMessages(std::string_view bytes, Content content, const std::function<v
             message.damage = "it cannot be read as a mail message";
         }
         message.number = number;
+        setDate(message, mail.dateField, mail.envelopeDate);
+        message.splitDoubt = std::move(mail.doubt);
         visit(std::move(message));
     });
 }

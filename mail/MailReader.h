@@ -55,13 +55,22 @@ struct FormAttachment
     std::string fault;
 };
 
+// Where a message's date comes from.
+enum class DateOrigin {
+    None,      // the message has no date that can be read
+    DateField, // its Date field (see parseDateField in MailDate.h)
+    Envelope,  // the "From " line before it in its mbox, as it has no Date field that can be read
+};
+
 struct Message
 {
     // The message's 1-based position in its file.
     int number = 0;
-    // The Date field in UTC as YYYY-MM-DDTHH:MM:SSZ; empty when missing or
-    // unreadable.
+    // When the message was sent, in UTC as YYYY-MM-DDTHH:MM:SSZ: its Date
+    // field, else the date of its mbox envelope line, else empty (never a
+    // file's time); `dateOrigin` says which.
     std::string date;
+    DateOrigin dateOrigin = DateOrigin::None;
     // The first address of From as local@domain; empty when missing.
     std::string from;
     // The Subject field, decoded to UTF-8; empty when missing.
@@ -71,6 +80,11 @@ struct Message
     // Why the message is damaged, for a message that could be read only in
     // part (its attachments may then be incomplete); empty for a sound one.
     std::string damage;
+    // Why where the message starts or ends in its mbox is in doubt, in words
+    // ("it starts at a "From " line whose date cannot be read"); empty when
+    // it is not, and always for a single mail. The message is read as split
+    // all the same: a caller counts and shows these.
+    std::string splitDoubt;
 };
 
 // A mail file that cannot be read at all. The message is the reason only;
@@ -82,8 +96,10 @@ public:
 };
 
 // Reads every message of `bytes` (a file recognised as Content::Message or
-// Content::Mbox) in file order and hands each to `visit`. The bytes are read
-// as the viewer reads a file, with every line break made CR LF. Throws
+// Content::Mbox) in file order and hands each to `visit`. An mbox is split
+// as MboxSplit.h says, and the quoting of its "From " lines undone. The
+// bytes are read as the viewer reads a file, with every line break made CR
+// LF. Throws
 // MailError when the file is over one of the limits of MailLimits.h (before
 // anything is read), or when no message can be read where one is expected; a damaged message
 // later in an mbox comes with its `damage` set instead, so the sound ones

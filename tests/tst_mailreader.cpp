@@ -1,4 +1,5 @@
 #include "MailFixtures.h"
+#include "MailDate.h"
 #include "MailLimits.h"
 #include "MailModule.h"
 #include "MailReader.h"
@@ -57,9 +58,12 @@ private Q_SLOTS:
     void findsAttachmentsInForwardedMailsInPartOrder();
     void readsTheDateInUtcTheFirstSenderAndTheSubject_data();
     void readsTheDateInUtcTheFirstSenderAndTheSubject();
+    void readsDatesAsRfc5322ReadsThem_data();
+    void readsDatesAsRfc5322ReadsThem();
+    void takesTheEnvelopeDateOnlyWhenTheDateFieldHasNone();
     void readsEveryMessageOfAnMboxInFileOrder();
-    void splitsAnMboxAtFromLinesAfterAnEmptyLine_data();
-    void splitsAnMboxAtFromLinesAfterAnEmptyLine();
+    void splitsAnMboxAsMailProgramsWriteIt_data();
+    void splitsAnMboxAsMailProgramsWriteIt();
     void reportsDamageInsteadOfGuessing();
     void decodesDamagedTransferEncodingsAsFarAsTheyGoAndSaysSo_data();
     void decodesDamagedTransferEncodingsAsFarAsTheyGoAndSaysSo();
@@ -241,6 +245,74 @@ void TestMailReader::readsTheDateInUtcTheFirstSenderAndTheSubject()
     QCOMPARE(bytesOf(messages[0].subject), subject);
 }
 
+void TestMailReader::readsDatesAsRfc5322ReadsThem_data()
+{
+    // The moment as UTC text, empty for none. The generated mailboxes check
+    // many more against Python's email.utils.
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QByteArray>("envelopeLine");
+    QTest::addColumn<QString>("moment");
+    QTest::newRow("two-digit years from 50 are 19xx")
+        << QByteArray("Sun, 1 Jan 50 00:00:00 +0000") << QByteArray() << QStringLiteral("1950-01-01T00:00:00Z");
+    QTest::newRow("two-digit years below 50 are 20xx")
+        << QByteArray("1 Jan 49 00:00 GMT") << QByteArray() << QStringLiteral("2049-01-01T00:00:00Z");
+    QTest::newRow("three-digit years count from 1900")
+        << QByteArray("Fri, 11 Dec 126 08:00:00 EST") << QByteArray() << QStringLiteral("2026-12-11T13:00:00Z");
+    QTest::newRow("comments and folding anywhere")
+        << QByteArray("Tue,(day) 15\r\n Dec 2026 (x(nested)) 10:11 (no seconds) +0100 (CET)") << QByteArray()
+        << QStringLiteral("2026-12-15T09:11:00Z");
+    QTest::newRow("a military letter is -0000")
+        << QByteArray("15 Dec 2026 10:11:12 Z") << QByteArray() << QStringLiteral("2026-12-15T10:11:12Z");
+    QTest::newRow("a leap second runs into the next minute")
+        << QByteArray("31 Dec 2016 23:59:60 +0000") << QByteArray() << QStringLiteral("2017-01-01T00:00:00Z");
+    QTest::newRow("a day the month does not have is no date")
+        << QByteArray("30 Feb 2026 10:00:00 +0000") << QByteArray() << QString();
+    QTest::newRow("nonsense is no date") << QByteArray("nonsense") << QByteArray() << QString();
+    QTest::newRow("an envelope line of a local folder")
+        << QByteArray() << QByteArray("From - Tue Dec 15 10:11:12 2026") << QStringLiteral("2026-12-15T10:11:12Z");
+    QTest::newRow("an envelope line with a quoted sender and a zone")
+        << QByteArray() << QByteArray("From \"Ana Lima\"@example.org Tue Dec  1 10:11:12 -0500 2026")
+        << QStringLiteral("2026-12-01T15:11:12Z");
+    QTest::newRow("an envelope line with a zone name and no seconds")
+        << QByteArray() << QByteArray("From MAILER-DAEMON Tue Dec 15 10:11 MET DST 2026")
+        << QStringLiteral("2026-12-15T10:11:00Z");
+    QTest::newRow("a From header line is no envelope line")
+        << QByteArray() << QByteArray("From : Tue Dec 15 10:11:12 2026") << QString();
+    QTest::newRow("a From line of text is no envelope line")
+        << QByteArray() << QByteArray("From here on, 10:11 2026") << QString();
+}
+
+void TestMailReader::readsDatesAsRfc5322ReadsThem()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, envelopeLine);
+    QFETCH(QString, moment);
+    const std::optional<std::int64_t> read = field.isEmpty() ? mail::parseEnvelopeLine(viewOf(envelopeLine))
+                                                             : mail::parseDateField(viewOf(field));
+    QCOMPARE(read ? QString::fromStdString(mail::utcText(*read)) : QString(), moment);
+}
+
+void TestMailReader::takesTheEnvelopeDateOnlyWhenTheDateFieldHasNone()
+{
+    const QByteArray from = "From - Tue Dec 15 10:00:00 2026\n";
+    const QByteArray mbox = from + "From: a@b\nDate: Mon, 14 Dec 2026 09:00:00 +0000\n\n" + from
+        + "From: a@b\nDate: soon\n\n" + from + "From: a@b\n\n" + "From someone without a date\nFrom: a@b\n";
+    QStringList dates;
+    for (const mail::Message &message : mail::readMessages(viewOf(mbox), mail::Content::Mbox)) {
+        const char *origin = message.dateOrigin == mail::DateOrigin::DateField ? "date field"
+            : message.dateOrigin == mail::DateOrigin::Envelope                 ? "envelope"
+                                                                               : "none";
+        dates << QString::fromStdString(message.date) + " " + origin;
+    }
+    QCOMPARE(dates,
+             QStringList({"2026-12-14T09:00:00Z date field", "2026-12-15T10:00:00Z envelope",
+                          "2026-12-15T10:00:00Z envelope", " none"}));
+    // A single mail has no envelope.
+    const auto single = read("From: a@b\r\nSubject: x\r\n\r\n");
+    QCOMPARE(single.at(0).date, std::string());
+    QVERIFY(single.at(0).dateOrigin == mail::DateOrigin::None);
+}
+
 void TestMailReader::readsEveryMessageOfAnMboxInFileOrder()
 {
     QByteArray mbox;
@@ -261,38 +333,77 @@ void TestMailReader::readsEveryMessageOfAnMboxInFileOrder()
     QCOMPARE(messages[2].attachments.at(0).data, std::string("n=3"));
 }
 
-void TestMailReader::splitsAnMboxAtFromLinesAfterAnEmptyLine_data()
+void TestMailReader::splitsAnMboxAsMailProgramsWriteIt_data()
 {
-    // Each mail read is given as "number: data", or "number! damage".
+    // Each mail read is given as "number: data", "number! damage" or
+    // "number? doubt".
     QTest::addColumn<QByteArray>("mbox");
     QTest::addColumn<QStringList>("mails");
     const QByteArray from = "From sender@example.org Tue Dec 15 10:00:00 2026\n";
+    const QByteArray mozilla = "From - Tue Dec 15 10:00:00 2026\nX-Mozilla-Status: 0001\nX-Mozilla-Status2: 00000000\n";
     const auto lf = [](QByteArray mail) { return mail.replace("\r\n", "\n"); };
-    const QByteArray plainForm = "From: a@b\nContent-Type: application/x-www-form-urlencoded\n\n";
+    const QByteArray plainForm = "From: a@b\nContent-Type: application/x-www-form-urlencoded\n";
+    const auto sized = [&plainForm](const QByteArray &body) {
+        return plainForm + "Content-Length: " + QByteArray::number(body.size()) + "\n\n" + body;
+    };
+    const QString kept = QStringLiteral(
+        "1? its text has a line like an envelope \"From \" line with no header after it, kept as text");
     QTest::newRow("a From line inside a mail's text is the mail's own") << from + plainForm
-            + "a=1\nFrom here\nb=2\n\n" << QStringList{"1: a=1\r\nFrom here\r\nb=2\r\n"};
-    QTest::newRow("the empty line after each mail is not part of it") << from + plainForm + "a=1\n\n" + from + plainForm
-            + "b=2\n\n" << QStringList{"1: a=1\r\n", "2: b=2\r\n"};
+            + "\na=1\nFrom here\nb=2\n\n" << QStringList{"1: a=1\r\nFrom here\r\nb=2\r\n"};
+    QTest::newRow("the empty line after each mail is not part of it") << from + plainForm + "\na=1\n\n" + from
+            + plainForm + "\nb=2\n\n" << QStringList{"1: a=1\r\n", "2: b=2\r\n"};
+    QTest::newRow("an envelope line without an empty line before it starts a mail")
+        << mozilla + plainForm + "\na=1\n" + mozilla + plainForm + "\nb=2\n" + mozilla + plainForm + "\nc=3\n"
+        << QStringList{"1: a=1\r\n", "2: b=2\r\n", "3: c=3\r\n"};
+    QTest::newRow("envelope dates without seconds, with zones, from UUCP")
+        << "From a@b Tue Dec 15 10:00 2026\n" + plainForm + "\na=1\n" + "From a@b Tue Dec 15 10:00:00 PST 2026\n"
+            + plainForm + "\nb=2\n" + "From 1234@xxx Tue Dec 15 10:00:00 +0000 2026\n" + plainForm + "\nc=3\n"
+            + "From a!b Tue Dec 15 10:00:00 2026 remote from c\n" + plainForm + "\nd=4\n"
+        << QStringList{"1: a=1\r\n", "2: b=2\r\n", "3: c=3\r\n", "4: d=4\r\n"};
     QTest::newRow("an mbox of CR LF lines splits the same")
-        << QByteArray(from + plainForm + "a=1\n\n" + from + plainForm + "b=2\n").replace("\n", "\r\n")
+        << QByteArray(from + plainForm + "\na=1\n\n" + from + plainForm + "\nb=2\n").replace("\n", "\r\n")
         << QStringList{"1: a=1\r\n", "2: b=2\r\n"};
     QTest::newRow("an mbox of lone CR lines splits the same")
-        << QByteArray(from + plainForm + "a=1\n\n" + from + plainForm + "b=2\n").replace("\n", "\r")
+        << QByteArray(mozilla + plainForm + "\na=1\n" + mozilla + plainForm + "\nb=2\n").replace("\n", "\r")
         << QStringList{"1: a=1\r\n", "2: b=2\r\n"};
+    QTest::newRow("Content-Length keeps an unquoted envelope line in its body")
+        << from + sized("a=1\n\n" + from + "From: x@y\n\nb=2\n") + "\n" + from + sized("c=3\n")
+        << QStringList{"1: a=1\r\n\r\n" + QString::fromLatin1(from).replace("\n", "\r\n") + "From: x@y\r\n\r\nb=2\r\n",
+                       "2: c=3\r\n"};
+    QTest::newRow("a Content-Length that ends the file is honoured too")
+        << from + sized("a=1\n\n" + from + "From: x@y\n\nb=2\n")
+        << QStringList{"1: a=1\r\n\r\n" + QString::fromLatin1(from).replace("\n", "\r\n") + "From: x@y\r\n\r\nb=2\r\n"};
+    QTest::newRow("a Content-Length that runs past the next mail is doubted")
+        << from + plainForm + "Content-Length: 400\n\na=1\n\n" + from + plainForm + "\nb=2\n"
+        << QStringList{"1? its Content-Length runs past the \"From \" line where the next mail is taken to start",
+                       "1: a=1\r\n", "2: b=2\r\n"};
+    QTest::newRow("quoted From lines are unquoted once") << from + plainForm + "\n>From a=1\n>>From b=2\nc=>From\n"
+                                                         << QStringList{"1: From a=1\r\n>From b=2\r\nc=>From\r\n"};
+    QTest::newRow("a body that its Content-Length ends and that holds a bare From line is not unquoted") << from
+            + sized("From here=1\n>From there=2\n") + "\n" << QStringList{"1: From here=1\r\n>From there=2\r\n"};
+    QTest::newRow("a From line whose date cannot be read starts a mail after an empty line, in doubt")
+        << from + plainForm + "\na=1\n\nFrom nobody in particular\n" + plainForm + "\nb=2\n"
+        << QStringList{"1: a=1\r\n", "2? it starts at a \"From \" line whose date cannot be read", "2: b=2\r\n"};
+    QTest::newRow("an envelope line without a header after it is text, in doubt")
+        << from + plainForm + "\na=1\n\n" + from + "b=2\n"
+        << QStringList{kept, "1: a=1\r\n\r\n" + QString::fromLatin1(from).replace("\n", "\r\n") + "b=2\r\n"};
     QTest::newRow("a mail over a limit is passed over and the others are read")
         << from + lf(formMail("n=1")) + "\n" + from + lf(mailWithParts(int(mail::kMaxParts))) + "\n" + from
             + lf(formMail("n=3"))
         << QStringList{"1: n=1", "2! it has more parts than the limit of 25,000, and is not read", "3: n=3"};
-    QTest::newRow("a From line with nothing after it is no mail")
+    QTest::newRow("an envelope line with nothing after it is no mail")
         << from + lf(formMail("n=1")) + "\n" + from << QStringList{"1: n=1", "2! it cannot be read as a mail message"};
 }
 
-void TestMailReader::splitsAnMboxAtFromLinesAfterAnEmptyLine()
+void TestMailReader::splitsAnMboxAsMailProgramsWriteIt()
 {
     QFETCH(QByteArray, mbox);
     QFETCH(QStringList, mails);
+    QCOMPARE(mail::recognise(viewOf(mbox)), mail::Content::Mbox);
     QStringList read;
     mail::readMessages(viewOf(mbox), mail::Content::Mbox, [&read](mail::Message &&message) {
+        if (!message.splitDoubt.empty())
+            read += QStringLiteral("%1? %2").arg(message.number).arg(QString::fromStdString(message.splitDoubt));
         if (!message.damage.empty())
             read += QStringLiteral("%1! %2").arg(message.number).arg(QString::fromStdString(message.damage));
         for (const mail::FormAttachment &form : message.attachments)

@@ -194,8 +194,8 @@ void TestMailWindow::aMailWithoutAFormOrDamagedSaysSoAndChangesNothing_data()
         << whole.left(whole.indexOf("Postdata.att") + 60) << qint64(0)
         << QStringLiteral("Cannot read the mail %1 (it ends before its last part does)");
     QTest::newRow("an mbox with damage after its first mail")
-        << QByteArray("From x Tue Dec 15 10:00:00 2026\nFrom: a@b\n\nbody\n\nFrom \n\x01garbage") << qint64(0)
-        << QStringLiteral("Cannot read the mail %1 (message 2: it cannot be read as a mail message)");
+        << QByteArray("From x Tue Dec 15 10:00:00 2026\nFrom: a@b\n\nbody\n\nFrom x Tue Dec 15 10:00:01 2026\n")
+        << qint64(0) << QStringLiteral("Cannot read the mail %1 (message 2: it cannot be read as a mail message)");
     QTest::newRow("a mail of a gigabyte, mostly a hole, is refused unread")
         << formMail("a=1") << (qint64(1) << 30)
         << QStringLiteral("Cannot read the mail %1 (it is larger than 256 MiB, the limit for a mail file)");

@@ -1,0 +1,241 @@
+#include "MboxSplit.h"
+
+#include "HeaderBlock.h"
+#include "MailDate.h"
+
+namespace mail {
+namespace {
+
+constexpr std::string_view kFrom = "From ";
+constexpr std::size_t kNone = std::string_view::npos;
+
+constexpr std::string_view kDoubtfulStart = "it starts at a \"From \" line whose date cannot be read";
+constexpr std::string_view kLengthTooLong =
+    "its Content-Length runs past the \"From \" line where the next mail is taken to start";
+constexpr std::string_view kSeparatorKept =
+    "its text has a line like an envelope \"From \" line with no header after it, kept as text";
+
+void addDoubt(std::string &doubts, std::string_view doubt)
+{
+    if (doubts.find(doubt) != std::string::npos)
+        return;
+    if (!doubts.empty())
+        doubts += "; ";
+    doubts += doubt;
+}
+
+// Where a "From " sequence stands at the start of a line of `text`, or
+// after ">"s there: `at` is the "From ", `quotes` the number of ">".
+struct FromLine
+{
+    std::size_t at = kNone;
+    std::size_t quotes = 0;
+};
+
+// The next line of `text` from `from` on that starts with "From ", or with
+// ">"s and "From ".
+FromLine nextFromLine(std::string_view text, std::size_t from)
+{
+    for (std::size_t at = text.find(kFrom, from); at != kNone; at = text.find(kFrom, at + 1)) {
+        // Each run of ">" comes before one "From " at most, so no ">" is
+        // looked at twice.
+        std::size_t start = at;
+        while (start > 0 && text[start - 1] == '>')
+            --start;
+        if (isLineStart(text, start))
+            return {at, at - start};
+    }
+    return {};
+}
+
+class Splitter
+{
+public:
+    explicit Splitter(std::string_view bytes)
+        : m_bytes(bytes)
+    {}
+
+    void run(const std::function<void(MboxMail &&)> &visit)
+    {
+        std::size_t envelope = 0;
+        std::optional<std::int64_t> envelopeDate = dateOfLine(envelope);
+        std::string startDoubt;
+        for (;;) {
+            const std::size_t start = afterLineBreak(m_bytes, lineEnd(m_bytes, envelope));
+            MboxMail mail;
+            mail.envelopeDate = envelopeDate;
+            mail.doubt = std::move(startDoubt);
+            startDoubt.clear();
+            const HeaderFacts facts = readHeaderFacts(m_bytes.substr(start));
+            mail.dateField = facts.date;
+            const std::size_t bodyStart = facts.bodyStart ? start + *facts.bodyStart : m_bytes.size();
+
+            std::size_t end = m_bytes.size();
+            std::size_t next = kNone;
+            Found found;
+            bool byLength = false;
+            if (facts.bodyStart && facts.contentLength && *facts.contentLength <= m_bytes.size() - bodyStart) {
+                const std::size_t claimedEnd = bodyStart + std::size_t(*facts.contentLength);
+                if (const std::optional<std::size_t> after = nextAfterLength(claimedEnd)) {
+                    byLength = true;
+                    end = claimedEnd;
+                    next = *after;
+                    if (next != kNone)
+                        found = separatorAt(next, true);
+                }
+            }
+            if (!byLength) {
+                found = nextSeparator(start, mail.doubt);
+                if (found.kind != Kind::None) {
+                    next = found.at;
+                    end = found.emptyBefore ? next - lineBreakBefore(m_bytes, next) : next;
+                    if (found.kind == Kind::Doubtful)
+                        startDoubt = kDoubtfulStart;
+                    if (facts.bodyStart && facts.contentLength && *facts.contentLength > next - bodyStart)
+                        addDoubt(mail.doubt, kLengthTooLong);
+                } else if (const std::size_t last = lineBreakBefore(m_bytes, end);
+                           last > 0 && end - last > start && lineBreakBefore(m_bytes, end - last) > 0) {
+                    // The last mail, less its closing empty line.
+                    end -= last;
+                }
+            }
+            mail.bytes = m_bytes.substr(start, end - start);
+            mail.bodyStart = std::min(bodyStart, end) - start;
+            mail.quotedFromLines = !byLength || !hasBareFromLine(mail.bytes.substr(mail.bodyStart));
+            visit(std::move(mail));
+            if (next == kNone)
+                return;
+            envelope = next;
+            envelopeDate = found.date;
+        }
+    }
+
+private:
+    enum class Kind { None, Sure, Doubtful };
+    struct Found
+    {
+        Kind kind = Kind::None;
+        std::size_t at = kNone;
+        bool emptyBefore = false;
+        std::optional<std::int64_t> date;
+    };
+
+    std::optional<std::int64_t> dateOfLine(std::size_t at) const
+    {
+        return parseEnvelopeLine(m_bytes.substr(at, lineEnd(m_bytes, at) - at));
+    }
+
+    // Whether the "From " line at `at` separates two mails (see
+    // MboxSplit.h); `kept` is set when it is an envelope line that is not
+    // followed by a header block and so stays in the text.
+    Found separatorAt(std::size_t at, bool emptyBefore, bool *kept = nullptr) const
+    {
+        Found found;
+        found.at = at;
+        found.emptyBefore = emptyBefore;
+        const std::size_t eol = lineEnd(m_bytes, at);
+        found.date = parseEnvelopeLine(m_bytes.substr(at, eol - at));
+        // Looking for a header block after every "From " line would look at
+        // the same lines again and again in a text of many.
+        if (!found.date && !emptyBefore)
+            return found;
+        const std::size_t next = afterLineBreak(m_bytes, eol);
+        // An envelope line with nothing after it starts a mail that was cut
+        // off, which is reported rather than kept as text.
+        const bool header = startsWithHeaderBlock(m_bytes.substr(next))
+            || (found.date && m_bytes.find_first_not_of("\r\n", next) == kNone);
+        if (header && found.date)
+            found.kind = Kind::Sure;
+        else if (header && emptyBefore)
+            found.kind = Kind::Doubtful;
+        else if (found.date && kept)
+            *kept = true;
+        return found;
+    }
+
+    // True when the line at `at` follows an empty line of the mail that
+    // starts at `start`.
+    bool followsEmptyLine(std::size_t at, std::size_t start) const
+    {
+        const std::size_t lineBreak = lineBreakBefore(m_bytes, at);
+        if (lineBreak == 0 || at - lineBreak < start)
+            return false;
+        const std::size_t empty = at - lineBreak;
+        return empty == start || lineBreakBefore(m_bytes, empty) > 0;
+    }
+
+    // The first line from `start` on that separates two mails.
+    Found nextSeparator(std::size_t start, std::string &doubt) const
+    {
+        for (FromLine line = nextFromLine(m_bytes, start); line.at != kNone;
+             line = nextFromLine(m_bytes, line.at + 1)) {
+            if (line.quotes > 0)
+                continue;
+            bool kept = false;
+            const Found found = separatorAt(line.at, followsEmptyLine(line.at, start), &kept);
+            if (found.kind != Kind::None)
+                return found;
+            if (kept)
+                addDoubt(doubt, kSeparatorKept);
+        }
+        return {};
+    }
+
+    // Where the next mail's envelope line starts when a mail's
+    // Content-Length ends it at `end`: right there, or after one empty
+    // line; kNone when the file ends there (with empty lines at most).
+    // Nothing when no mail starts there: the length is wrong.
+    std::optional<std::size_t> nextAfterLength(std::size_t end) const
+    {
+        if (!isLineStart(m_bytes, end))
+            return std::nullopt;
+        if (m_bytes.find_first_not_of("\r\n", end) == kNone)
+            return kNone;
+        std::size_t at = end;
+        if (m_bytes[at] == '\r' || m_bytes[at] == '\n')
+            at = afterLineBreak(m_bytes, at);
+        if (!m_bytes.substr(at).starts_with(kFrom) || separatorAt(at, true).kind == Kind::None)
+            return std::nullopt;
+        return at;
+    }
+
+    static bool hasBareFromLine(std::string_view body)
+    {
+        for (FromLine line = nextFromLine(body, 0); line.at != kNone; line = nextFromLine(body, line.at + 1)) {
+            if (line.quotes == 0)
+                return true;
+        }
+        return false;
+    }
+
+    std::string_view m_bytes;
+};
+
+} // namespace
+
+void splitMbox(std::string_view bytes, const std::function<void(MboxMail &&)> &visit) { Splitter(bytes).run(visit); }
+
+bool hasQuotedFromLine(std::string_view body)
+{
+    for (FromLine line = nextFromLine(body, 0); line.at != kNone; line = nextFromLine(body, line.at + 1)) {
+        if (line.quotes > 0)
+            return true;
+    }
+    return false;
+}
+
+void appendUnquoted(std::string_view body, std::string &out)
+{
+    std::size_t copied = 0;
+    for (FromLine line = nextFromLine(body, 0); line.at != kNone; line = nextFromLine(body, line.at + 1)) {
+        if (line.quotes == 0)
+            continue;
+        // Everything up to the first ">" of the line, then the rest without it.
+        const std::size_t quote = line.at - line.quotes;
+        out.append(body.substr(copied, quote - copied));
+        copied = quote + 1;
+    }
+    out.append(body.substr(copied));
+}
+
+} // namespace mail
