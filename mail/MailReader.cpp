@@ -99,12 +99,15 @@ std::string realPath(const char *path)
 // The message's date: its Date field, else its envelope line's.
 void setDate(Message &message, std::string_view dateField, std::optional<std::int64_t> envelopeDate)
 {
-    if (const std::optional<std::int64_t> sent = parseDateField(dateField)) {
+    // A zone can move a date of the year 9999 into one that cannot be
+    // written: that is no date either.
+    if (const std::optional<std::int64_t> sent = parseDateField(dateField))
         message.date = utcText(*sent);
+    if (!message.date.empty()) {
         message.dateOrigin = DateOrigin::DateField;
     } else if (envelopeDate) {
         message.date = utcText(*envelopeDate);
-        message.dateOrigin = DateOrigin::Envelope;
+        message.dateOrigin = message.date.empty() ? DateOrigin::None : DateOrigin::Envelope;
     }
 }
 
