@@ -67,8 +67,10 @@ void RowBuilder::add(Incoming &&incoming)
     Row row;
     row.file = fileIndex(submission.file);
     row.message = incoming.inMbox ? submission.message : 0;
+    // A mail's file was written when the mail program last changed it, which
+    // says nothing about when the mail came.
     if (!parseUtcDate(submission.date, row.received))
-        row.received = incoming.fileTime;
+        row.received = submission.message > 0 ? kNoTime : incoming.fileTime;
 
     const auto addCell = [&row](std::uint32_t column, std::string_view text) {
         if (text.empty())

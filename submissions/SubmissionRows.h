@@ -13,6 +13,7 @@
 #include "SubmissionTable.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ namespace submissionset {
 
 enum FixedColumn { Received = 0, From = 1, Subject = 2, Source = 3, FixedColumns = 4 };
 
+// The time of a row that has none: a mail without a date that can be read.
+inline constexpr std::int64_t kNoTime = std::numeric_limits<std::int64_t>::min();
+
 struct Row
 {
     struct Cell
@@ -31,8 +35,9 @@ struct Row
         std::uint32_t begin;
         std::uint32_t size;
     };
-    // Seconds since 1970 (UTC): the mail's date, or the file's modification
-    // time where there is no mail or the mail has no date.
+    // Seconds since 1970 (UTC): the mail's date (or its mbox envelope
+    // line's), the file's modification time for a bare attachment, or
+    // kNoTime for a mail that has no date.
     std::int64_t received = 0;
     std::uint32_t file = 0;   // the index of the row's file in SubmissionRows::files()
     std::int32_t message = 0; // the mail's number in an mbox; 0 elsewhere

@@ -21,6 +21,8 @@ namespace {
 
 std::string utcText(std::int64_t seconds)
 {
+    if (seconds == kNoTime)
+        return {};
     const std::time_t time = std::time_t(seconds);
     std::tm parts{};
     gmtime_r(&time, &parts);
@@ -255,8 +257,10 @@ std::string workbookOf(const SubmissionRows &rows, const std::vector<std::uint32
     for (const std::uint32_t row : order) {
         if (error != LXW_NO_ERROR)
             break;
-        lxw_datetime received = localDateTime(rows.row(row).received);
-        error = worksheet_write_datetime(sheet, sheetRow, Received, &received, date);
+        if (rows.row(row).received != kNoTime) {
+            lxw_datetime received = localDateTime(rows.row(row).received);
+            error = worksheet_write_datetime(sheet, sheetRow, Received, &received, date);
+        }
         write(sheetRow, Source, rows.source(row), text);
         // A cell's columns come in no order; the constant-memory writer wants
         // each row's cells left to right.

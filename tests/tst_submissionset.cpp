@@ -73,6 +73,7 @@ private Q_SLOTS:
     void stopsWhenCancelled();
     void writesCsvWithFormulasDefusedOrRaw();
     void writesJsonLinesInColumnOrder();
+    void datesAMailByItsEnvelopeOrNotAtAllNeverByItsFile();
 };
 
 void TestSubmissionSet::readsEveryKindOfSourceAsOneTable_data()
@@ -164,6 +165,23 @@ void TestSubmissionSet::writesJsonLinesInColumnOrder()
     QCOMPARE(exported(read.rows, submissionset::ExportFormat::JsonLines),
              "{\"received\":\"2026-12-01T07:30:00Z\",\"from\":\"\",\"subject\":\"\",\"source\":\""
                  + set.savedAttachment().toUtf8() + "\",\"fields\":[[\"name\",\"Eve\"],[\"colour\",\"+1\"]]}\n");
+}
+
+void TestSubmissionSet::datesAMailByItsEnvelopeOrNotAtAllNeverByItsFile()
+{
+    QTemporaryDir folder;
+    const QByteArray undated = "From: a@example.org\nContent-Type: application/x-www-form-urlencoded\n\nname=";
+    testsupport::writeBytes(folder.filePath(QStringLiteral("local.mbox")),
+                            "From - Tue Dec 15 10:00:00 2026\n" + undated + "Ana\n");
+    testsupport::writeBytes(folder.filePath(QStringLiteral("saved.eml")), undated + "Bo\n");
+    const ReadSet read = readSet(
+        {folder.filePath(QStringLiteral("local.mbox")), folder.filePath(QStringLiteral("saved.eml"))});
+    QCOMPARE(read.rows.rowCount(), std::size_t(2));
+    QCOMPARE(read.rows.row(0).received, QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC).toSecsSinceEpoch());
+    QCOMPARE(read.rows.row(1).received, submissionset::kNoTime);
+    const QList<QByteArray> csv = exported(read.rows, submissionset::ExportFormat::Csv).split('\n');
+    QVERIFY2(csv.value(1).startsWith("2026-12-15T10:00:00Z,a@example.org,"), csv.value(1).constData());
+    QVERIFY2(csv.value(2).startsWith(",a@example.org,"), csv.value(2).constData());
 }
 
 FORMWREN_TEST_GUILESS_MAIN(TestSubmissionSet)

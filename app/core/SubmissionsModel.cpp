@@ -81,8 +81,12 @@ int SubmissionsModel::columnCount(const QModelIndex &parent) const
 
 QString SubmissionsModel::cellText(std::uint32_t row, int column) const
 {
-    if (column == submissionset::Received)
-        return QLocale().toString(QDateTime::fromSecsSinceEpoch(m_rows.row(row).received), QLocale::ShortFormat);
+    if (column == submissionset::Received) {
+        const std::int64_t received = m_rows.row(row).received;
+        if (received == submissionset::kNoTime)
+            return {};
+        return QLocale().toString(QDateTime::fromSecsSinceEpoch(received), QLocale::ShortFormat);
+    }
     if (column == submissionset::Source)
         return fromUtf8(m_rows.source(row));
     return fromUtf8(m_rows.cell(row, std::size_t(column)));
