@@ -124,8 +124,8 @@ unsigned monthOf(std::string_view word)
     return unsigned(index + 1);
 }
 
-// A number of up to nine digits; -1 for more, or when `digits` is given and
-// the number has another count of them.
+// The number `text` spells, when it has minDigits to maxDigits digits (nine
+// at most); -1 otherwise.
 int numberOf(std::string_view text, std::size_t minDigits, std::size_t maxDigits)
 {
     if (text.size() < minDigits || text.size() > maxDigits || text.size() > 9)

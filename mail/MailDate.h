@@ -1,7 +1,8 @@
 #pragma once
 
 // The dates of mails: the Date field as RFC 5322 reads it, and the date of an
-// mbox file's envelope line ("From SENDER DATE"). Plain C++, no allocation.
+// mbox file's envelope line ("From SENDER DATE"). Plain C++; reading a date
+// allocates nothing.
 //
 // A moment is a count of seconds since 1970-01-01T00:00:00Z.
 
