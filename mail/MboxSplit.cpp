@@ -14,6 +14,8 @@ constexpr std::string_view kLengthTooLong =
     "its Content-Length runs past the \"From \" line where the next mail is taken to start";
 constexpr std::string_view kSeparatorKept =
     "its text has a line like an envelope \"From \" line with no header after it, kept as text";
+constexpr std::string_view kUndatedKept =
+    "its text has a \"From \" line whose date cannot be read with a header after it, kept as text";
 
 void addDoubt(std::string &doubts, std::string_view doubt)
 {
@@ -126,18 +128,23 @@ private:
     }
 
     // Whether the "From " line at `at` separates two mails (see
-    // MboxSplit.h); `kept` is set when it is an envelope line that is not
-    // followed by a header block and so stays in the text.
-    Found separatorAt(std::size_t at, bool emptyBefore, bool *kept = nullptr) const
+    // MboxSplit.h); `kept` is set to the doubt when it stays in the text
+    // although it is almost a separator: an envelope line that no header
+    // follows, or a header that follows a line whose date cannot be read.
+    Found separatorAt(std::size_t at, bool emptyBefore, std::string_view *kept = nullptr) const
     {
         Found found;
         found.at = at;
         found.emptyBefore = emptyBefore;
         const std::size_t eol = lineEnd(m_bytes, at);
-        found.date = parseEnvelopeLine(m_bytes.substr(at, eol - at));
-        // Looking for a header block after every "From " line would look at
-        // the same lines again and again in a text of many.
-        if (!found.date && !emptyBefore)
+        const std::string_view line = m_bytes.substr(at, eol - at);
+        found.date = parseEnvelopeLine(line);
+        // "From:" starts a field, never a mail. Lines of fields are what a
+        // header block is looked for in: after each of many such lines the
+        // same lines would be looked at again and again. After any other
+        // "From " line the look stops at the next one.
+        if (!found.date && !emptyBefore && line.substr(4).find_first_not_of(" \t") != std::string_view::npos
+            && line[line.find_first_not_of(" \t", 4)] == ':')
             return found;
         const std::size_t next = afterLineBreak(m_bytes, eol);
         // An envelope line with nothing after it starts a mail that was cut
@@ -148,8 +155,10 @@ private:
             found.kind = Kind::Sure;
         else if (header && emptyBefore)
             found.kind = Kind::Doubtful;
-        else if (found.date && kept)
-            *kept = true;
+        else if (kept && found.date)
+            *kept = kSeparatorKept;
+        else if (kept && header)
+            *kept = kUndatedKept;
         return found;
     }
 
@@ -171,12 +180,12 @@ private:
              line = nextFromLine(m_bytes, line.at + 1)) {
             if (line.quotes > 0)
                 continue;
-            bool kept = false;
+            std::string_view kept;
             const Found found = separatorAt(line.at, followsEmptyLine(line.at, start), &kept);
             if (found.kind != Kind::None)
                 return found;
-            if (kept)
-                addDoubt(doubt, kSeparatorKept);
+            if (!kept.empty())
+                addDoubt(doubt, kept);
         }
         return {};
     }

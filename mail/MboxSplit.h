@@ -9,7 +9,9 @@
 // not an empty line comes before it: mboxo and mboxrd writers put one there,
 // a desktop program's local folders often do not. A "From " line whose date
 // cannot be read separates two mails only when it follows an empty line and
-// a header block follows it, and that split is in doubt. A mail whose
+// a header block follows it, and that split is in doubt; so is the mail
+// whose text keeps a valid envelope line that no header block follows, or a
+// "From " line that one follows without an empty line before it. A mail whose
 // Content-Length field (mboxcl, mboxcl2) ends its body exactly before the
 // next envelope line (or an empty line and then one, or the end of the
 // file) ends there, whatever "From " lines its body holds.

@@ -387,6 +387,11 @@ void TestMailReader::splitsAnMboxAsMailProgramsWriteIt_data()
     QTest::newRow("an envelope line without a header after it is text, in doubt")
         << from + plainForm + "\na=1\n\n" + from + "b=2\n"
         << QStringList{kept, "1: a=1\r\n\r\n" + QString::fromLatin1(from).replace("\n", "\r\n") + "b=2\r\n"};
+    QTest::newRow("a From line whose date cannot be read, with a header but no empty line before it, is text")
+        << from + plainForm + "\na=1\nFrom nobody in particular\nSubject: b\n"
+        << QStringList{"1? its text has a \"From \" line whose date cannot be read with a header after it, kept as "
+                       "text",
+                       "1: a=1\r\nFrom nobody in particular\r\nSubject: b\r\n"};
     QTest::newRow("a mail over a limit is passed over and the others are read")
         << from + lf(formMail("n=1")) + "\n" + from + lf(mailWithParts(int(mail::kMaxParts))) + "\n" + from
             + lf(formMail("n=3"))
