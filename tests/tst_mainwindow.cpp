@@ -111,6 +111,7 @@ private Q_SLOTS:
     void droppedFilesOpenAndDroppedTextIsInserted_data();
     void droppedFilesOpenAndDroppedTextIsInserted();
     void standardShortcutsRunTheirCommands();
+    void eachCommandIsOneActionThatItsButtonAndEntriesShow();
 
 private:
     QTemporaryDir m_dir;
@@ -667,6 +668,49 @@ void TestMainWindow::standardShortcutsRunTheirCommands()
     QSignalSpy quit(Form1->Exit1, &QAction::triggered);
     QTest::keySequence(Form1, Form1->Exit1->shortcut());
     QCOMPARE(quit.count(), 1);
+}
+
+void TestMainWindow::eachCommandIsOneActionThatItsButtonAndEntriesShow()
+{
+    struct Shown
+    {
+        QAction *command;
+        QList<QPushButton *> buttons;
+        QList<QAction *> entries;
+    };
+    const QList<Shown> commands{
+        {Form1->load1, {Form1->BitBtn1}, {}},      {Form1->loadtxt1, {Form1->Button1}, {}},
+        {Form1->saveastxt1, {Form1->Button2}, {}}, {Form1->Clear1, {Form1->Button3}, {Form1->Clearallp1}},
+        {Form1->print1, {Form1->Button4}, {}},     {Form1->Paste1, {}, {}},
+    };
+    for (const Shown &shown : commands) {
+        // One switch turns the command off everywhere it is shown, and on again.
+        for (const bool enabled : {false, true}) {
+            shown.command->setEnabled(enabled);
+            for (QPushButton *button : shown.buttons)
+                QVERIFY2(button->isEnabled() == enabled, qPrintable(button->text()));
+            for (QAction *entry : shown.entries)
+                QVERIFY2(entry->isEnabled() == enabled, qPrintable(entry->text()));
+        }
+    }
+    // The published captions stay as they are.
+    QCOMPARE(Form1->BitBtn1->text(), QStringLiteral("open Postdata.att"));
+    QCOMPARE(Form1->load1->text(), QStringLiteral("Post&data"));
+    QCOMPARE(Form1->Button3->text(), QStringLiteral("clear"));
+    QCOMPARE(Form1->Clear1->text(), QStringLiteral("&Clear"));
+    QCOMPARE(Form1->Clearallp1->text(), QStringLiteral("Clear all"));
+
+    // The button and the context menu's entry run the command the menu bar's
+    // entry runs.
+    Form1->RichEdit1->setBytes("a=1");
+    for (const std::function<void()> &choose : std::initializer_list<std::function<void()>>{
+             [] { Form1->Button3->click(); }, [] { Form1->Clearallp1->trigger(); }}) {
+        auto box = pressButton(QMessageBox::No);
+        choose();
+        QTRY_VERIFY(box.answered());
+        QCOMPARE(box.seenText(), QStringLiteral("are you sure?"));
+    }
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("a=1"));
 }
 
 FORMWREN_TEST_MAIN_WITH_APP(TestMainWindow, TApplication)

@@ -27,6 +27,7 @@
 #include "Unit4.h"
 #include "WorkProgressDialog.h"
 
+#include <QActionGroup>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QFrame>
@@ -104,17 +105,17 @@ void TForm1::createControls(FormBuilder<TForm1> &build)
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
-    using Needs = DocumentState::Needs;
-    BitBtn1 = build.addButton({"BitBtn1", QStringLiteral("open Postdata.att"), {24, 8, 105, 25}},
-                              command(&TForm1::BitBtn1Click, Needs::WholeText));
-    Button1 = build.addButton({"Button1", QStringLiteral("open .txt"), {152, 8, 65, 25}},
-                              command(&TForm1::Button1Click, Needs::WholeText));
-    Button2 = build.addButton({"Button2", QStringLiteral("&save as .txt"), {240, 8, 73, 25}},
-                              command(&TForm1::Button2Click, Needs::WholeText));
-    Button3 = build.addButton({"Button3", QStringLiteral("clear"), {336, 8, 75, 25}},
-                              command(&TForm1::Button3Click, Needs::WholeText));
-    Button4 = build.addButton({"Button4", QStringLiteral("print"), {432, 8, 65, 25}},
-                              command(&TForm1::Button4Click, Needs::WholeText));
+    // The command buttons show the commands of the menus (createMenus).
+    const auto addCommandButton = [&build](const FormRow &row) {
+        auto *button = build.add<QPushButton>(row);
+        formbuilder::setButtonKind(button, ButtonKind::Command);
+        return button;
+    };
+    BitBtn1 = addCommandButton({"BitBtn1", QStringLiteral("open Postdata.att"), {24, 8, 105, 25}});
+    Button1 = addCommandButton({"Button1", QStringLiteral("open .txt"), {152, 8, 65, 25}});
+    Button2 = addCommandButton({"Button2", QStringLiteral("&save as .txt"), {240, 8, 73, 25}});
+    Button3 = addCommandButton({"Button3", QStringLiteral("clear"), {336, 8, 75, 25}});
+    Button4 = addCommandButton({"Button4", QStringLiteral("print"), {432, 8, 65, 25}});
 
     RichEdit1 = build.add<ByteTextEdit>({"RichEdit1", {}, {24, 40, 473, 241}, QStringLiteral("Form data")});
     RichEdit1->setAccessibleDescription(QStringLiteral("The decoded fields of the form, one per line"));
@@ -144,16 +145,18 @@ void TForm1::createMenus(FormBuilder<TForm1> &build)
 {
     loadPostdataatt1 = menuBar()->addMenu(QStringLiteral("&File"));
     Open1 = loadPostdataatt1->addMenu(QStringLiteral("&Open"));
+    m_wholeTextCommands = new QActionGroup(this);
+    m_wholeTextCommands->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     using Needs = DocumentState::Needs;
-    load1 = build.addAction(Open1, QStringLiteral("Post&data"), command(&TForm1::BitBtn1Click, Needs::WholeText));
-    loadtxt1 = build.addAction(Open1, QStringLiteral(".tx&t"), command(&TForm1::Button1Click, Needs::WholeText));
-    loadmailbox1 = build.addAction(Open1, QStringLiteral("Mail&box or folder\u2026"),
-                                   command(&TForm1::loadmailbox1Click, Needs::NoOtherCommand));
-    saveastxt1 = build.addAction(loadPostdataatt1, QStringLiteral("&Save as .txt"),
-                                 command(&TForm1::Button2Click, Needs::WholeText));
+    load1 = addCommand(build, Open1, QStringLiteral("Post&data"), &TForm1::BitBtn1Click, Needs::WholeText, {BitBtn1});
+    loadtxt1 = addCommand(build, Open1, QStringLiteral(".tx&t"), &TForm1::Button1Click, Needs::WholeText, {Button1});
+    loadmailbox1 = addCommand(build, Open1, QStringLiteral("Mail&box or folder\u2026"), &TForm1::loadmailbox1Click,
+                              Needs::NoOtherCommand);
+    saveastxt1 = addCommand(build, loadPostdataatt1, QStringLiteral("&Save as .txt"), &TForm1::Button2Click,
+                            Needs::WholeText, {Button2});
     loadPostdataatt1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    print1 = build.addAction(loadPostdataatt1, QStringLiteral("&Print"),
-                             command(&TForm1::Button4Click, Needs::WholeText));
+    print1 = addCommand(build, loadPostdataatt1, QStringLiteral("&Print"), &TForm1::Button4Click, Needs::WholeText,
+                        {Button4});
     loadPostdataatt1->addSeparator()->setObjectName(QStringLiteral("N2"));
     Exit1 = build.addAction(loadPostdataatt1, QStringLiteral("&Exit"), &TForm1::BitBtn2Click);
     load1->setShortcuts(standardShortcuts(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
@@ -162,12 +165,12 @@ void TForm1::createMenus(FormBuilder<TForm1> &build)
     Exit1->setShortcuts(standardShortcuts(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     // These open a modal dialog straight from the menu bar, where a screen
     // reader can choose them.
-    Clear1 = build.addAction(menuBar(), QStringLiteral("&Clear"), command(&TForm1::Button3Click, Needs::WholeText),
-                             Dispatch::AfterReturn);
-    Setup1 = build.addAction(menuBar(), QStringLiteral("&Setup"), command(&TForm1::Setup1Click, Needs::NoOtherCommand),
-                             Dispatch::AfterReturn);
-    Info1 = build.addAction(menuBar(), QStringLiteral("&Info"), command(&TForm1::Info1Click, Needs::NoOtherCommand),
-                            Dispatch::AfterReturn);
+    Clear1 = addCommand(build, menuBar(), QStringLiteral("&Clear"), &TForm1::Button3Click, Needs::WholeText, {Button3},
+                        Dispatch::AfterReturn);
+    Setup1 = addCommand(build, menuBar(), QStringLiteral("&Setup"), &TForm1::Setup1Click, Needs::NoOtherCommand, {},
+                        Dispatch::AfterReturn);
+    Info1 = addCommand(build, menuBar(), QStringLiteral("&Info"), &TForm1::Info1Click, Needs::NoOtherCommand, {},
+                       Dispatch::AfterReturn);
     // F10 opens the menu bar, as on most desktops.
     auto *openMenuBar = new QAction(this);
     openMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
@@ -179,14 +182,38 @@ void TForm1::createMenus(FormBuilder<TForm1> &build)
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Cancel1 = PopupMenu1->addAction(QStringLiteral("Cancel"));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    Copy2 = build.addAction(PopupMenu1, QStringLiteral("Copy"), command(&TForm1::Copy2Click, Needs::NoOtherCommand));
-    Paste1 = build.addAction(PopupMenu1, QStringLiteral("Paste"), command(&TForm1::Paste1Click, Needs::WholeText));
+    Copy2 = addCommand(build, PopupMenu1, QStringLiteral("Copy"), &TForm1::Copy2Click, Needs::NoOtherCommand);
+    Paste1 = addCommand(build, PopupMenu1, QStringLiteral("Paste"), &TForm1::Paste1Click, Needs::WholeText);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N4"));
-    Selectall1 = build.addAction(PopupMenu1, QStringLiteral("Select all"),
-                                 command(&TForm1::Selectall1Click, Needs::NoOtherCommand));
-    Clearallp1 = build.addAction(PopupMenu1, QStringLiteral("Clear all"),
-                                 command(&TForm1::Button3Click, Needs::WholeText));
+    Selectall1 = addCommand(build, PopupMenu1, QStringLiteral("Select all"), &TForm1::Selectall1Click,
+                            Needs::NoOtherCommand);
+    Clearallp1 = addEntryFor(build, PopupMenu1, QStringLiteral("Clear all"), Clear1);
     build.connect(RichEdit1, &QWidget::customContextMenuRequested, &TForm1::popUpEditorMenu);
+}
+
+template <typename Menu>
+QAction *TForm1::addCommand(FormBuilder<TForm1> &build, Menu *menu, const QString &caption, void (TForm1::*method)(),
+                            DocumentState::Needs needs, std::initializer_list<QPushButton *> buttons, Dispatch dispatch)
+{
+    const std::function<void()> run = command(method, needs);
+    QAction *action = build.addAction(menu, caption, run, dispatch);
+    if (needs == DocumentState::Needs::WholeText)
+        m_wholeTextCommands->addAction(action);
+    // A button runs the command inside its click, whatever the menu entry's
+    // dispatch: a screen reader's press of a button returns at once anyway.
+    for (QPushButton *button : buttons) {
+        build.connect(button, &QPushButton::clicked, run);
+        build.connect(action, &QAction::enabledChanged, [button, action] { button->setEnabled(action->isEnabled()); });
+    }
+    return action;
+}
+
+QAction *TForm1::addEntryFor(FormBuilder<TForm1> &build, QMenu *menu, const QString &caption, QAction *command)
+{
+    QAction *entry = menu->addAction(caption);
+    build.connect(entry, &QAction::triggered, [command] { command->trigger(); });
+    build.connect(command, &QAction::enabledChanged, [entry, command] { entry->setEnabled(command->isEnabled()); });
+    return entry;
 }
 
 void TForm1::popUpEditorMenu(const QPoint &position)
@@ -454,10 +481,7 @@ void TForm1::setTextCommandsEnabled(bool enabled)
 {
     // While a text goes in, nothing may save, print, clear or replace half
     // of it.
-    for (QPushButton *button : {BitBtn1, Button1, Button2, Button3, Button4})
-        button->setEnabled(enabled);
-    for (QAction *action : {load1, loadtxt1, saveastxt1, print1, Clear1, Clearallp1, Paste1})
-        action->setEnabled(enabled);
+    m_wholeTextCommands->setEnabled(enabled);
     setAcceptDrops(enabled);
 }
 

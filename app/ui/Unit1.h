@@ -7,18 +7,21 @@
 
 #include "DocumentState.h"
 #include "FileDialogs.h"
+#include "FormBuilder.h"
 
 #include <QMainWindow>
 #include <QByteArray>
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class ByteTextEdit;
 class TMRegistry;
 class TXJustOne;
 class QAction;
+class QActionGroup;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -26,8 +29,6 @@ class QProgressDialog;
 class QPushButton;
 class TMILAssociate;
 class SubmissionsWindow;
-template <typename Form>
-class FormBuilder;
 
 class TForm1 : public QMainWindow
 {
@@ -135,6 +136,18 @@ private:
     void setTextCommandsEnabled(bool enabled);
     void createControls(FormBuilder<TForm1> &build);
     void createMenus(FormBuilder<TForm1> &build);
+    // Adds the command that runs `method` to `menu` (a menu or the menu bar)
+    // as one QAction: its menu entry, and the `buttons` shown for it, run it
+    // and are enabled exactly when it is. A command that needs the whole
+    // text is disabled, with everything that shows it, while a text loads.
+    template <typename Menu>
+    QAction *addCommand(FormBuilder<TForm1> &build, Menu *menu, const QString &caption, void (TForm1::*method)(),
+                        DocumentState::Needs needs, std::initializer_list<QPushButton *> buttons = {},
+                        Dispatch dispatch = Dispatch::AtOnce);
+    // Adds an entry captioned `caption` to `menu` that shows `command` under
+    // another caption: choosing it runs the command, and it is enabled
+    // exactly when the command is.
+    QAction *addEntryFor(FormBuilder<TForm1> &build, QMenu *menu, const QString &caption, QAction *command);
     void popUpEditorMenu(const QPoint &position);
     // A command of this window: a handler that runs `method` once the
     // document allows it (see runCommand).
@@ -166,6 +179,8 @@ private:
     // Asks whether the user's unsaved edits may be replaced by `file`.
     bool mayReplaceEdits(const QString &file);
 
+    // The commands that need the whole text; disabled while a text loads.
+    QActionGroup *m_wholeTextCommands = nullptr;
     std::optional<QByteArray> m_pendingRawText;
     SubmissionsWindow *m_submissions = nullptr;
     QProgressDialog *m_loadProgress = nullptr;
