@@ -19,11 +19,11 @@ constexpr qint64 kProgressStride = 1024;
 
 } // namespace
 
-std::u32string printText(QByteArrayView editorText)
+std::u32string printText(QByteArrayView editorText, textcodec::Encoding encoding)
 {
     std::u32string text;
     text.reserve(std::size_t(editorText.size()) + 128);
-    textcodec::appendCodePoints(text, editorText, textcodec::detect(editorText));
+    textcodec::appendCodePoints(text, editorText, encoding);
     text.append({kCarriageReturn, kCarriageReturn});
     text.append(kFooterSignature);
     text.append(U" - ");

@@ -13,6 +13,8 @@
 // combining accents is one character, measured and drawn whole); starting the document,
 // zooming and showing the dialog are left to the command that calls it.
 
+#include "TextCodec.h"
+
 #include <QByteArrayView>
 
 #include <string>
@@ -69,10 +71,11 @@ inline constexpr std::u32string_view kFooterSignature = U"Printed by Formwren";
 inline constexpr std::u32string_view kFooterWebAddress = U"formwren.example.org";
 inline constexpr std::u32string_view kFooterCopyright = U"\u00A9 2026 Formwren developers";
 
-// The print text: the code points of the editor's text as the editor shows
-// them (UTF-8 when the bytes are valid UTF-8, else Windows-1252 byte for
-// byte), followed by the footer.
-std::u32string printText(QByteArrayView editorText);
+// The print text: the code points of the document's bytes under the
+// document's encoding, as the editor shows them, followed by the footer. The
+// encoding is the document's, never guessed again from the bytes: an edit
+// may have made a Windows-1252 text valid UTF-8.
+std::u32string printText(QByteArrayView editorText, textcodec::Encoding encoding);
 
 // A font size in whole points from a character height in pixels at
 // `pixelsPerInch`, halves rounded upwards (11 pixels at 96 give 8).

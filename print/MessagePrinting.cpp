@@ -49,7 +49,8 @@ private:
 
 } // namespace
 
-bool RecordMessage(TForm2 &dialog, QByteArrayView editorText, int editorPoints, WorkProgress *progress)
+bool RecordMessage(TForm2 &dialog, QByteArrayView editorText, textcodec::Encoding encoding, int editorPoints,
+                   WorkProgress *progress)
 {
     TPrintPreview &preview = *dialog.PrintPreview1;
     // A document being recorded or printed is not disturbed: its work lets
@@ -59,7 +60,7 @@ bool RecordMessage(TForm2 &dialog, QByteArrayView editorText, int editorPoints, 
     preview.BeginDoc();
     preview.setZoom(50);
     dialog.CSpinEdit1->setValue(50);
-    const std::u32string text = pagelayout::printText(editorText);
+    const std::u32string text = pagelayout::printText(editorText, encoding);
     PreviewTarget target(preview, *dialog.ComboBox1);
     if (pagelayout::layOutMessage(target, text, editorPoints, progress) == 0) {
         preview.AbortDoc();

@@ -9,13 +9,16 @@
 // message behind: the preview is idle and empty, as "Empty" in its page
 // status says, and the page selector has no entries.
 
+#include "TextCodec.h"
+
 #include <QByteArrayView>
 
 class TForm2;
 class WorkProgress;
 
-// Records `editorText` at four times `editorPoints` on `dialog`'s pages and
+// Records `editorText`, bytes in `encoding`, at four times `editorPoints` on `dialog`'s pages and
 // returns true; returns false, with nothing recorded, when `progress` asked
 // to stop or the preview was busy recording or printing another document.
 // Throws OutOfMemoryError when a page cannot be made.
-bool RecordMessage(TForm2 &dialog, QByteArrayView editorText, int editorPoints, WorkProgress *progress = nullptr);
+bool RecordMessage(TForm2 &dialog, QByteArrayView editorText, textcodec::Encoding encoding, int editorPoints,
+                   WorkProgress *progress = nullptr);

@@ -133,7 +133,7 @@ WriterCase prepare(Writer writer)
                     QByteArray text;
                     for (int i = 0; i < 300; ++i)
                         text += "field" + QByteArray::number(i) + "=a value long enough to fill the disk\r\n";
-                    RecordMessage(dialog, text, 8);
+                    RecordMessage(dialog, text, textcodec::Encoding::Utf8, 8);
                     QPrinter printer(QPrinter::HighResolution);
                     printer.setOutputFormat(QPrinter::PdfFormat);
                     printer.setOutputFileName(pdf);

@@ -8,6 +8,9 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "MessageLayout.h"
+#include "MessagePrinting.h"
+#include "PrintPreview.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -23,6 +26,7 @@
 #include <QSignalSpy>
 #include <QUrl>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 
 #include <fcntl.h>
@@ -112,6 +116,7 @@ private Q_SLOTS:
     void droppedFilesOpenAndDroppedTextIsInserted();
     void standardShortcutsRunTheirCommands();
     void eachCommandIsOneActionThatItsButtonAndEntriesShow();
+    void printShowsTheTextInTheEncodingOnTheScreen();
 
 private:
     QTemporaryDir m_dir;
@@ -711,6 +716,42 @@ void TestMainWindow::eachCommandIsOneActionThatItsButtonAndEntriesShow()
         QCOMPARE(box.seenText(), QStringLiteral("are you sure?"));
     }
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("a=1"));
+}
+
+void TestMainWindow::printShowsTheTextInTheEncodingOnTheScreen()
+{
+    // The first lines of the print preview's first page as drawn.
+    const auto firstLines = [] {
+        QImage image(2101, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        Form2->PrintPreview1->Page(1).play(painter, QRectF());
+        return image;
+    };
+    // A Windows-1252 text ("caf\xE9") edited so that its bytes became valid
+    // UTF-8: the editor shows "caf\u00C3\u00A9", and so does the print.
+    Form1->RichEdit1->setBytes("caf\xE9");
+    QCOMPARE(Form1->RichEdit1->encoding(), textcodec::Encoding::Windows1252);
+    QTextCursor cursor(Form1->RichEdit1->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    Form1->RichEdit1->insertAsUser(cursor, QStringLiteral("\u00C3\u00A9"));
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("caf\xC3\xA9"));
+    testsupport::ModalAnswer preview([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); }, "TForm2");
+    Form1->print1->trigger();
+    QTRY_VERIFY(preview.answered());
+    const QImage printed = firstLines();
+
+    // The same characters written in UTF-8, at the size the command prints.
+    const QFont font = Form1->RichEdit1->font();
+    const int points = font.pixelSize() > 0
+        ? pagelayout::pointsFromPixels(font.pixelSize(), Form1->RichEdit1->logicalDpiY())
+        : qRound(font.pointSizeF());
+    QVERIFY(RecordMessage(*Form2, QByteArray("caf\xC3\x83\xC2\xA9"), textcodec::Encoding::Utf8, points));
+    QCOMPARE(printed, firstLines());
+    // And not what a second guess from the bytes would print.
+    QVERIFY(RecordMessage(*Form2, QByteArray("caf\xC3\xA9"), textcodec::Encoding::Utf8, points));
+    QVERIFY(printed != firstLines());
 }
 
 FORMWREN_TEST_MAIN_WITH_APP(TestMainWindow, TApplication)

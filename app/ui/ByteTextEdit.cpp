@@ -158,11 +158,11 @@ std::optional<QByteArray> ByteTextEdit::collectBytes(textcodec::Encoding encodin
     return writer.take();
 }
 
-QByteArray ByteTextEdit::bytes() const
+ByteTextEdit::EncodedText ByteTextEdit::encodedText() const
 {
     if (std::optional<QByteArray> shown = bytes(m_encoding))
-        return std::move(*shown);
-    return *bytes(textcodec::Encoding::Utf8);
+        return {std::move(*shown), m_encoding};
+    return {*bytes(textcodec::Encoding::Utf8), textcodec::Encoding::Utf8};
 }
 
 QString ByteTextEdit::characterOutsideEncoding() const

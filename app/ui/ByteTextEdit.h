@@ -38,11 +38,21 @@ public:
     explicit ByteTextEdit(QWidget *parent = nullptr);
     ~ByteTextEdit() override;
 
+    // The document's bytes and the one encoding they are in.
+    struct EncodedText
+    {
+        QByteArray bytes;
+        textcodec::Encoding encoding = textcodec::Encoding::Utf8;
+    };
     // The whole text as bytes, lines ending with CR LF, in one encoding: the
     // one it is shown in when every character has bytes in it, else UTF-8
     // throughout. What the program's own reads of the text (decoding it
-    // again, printing) take.
-    QByteArray bytes() const;
+    // again, printing) take; the encoding goes with the bytes, since bytes
+    // alone may read differently (an edit can make a Windows-1252 text
+    // valid UTF-8).
+    EncodedText encodedText() const;
+    // The bytes of encodedText().
+    QByteArray bytes() const { return encodedText().bytes; }
     // The whole text as bytes under `encoding`, or nothing when a character
     // has no bytes in it.
     std::optional<QByteArray> bytes(textcodec::Encoding encoding) const;

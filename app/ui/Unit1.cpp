@@ -533,7 +533,8 @@ void TForm1::Button4Click()
                                                   : qRound(font.pointSizeF());
     // A layout the user cancelled shows nothing.
     WorkProgressDialog progress(this, QStringLiteral("Laying out the pages\u2026"));
-    if (RecordMessage(*Form2, RichEdit1->bytes(), editorPoints, &progress))
+    const ByteTextEdit::EncodedText text = RichEdit1->encodedText();
+    if (RecordMessage(*Form2, text.bytes, text.encoding, editorPoints, &progress))
         Form2->exec();
 }
 

@@ -143,7 +143,7 @@ int printPdf(int pages, const QString &pdf)
     TPrintPreview &preview = *Form2->PrintPreview1;
     preview.setPrinter(&printer);
 
-    const Timing recorded = measure([&] { RecordMessage(*Form2, text, 8); });
+    const Timing recorded = measure([&] { RecordMessage(*Form2, text, textcodec::Encoding::Utf8, 8); });
     const Timing printed = measure([&] { preview.PrintAll(); });
     std::printf("%d pages (%.1f MB of text)  record %lld ms  print to PDF %lld ms  PDF %.1f MB  peak RSS %.1f MB\n",
                 preview.TotalPages(), double(text.size()) / 1e6, static_cast<long long>(recorded.ms),
@@ -154,7 +154,7 @@ int printPdf(int pages, const QString &pdf)
     // half a second and let events run between steps.
     const Timing recordedWithProgress = measure([&] {
         WorkProgressDialog progress(Form1, QStringLiteral("Laying out the pages"));
-        RecordMessage(*Form2, text, 8, &progress);
+        RecordMessage(*Form2, text, textcodec::Encoding::Utf8, 8, &progress);
     });
     const Timing printedWithProgress = measure([&] {
         WorkProgressDialog progress(Form2, QStringLiteral("Printing the pages"));

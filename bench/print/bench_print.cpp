@@ -61,7 +61,7 @@ void recordMessage(benchmark::State &state)
     const QByteArray text = decodedForm(1 << 20);
     TForm2 dialog;
     for (auto _ : state)
-        RecordMessage(dialog, text, 8);
+        RecordMessage(dialog, text, textcodec::Encoding::Utf8, 8);
     const double characters = double(printedCharacters(text));
     state.counters["pages"] = dialog.PrintPreview1->TotalPages();
     state.counters["per_char"] = benchmark::Counter(characters * double(state.iterations()),
@@ -78,7 +78,7 @@ struct OnePage
         QByteArray text;
         while (text.size() < 1900)
             text += "name=Jane Doe; street=Long Road 12; city=Springfield\r\n";
-        RecordMessage(dialog, text, 8);
+        RecordMessage(dialog, text, textcodec::Encoding::Utf8, 8);
         dialog.PrintPreview1->setFixedSize(425, 345);
     }
     TForm2 dialog;
@@ -174,7 +174,7 @@ private:
 void pictureRecordMessage(benchmark::State &state)
 {
     const QByteArray text = decodedForm(1 << 17);
-    const std::u32string characters = pagelayout::printText(text);
+    const std::u32string characters = pagelayout::printText(text, textcodec::Encoding::Utf8);
     std::size_t bytes = 0;
     for (auto _ : state) {
         PictureTarget target;

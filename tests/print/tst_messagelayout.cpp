@@ -70,7 +70,7 @@ std::u32string lines(int count, std::u32string_view line)
 }
 
 // The print text of `editor`: the editor's characters and the footer.
-std::u32string withFooter(const QByteArray &editor) { return pagelayout::printText(editor); }
+std::u32string withFooter(const QByteArray &editor) { return pagelayout::printText(editor, textcodec::Encoding::Utf8); }
 
 constexpr int kFooterLength = int(2 + pagelayout::kFooterSignature.size() + 3 + pagelayout::kFooterWebAddress.size() + 3
                                   + pagelayout::kFooterCopyright.size());
@@ -267,19 +267,27 @@ void TestMessageLayout::noEmptyPageAfterAFooterThatEndsAPage()
 
 void TestMessageLayout::printTextIsTheShownCharactersAndTheFooter_data()
 {
+    using Encoding = textcodec::Encoding;
     QTest::addColumn<QByteArray>("editor");
+    QTest::addColumn<Encoding>("encoding");
     QTest::addColumn<QString>("characters");
     QTest::newRow("UTF-8 gives one character per code point")
-        << QByteArray("caf\xC3\xA9 \xE2\x82\xAC\r\n") << QStringLiteral("caf\u00E9 \u20AC\r\n");
-    QTest::newRow("other bytes are Windows-1252") << QByteArray("caf\xE9 \x80") << QStringLiteral("caf\u00E9 \u20AC");
-    QTest::newRow("an empty editor gives the footer alone") << QByteArray() << QString();
+        << QByteArray("caf\xC3\xA9 \xE2\x82\xAC\r\n") << Encoding::Utf8 << QStringLiteral("caf\u00E9 \u20AC\r\n");
+    QTest::newRow("Windows-1252 gives one character per byte")
+        << QByteArray("caf\xE9 \x80") << Encoding::Windows1252 << QStringLiteral("caf\u00E9 \u20AC");
+    // A Windows-1252 text that an edit made valid UTF-8 prints as it is
+    // shown: byte for byte, not as the UTF-8 a second guess would take.
+    QTest::newRow("valid UTF-8 in a Windows-1252 document stays Windows-1252")
+        << QByteArray("caf\xC3\xA9") << Encoding::Windows1252 << QStringLiteral("caf\u00C3\u00A9");
+    QTest::newRow("an empty editor gives the footer alone") << QByteArray() << Encoding::Utf8 << QString();
 }
 
 void TestMessageLayout::printTextIsTheShownCharactersAndTheFooter()
 {
     QFETCH(QByteArray, editor);
+    QFETCH(textcodec::Encoding, encoding);
     QFETCH(QString, characters);
-    const std::u32string text = pagelayout::printText(editor);
+    const std::u32string text = pagelayout::printText(editor, encoding);
     const QString footer = QStringLiteral(
         "\r\rPrinted by Formwren - formwren.example.org - \u00A9 2026 Formwren developers");
     QCOMPARE(QString::fromStdU32String(text), characters + footer);

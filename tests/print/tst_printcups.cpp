@@ -188,7 +188,7 @@ void TestPrintCups::cleanupTestCase()
 void TestPrintCups::printsThroughAQueue()
 {
     TForm2 dialog;
-    RecordMessage(dialog, message(80), 8);
+    RecordMessage(dialog, message(80), textcodec::Encoding::Utf8, 8);
     QCOMPARE(dialog.PrintPreview1->TotalPages(), 2);
     dialog.Printer().setPrinterName(QStringLiteral("formwren-file"));
     QCOMPARE(dialog.Printer().outputFormat(), QPrinter::NativeFormat);
@@ -211,7 +211,7 @@ void TestPrintCups::printsThroughAQueue()
 void TestPrintCups::aQueueThatRejectsJobsIsAnError()
 {
     TForm2 dialog;
-    RecordMessage(dialog, message(5), 8);
+    RecordMessage(dialog, message(5), textcodec::Encoding::Utf8, 8);
     dialog.Printer().setPrinterName(QStringLiteral("formwren-closed"));
     QCOMPARE(dialog.Printer().printerName(), QStringLiteral("formwren-closed"));
     try {
@@ -226,7 +226,7 @@ void TestPrintCups::aQueueThatRejectsJobsIsAnError()
 void TestPrintCups::aQueueThatVanishedIsAnError()
 {
     TForm2 dialog;
-    RecordMessage(dialog, message(5), 8);
+    RecordMessage(dialog, message(5), textcodec::Encoding::Utf8, 8);
     dialog.Printer().setPrinterName(QStringLiteral("formwren-gone"));
     QCOMPARE(dialog.Printer().printerName(), QStringLiteral("formwren-gone"));
     const QString lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin")});
@@ -242,7 +242,7 @@ void TestPrintCups::aQueueThatVanishedIsAnError()
 void TestPrintCups::aStoppedPrintSendsNoJob()
 {
     TForm2 dialog;
-    RecordMessage(dialog, message(300), 8);
+    RecordMessage(dialog, message(300), textcodec::Encoding::Utf8, 8);
     QCOMPARE(dialog.PrintPreview1->TotalPages(), 6);
     dialog.Printer().setPrinterName(QStringLiteral("formwren-stopped"));
     const QStringList everyJob = {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"),

@@ -70,7 +70,7 @@ void TestPrintPdf::initTestCase()
 void TestPrintPdf::printsEveryPageIntoAPdfFile()
 {
     TForm2 dialog;
-    RecordMessage(dialog, message(130) + "caf\xC3\xA9 \xE2\x82\xAC", 8);
+    RecordMessage(dialog, message(130) + "caf\xC3\xA9 \xE2\x82\xAC", textcodec::Encoding::Utf8, 8);
     TPrintPreview &preview = *dialog.PrintPreview1;
     QCOMPARE(preview.TotalPages(), 3);
     preview.setCurrentPage(2); // every page is printed, whatever is on display
@@ -113,7 +113,7 @@ void TestPrintPdf::printsEveryPageIntoAPdfFile()
 void TestPrintPdf::handlesEventsBetweenPagesAndIgnoresASecondPrint()
 {
     TForm2 dialog;
-    RecordMessage(dialog, message(200), 8);
+    RecordMessage(dialog, message(200), textcodec::Encoding::Utf8, 8);
     const QString path = m_folder.filePath(QStringLiteral("events.pdf"));
     const auto printer = pdfPrinter(path);
     dialog.PrintPreview1->setPrinter(printer.get());
@@ -137,7 +137,7 @@ void TestPrintPdf::handlesEventsBetweenPagesAndIgnoresASecondPrint()
 void TestPrintPdf::aFolderThatCannotBeWrittenIsAnError()
 {
     TForm2 dialog;
-    RecordMessage(dialog, message(3), 8);
+    RecordMessage(dialog, message(3), textcodec::Encoding::Utf8, 8);
     const QString path = m_folder.filePath(QStringLiteral("missing/folder/out.pdf"));
     const auto printer = pdfPrinter(path);
     dialog.PrintPreview1->setPrinter(printer.get());
@@ -164,7 +164,7 @@ void TestPrintPdf::aFullDiskIsAnError()
     const auto unmount = qScopeGuard([&mountPoint] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
 
     TForm2 dialog;
-    RecordMessage(dialog, message(400), 8);
+    RecordMessage(dialog, message(400), textcodec::Encoding::Utf8, 8);
     const QString path = mountPoint + QStringLiteral("/out.pdf");
     const auto printer = pdfPrinter(path);
     dialog.PrintPreview1->setPrinter(printer.get());
@@ -179,7 +179,7 @@ void TestPrintPdf::standardPaperIsUsedWhenTheSizeMatches()
     dialog.PrintPreview1->setPaperWidth(2100);
     dialog.PrintPreview1->setPaperHeight(2970);
     dialog.PrintPreview1->setOrientation(poLandscape);
-    RecordMessage(dialog, message(2), 8);
+    RecordMessage(dialog, message(2), textcodec::Encoding::Utf8, 8);
     const QString path = m_folder.filePath(QStringLiteral("a4.pdf"));
     const auto printer = pdfPrinter(path);
     dialog.PrintPreview1->setPrinter(printer.get());
@@ -207,7 +207,7 @@ void TestPrintPdf::aStoppedPrintLeavesNoPdf()
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
     }
     TForm2 dialog;
-    QVERIFY(RecordMessage(dialog, message(300), 8));
+    QVERIFY(RecordMessage(dialog, message(300), textcodec::Encoding::Utf8, 8));
     QCOMPARE(dialog.PrintPreview1->TotalPages(), 6);
     const auto printer = pdfPrinter(path);
     dialog.PrintPreview1->setPrinter(printer.get());
@@ -230,7 +230,7 @@ void TestPrintPdf::aStoppedPrintLeavesNoPdf()
 void TestPrintPdf::aPrintWithProgressCountsEveryPage()
 {
     TForm2 dialog;
-    QVERIFY(RecordMessage(dialog, message(300), 8));
+    QVERIFY(RecordMessage(dialog, message(300), textcodec::Encoding::Utf8, 8));
     const QString path = m_folder.filePath(QStringLiteral("whole.pdf"));
     const auto printer = pdfPrinter(path);
     dialog.PrintPreview1->setPrinter(printer.get());

@@ -569,7 +569,7 @@ void TestPrintPreview::combiningAccentsPrintOnTheirLetter()
     // the line in the same place; without the accent it looks different.
     const auto firstLine = [](const QByteArray &text) {
         TForm2 dialog;
-        RecordMessage(dialog, text, 8);
+        RecordMessage(dialog, text, textcodec::Encoding::Utf8, 8);
         return render(dialog.PrintPreview1->Page(1), QSize(2101, 130));
     };
     // Pixels that one image shows dark and the other light.

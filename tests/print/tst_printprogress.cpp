@@ -68,14 +68,14 @@ void TestPrintProgress::aStoppedLayoutLeavesAnEmptyIdlePreview()
 {
     TForm2 dialog;
     // An earlier document is on display when the next layout is stopped.
-    QVERIFY(RecordMessage(dialog, message(60), 8));
+    QVERIFY(RecordMessage(dialog, message(60), textcodec::Encoding::Utf8, 8));
     QCOMPARE(dialog.PrintPreview1->TotalPages(), 2);
     QSignalSpy changes(dialog.PrintPreview1, &TPrintPreview::OnChange);
 
     StoppingProgress progress(20000);
     int pagesWhenStopped = 0;
     progress.onAdvance = [&] { pagesWhenStopped = dialog.PrintPreview1->TotalPages(); };
-    QVERIFY(!RecordMessage(dialog, message(2000), 8, &progress));
+    QVERIFY(!RecordMessage(dialog, message(2000), textcodec::Encoding::Utf8, 8, &progress));
     QVERIFY2(pagesWhenStopped >= 2, "the layout was not stopped part-way");
     verifyEmptyPreview(dialog);
     QVERIFY(progress.reports.back() < progress.total);
@@ -84,7 +84,7 @@ void TestPrintProgress::aStoppedLayoutLeavesAnEmptyIdlePreview()
     QVERIFY(changes.count() >= 2);
 
     // The next Print command starts afresh as usual.
-    QVERIFY(RecordMessage(dialog, message(100), 8));
+    QVERIFY(RecordMessage(dialog, message(100), textcodec::Encoding::Utf8, 8));
     QCOMPARE(dialog.PrintPreview1->TotalPages(), 2);
     QCOMPARE(dialog.ComboBox1->count(), 2);
     QCOMPARE(dialog.ComboBox1->currentIndex(), 0);
@@ -100,9 +100,9 @@ void TestPrintProgress::aLayoutIsNotStartedInsideAnother()
     bool nestedRecorded = true;
     progress.onAdvance = [&] {
         if (progress.reports.size() == 1)
-            nestedRecorded = RecordMessage(dialog, message(5), 8);
+            nestedRecorded = RecordMessage(dialog, message(5), textcodec::Encoding::Utf8, 8);
     };
-    QVERIFY(RecordMessage(dialog, message(200), 8, &progress));
+    QVERIFY(RecordMessage(dialog, message(200), textcodec::Encoding::Utf8, 8, &progress));
     QVERIFY(!nestedRecorded);
     QCOMPARE(dialog.PrintPreview1->TotalPages(), 4);
     QCOMPARE(dialog.ComboBox1->count(), 4);
@@ -164,7 +164,7 @@ void TestPrintProgress::cancellingThePrintCommandShowsNoDialog()
 void TestPrintProgress::cancellingPrintFromThePreviewReportsNothing()
 {
     TForm2 dialog;
-    QVERIFY(RecordMessage(dialog, message(53 * 150), 8));
+    QVERIFY(RecordMessage(dialog, message(53 * 150), textcodec::Encoding::Utf8, 8));
     const QString path = m_folder.filePath(QStringLiteral("from-the-preview.pdf"));
     dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
     dialog.Printer().setOutputFileName(path);
