@@ -76,6 +76,24 @@ void load(ByteTextEdit &editor, const QByteArray &bytes, bool inSlices)
     QTRY_VERIFY_WITH_TIMEOUT(!editor.isLoading(), 20000);
 }
 
+// The offset in the text as it reads of the first place where the editor
+// continues a paragraph in a block of its own; -1 when there is none.
+int firstJoin(const ByteTextEdit &editor)
+{
+    for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next()) {
+        if (block.charFormat().boolProperty(editortext::kContinuation))
+            return editor.offsets().offsetOf(block.position());
+    }
+    return -1;
+}
+
+// The text selected in `editor`, as the text reads.
+QString selectedText(const ByteTextEdit &editor)
+{
+    const QTextCursor cursor = editor.textCursor();
+    return editortext::shownText(*editor.document(), cursor.selectionStart(), cursor.selectionEnd());
+}
+
 } // namespace
 
 // The editor's text as every read of it sees it: copy, drag, the accessible
@@ -103,6 +121,10 @@ private Q_SLOTS:
     void aTextIsSavedInTheEncodingItIsShownIn();
     void theSaveQuestionOffersTheWholeTextAsUtf8_data();
     void theSaveQuestionOffersTheWholeTextAsUtf8();
+    void findFindsAMatchAcrossTheEditorsOwnBreaks_data();
+    void findFindsAMatchAcrossTheEditorsOwnBreaks();
+    void everyKeyPressMovesAcrossTheEditorsOwnBreaks_data();
+    void everyKeyPressMovesAcrossTheEditorsOwnBreaks();
 
 private:
     QTemporaryDir m_dir;
@@ -436,6 +458,116 @@ void TestEditor::theSaveQuestionOffersTheWholeTextAsUtf8()
         QVERIFY(reply.seenText().contains(QStringLiteral("Save the whole text as UTF-8?")));
     }
     QCOMPARE(encoding ? int(*encoding) : -1, chosen);
+}
+
+void TestEditor::findFindsAMatchAcrossTheEditorsOwnBreaks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("inSlices");
+    QTest::addColumn<int>("before"); // characters of the match before the join
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("backward");
+    QTest::addColumn<bool>("otherCase");
+    const QByteArray field = "a=" + longField(4998, false);
+    QTest::newRow("a 5,000-character field, forwards") << field << false << 3 << 7 << false << false;
+    QTest::newRow("backwards") << field << false << 3 << 7 << true << false;
+    QTest::newRow("loaded in slices, from the join's last character") << field << true << 1 << 6 << false << false;
+    QTest::newRow("backwards, the join's first character") << field << true << 6 << 7 << true << false;
+    const QByteArray letters = "a=" + longField(4090, false) + "AbCdEfGhIj" + longField(900, false);
+    QTest::newRow("in another case") << letters << false << 4 << 6 << true << true;
+    const QByteArray words = "a=1\r\n" + longField(9000, true) + "\r\nb=2";
+    QTest::newRow("a field of words") << words << true << 5 << 11 << false << false;
+    QTest::newRow("a field of words, backwards") << words << true << 5 << 11 << true << false;
+}
+
+void TestEditor::findFindsAMatchAcrossTheEditorsOwnBreaks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, inSlices);
+    QFETCH(int, before);
+    QFETCH(int, length);
+    QFETCH(bool, backward);
+    QFETCH(bool, otherCase);
+    load(*m_editor, bytes, inSlices);
+    const int join = firstJoin(*m_editor);
+    QVERIFY2(join > 0, "the editor no longer splits long paragraphs: this test has nothing to show");
+    const QString text = editortext::shownText(*m_editor->document(), 0, m_editor->document()->characterCount());
+    const QString needle = text.mid(join - before, length);
+    // The text is made so that the needle is found there only.
+    QCOMPARE(text.count(needle), 1);
+
+    QTextCursor from(m_editor->document());
+    from.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+    m_editor->setTextCursor(from);
+    QTextDocument::FindFlags flags;
+    if (backward)
+        flags |= QTextDocument::FindBackward;
+    if (!otherCase)
+        flags |= QTextDocument::FindCaseSensitively;
+    if (otherCase) {
+        // Matching the case finds nothing; not matching it finds the place.
+        m_editor->setTextCursor(from);
+        QVERIFY(!m_editor->find(needle.toLower(), flags | QTextDocument::FindCaseSensitively));
+        m_editor->setTextCursor(from);
+    }
+    QVERIFY(m_editor->find(otherCase ? needle.toLower() : needle, flags));
+    QCOMPARE(selectedText(*m_editor), needle);
+    const QTextCursor found = m_editor->textCursor();
+    QCOMPARE(m_editor->offsets().offsetOf(found.selectionStart()), join - before);
+    // Found once: the next search in the same direction finds nothing more.
+    QVERIFY(!m_editor->find(needle, flags));
+}
+
+void TestEditor::everyKeyPressMovesAcrossTheEditorsOwnBreaks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("inSlices");
+    const QByteArray field = "a=" + longField(4998, false);
+    QTest::newRow("a 5,000-character field") << field << false;
+    QTest::newRow("a field of words loaded in slices") << "a=1\r\n" + longField(9000, true) + "\r\nb=2" << true;
+}
+
+void TestEditor::everyKeyPressMovesAcrossTheEditorsOwnBreaks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, inSlices);
+    load(*m_editor, bytes, inSlices);
+    const int join = firstJoin(*m_editor);
+    QVERIFY(join > 0);
+    const QString text = editortext::shownText(*m_editor->document(), 0, m_editor->document()->characterCount());
+    const auto caretAt = [&](int offset) {
+        QTextCursor cursor(m_editor->document());
+        cursor.setPosition(m_editor->offsets().positionOf(offset));
+        m_editor->setTextCursor(cursor);
+    };
+    const auto caretOffset = [&] { return m_editor->offsets().offsetOf(m_editor->textCursor().position()); };
+
+    // Right and Left step one character each, across the join too.
+    caretAt(join - 2);
+    for (int step = 1; step <= 4; ++step) {
+        press(m_editor.get(), Qt::Key_Right);
+        QCOMPARE(caretOffset(), join - 2 + step);
+    }
+    for (int step = 1; step <= 4; ++step) {
+        press(m_editor.get(), Qt::Key_Left);
+        QCOMPARE(caretOffset(), join + 2 - step);
+    }
+    // Shift+Right selects one more character with every press; the
+    // selection copies as the text reads.
+    caretAt(join - 3);
+    for (int step = 1; step <= 6; ++step) {
+        press(m_editor.get(), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(selectedText(*m_editor), text.mid(join - 3, step));
+    }
+    m_editor->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), text.mid(join - 3, 6));
+    // Shift+Left gives them back one at a time, and goes on backwards.
+    for (int step = 1; step <= 9; ++step) {
+        press(m_editor.get(), Qt::Key_Left, Qt::ShiftModifier);
+        const int end = join + 3 - step;
+        QCOMPARE(selectedText(*m_editor),
+                 end >= join - 3 ? text.mid(join - 3, end - join + 3) : text.mid(end, join - 3 - end));
+    }
 }
 
 FORMWREN_TEST_MAIN(TestEditor)

@@ -349,6 +349,16 @@ bool ByteTextEdit::saveToFile(const QString &path, textcodec::Encoding encoding,
     return true;
 }
 
+bool ByteTextEdit::find(const QString &text, QTextDocument::FindFlags flags)
+{
+    const QTextCursor found = editortext::find(*document(), text, textCursor(), flags);
+    if (found.isNull())
+        return false;
+    setTextCursor(found);
+    ensureCursorVisible();
+    return true;
+}
+
 const editortext::OffsetMap &ByteTextEdit::offsets() const
 {
     if (!m_offsets)
@@ -464,7 +474,24 @@ void ByteTextEdit::keyPressEvent(QKeyEvent *event)
 {
     if (deleteAcrossContinuation(event) || insertTyped(event))
         return;
+    moveAcrossContinuation(event);
+}
+
+void ByteTextEdit::moveAcrossContinuation(QKeyEvent *event)
+{
+    // Both sides of a separator of the editor's own are the same place in
+    // the text: a key that moved the caret only across one moves it on, so
+    // that no press is lost there.
+    const bool sideways = event->matches(QKeySequence::MoveToNextChar)
+        || event->matches(QKeySequence::MoveToPreviousChar) || event->matches(QKeySequence::SelectNextChar)
+        || event->matches(QKeySequence::SelectPreviousChar) || event->matches(QKeySequence::MoveToNextWord)
+        || event->matches(QKeySequence::MoveToPreviousWord) || event->matches(QKeySequence::SelectNextWord)
+        || event->matches(QKeySequence::SelectPreviousWord);
+    const int before = textCursor().position();
     QPlainTextEdit::keyPressEvent(event);
+    const int after = textCursor().position();
+    if (sideways && after != before && offsets().offsetOf(after) == offsets().offsetOf(before))
+        QPlainTextEdit::keyPressEvent(event);
 }
 
 bool ByteTextEdit::insertTyped(QKeyEvent *event)

@@ -97,6 +97,11 @@ public:
 
     textcodec::Encoding encoding() const { return m_encoding; }
 
+    // Finds `text` from the caret on and selects it, as QPlainTextEdit::find
+    // does, but in the text as it reads: a match may cross the separators of
+    // the editor's own (see EditorText.h). Hides the text box's own find().
+    bool find(const QString &text, QTextDocument::FindFlags flags = {});
+
     // Offsets of the text as it reads against positions in the document.
     const editortext::OffsetMap &offsets() const;
     // Inserts `text` at `cursor` (over its selection) as the user's: the marks
@@ -135,6 +140,7 @@ private:
     void forgetOffsets() { m_offsets.reset(); }
     bool insertTyped(QKeyEvent *event);
     bool deleteAcrossContinuation(QKeyEvent *event);
+    void moveAcrossContinuation(QKeyEvent *event);
 
     textcodec::Encoding m_encoding = textcodec::Encoding::Utf8;
     std::unique_ptr<Load> m_load;

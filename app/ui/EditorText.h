@@ -16,6 +16,8 @@
 
 #include <QString>
 #include <QStringView>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextFormat>
 
 #include <functional>
@@ -44,6 +46,14 @@ void visit(const QTextDocument &document, const Visitor &visitor);
 // The text between two positions as the editor shows it, with a paragraph
 // break as `lineBreak` and without the editor's own block separators.
 QString shownText(const QTextDocument &document, int from, int to, QChar lineBreak = QLatin1Char('\n'));
+
+// Finds `needle` as QTextDocument::find does, from `from` on (after its
+// selection; backwards: before its selection), but in the text as it reads:
+// a match may cross the editor's own separators, never a line break. The
+// match's selection, or a null cursor when there is none. FindCaseSensitively
+// and FindBackward are the flags it knows.
+QTextCursor find(QTextDocument &document, const QString &needle, const QTextCursor &from,
+                 QTextDocument::FindFlags flags);
 
 // Offsets in the text as it reads (without the editor's own separators)
 // against positions in the document. Both sides of an editor's separator

@@ -1,5 +1,6 @@
 #include "FindDialog.h"
 
+#include "ByteTextEdit.h"
 #include "FormBuilder.h"
 #include "StatusLabel.h"
 
@@ -8,14 +9,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
 
 using formbuilder::standardShortcuts;
 
-FindDialog::FindDialog(QPlainTextEdit *editor, QWidget *window)
+FindDialog::FindDialog(ByteTextEdit *editor, QWidget *window)
     : QDialog(window)
     , m_editor(editor)
 {

@@ -13,7 +13,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
+class ByteTextEdit;
 class QPushButton;
 class StatusLabel;
 
@@ -23,7 +23,7 @@ class FindDialog : public QDialog
 
 public:
     // Finds in `editor`; the keys go on `window`, which owns the dialog.
-    FindDialog(QPlainTextEdit *editor, QWidget *window);
+    FindDialog(ByteTextEdit *editor, QWidget *window);
 
     QLabel *Label1 = nullptr;
     QLineEdit *FindText = nullptr;
@@ -47,5 +47,5 @@ private:
     enum class Direction { Forward, Backward };
     void find(Direction direction);
 
-    QPlainTextEdit *m_editor;
+    ByteTextEdit *m_editor;
 };
