@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -96,11 +97,42 @@ PageSelector::PageSelector(QWidget *parent)
     // number is not completed into another.
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    lineEdit()->setValidator(new QIntValidator(1, 999999999, this));
+    // 0 is taken too, and corrected to the first page like any number out
+    // of range: a validator that refused it would leave it in the box.
+    lineEdit()->setValidator(new QIntValidator(0, 999999999, this));
     lineEdit()->setAccessibleName(QStringLiteral("Page number"));
     view()->setAccessibleName(QStringLiteral("Pages"));
     connect(lineEdit(), &QLineEdit::returnPressed, this, &PageSelector::pickTypedPage);
+    // Leaving the box counts as Enter (Qt's combo box picks an entry that
+    // matches exactly; any other number is corrected here), and an emptied
+    // box shows the chosen page again: the box never shows a page that is
+    // not on display.
+    connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (lineEdit()->text().isEmpty())
+            showChosenPage();
+        else if (lineEdit()->text() != itemText(currentIndex()))
+            pickTypedPage();
+    });
+    // Enter on an emptied box, which the number box does not take: the
+    // chosen page comes back, with a beep.
+    lineEdit()->installEventFilter(this);
 }
+
+bool PageSelector::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !lineEdit()->hasAcceptableInput()) {
+            QApplication::beep();
+            showChosenPage();
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+// The line edit's text is the combo box's current text; the chosen page is
+// the current entry's.
+void PageSelector::showChosenPage() { setEditText(currentIndex() >= 0 ? itemText(currentIndex()) : QString()); }
 
 void PageSelector::pickTypedPage()
 {
@@ -108,14 +140,14 @@ void PageSelector::pickTypedPage()
     const int typed = lineEdit()->text().toInt(&isNumber);
     if (!isNumber || count() == 0) {
         QApplication::beep();
-        setEditText(currentText());
+        showChosenPage();
         return;
     }
     // The entries are the page numbers in order.
     const int index = findText(QString::number(std::clamp(typed, 1, count())));
     if (index < 0) {
         QApplication::beep();
-        setEditText(currentText());
+        showChosenPage();
         return;
     }
     setCurrentIndex(index);

@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPageRanges>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace printing {
@@ -89,6 +91,64 @@ QPageSize paperFor(double width, double height)
             return QPageSize(pageId);
     }
     return QPageSize(QSizeF(width, height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+}
+
+PageChoice pageChoiceOf(const QPrinter &printer, int currentPage)
+{
+    PageChoice choice;
+    switch (printer.printRange()) {
+    case QPrinter::AllPages:
+    case QPrinter::Selection:
+        break;
+    case QPrinter::CurrentPage:
+        choice.ranges.append({currentPage, currentPage});
+        break;
+    case QPrinter::PageRange:
+        for (const QPageRanges::Range &range : printer.pageRanges().toRangeList())
+            choice.ranges.append({range.from, range.to});
+        if (choice.ranges.isEmpty() && printer.fromPage() > 0)
+            choice.ranges.append({printer.fromPage(), std::max(printer.fromPage(), printer.toPage())});
+        break;
+    }
+    choice.copies = std::max(1, printer.copyCount());
+    choice.collate = printer.collateCopies();
+    choice.lastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
+    return choice;
+}
+
+QList<int> sheetsToPrint(const PageChoice &choice, int pageCount)
+{
+    QList<int> pages;
+    if (choice.ranges.isEmpty()) {
+        for (int page = 0; page < pageCount; ++page)
+            pages.append(page);
+    }
+    for (const auto &[from, to] : choice.ranges) {
+        for (int page = std::max(from, 1); page <= std::min(to, pageCount); ++page)
+            pages.append(page - 1);
+    }
+    if (choice.lastPageFirst)
+        std::reverse(pages.begin(), pages.end());
+    QList<int> sheets;
+    sheets.reserve(pages.size() * choice.copies);
+    if (choice.collate) {
+        for (int copy = 0; copy < choice.copies; ++copy)
+            sheets.append(pages);
+    } else {
+        for (const int page : pages)
+            sheets.append(QList<int>(choice.copies, page));
+    }
+    return sheets;
+}
+
+Document withSheets(const Document &document, const QList<int> &sheets)
+{
+    Document chosen = document;
+    chosen.pageCount = int(sheets.size());
+    chosen.drawPage = [draw = document.drawPage, sheets](QPainter &painter, int index, const QRectF &target) {
+        draw(painter, sheets.at(index), target);
+    };
+    return chosen;
 }
 
 std::optional<QByteArray> renderPdf(const Document &document)

@@ -16,13 +16,18 @@
 // before a file is written or a job is created, so there is nothing to
 // undo. Stopping is not a failure and throws nothing.
 //
-// What is drawn on a page and what happens between pages is the caller's.
+// What is drawn on a page and what happens between pages is the caller's;
+// which pages, how many copies and in what order are decided once, from
+// what printer setup offered (sheetsToPrint), and printed into the document
+// itself, so that a PDF file and a queue get the same sheets.
 
+#include <QList>
 #include <QPageLayout>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QPainter;
 class QPrinter;
@@ -51,6 +56,32 @@ struct Document
     // so far; returning false stops the job.
     std::function<bool(int pagesDone)> afterPage;
 };
+
+// What printer setup chose beyond the printer: which pages (1-based ranges,
+// in the order given; none means every page), how many copies, whether the
+// copies are collated (1 2 3, 1 2 3) or not (1 1, 2 2, 3 3), and whether the
+// last page comes first.
+struct PageChoice
+{
+    QList<std::pair<int, int>> ranges;
+    int copies = 1;
+    bool collate = true;
+    bool lastPageFirst = false;
+};
+
+// The choice `printer` holds after printer setup; `currentPage` (1-based)
+// stands for the range "Current page".
+PageChoice pageChoiceOf(const QPrinter &printer, int currentPage);
+
+// The pages (from 0) of a document of `pageCount` pages as they come out of
+// the printer, one entry per printed sheet, every copy included. A range
+// past the last page is cut at the last page; a page named twice is printed
+// twice, as asked.
+QList<int> sheetsToPrint(const PageChoice &choice, int pageCount);
+
+// `document` with only the sheets of `sheets` (pages of `document`, from 0),
+// in that order.
+Document withSheets(const Document &document, const QList<int> &sheets);
 
 // Prints every page of `document` on `printer`; throws PrintError. Returns
 // false when afterPage stopped the job.

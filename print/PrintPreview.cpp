@@ -289,6 +289,13 @@ void TPrintPreview::PrintAll(WorkProgress *progress)
         m_pages[std::size_t(index)].play(painter, QRectF());
         painter.restore();
     };
+    // The pages, copies and order that printer setup chose.
+    document = printing::withSheets(
+        document, printing::sheetsToPrint(printing::pageChoiceOf(*m_printer, CurrentPage()), TotalPages()));
+    if (document.pageCount == 0)
+        throw PrintError(QStringLiteral("None of the pages chosen in printer setup is among the %1 pages of the "
+                                        "preview")
+                             .arg(TotalPages()));
     if (!progress) {
         document.afterPage = [](int) {
             QCoreApplication::processEvents();

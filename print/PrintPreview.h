@@ -8,9 +8,10 @@
 // to the right and y downwards; with the default Units one unit is a tenth
 // of a millimetre. Between BeginDoc and EndDoc the component records: Canvas
 // is the open page's canvas, and each NewPage or EndDoc closes that page
-// into the page list. PrintAll sends every page to the printer object it is
-// given (see setPrinter); where the job goes and how failures are found is
-// the print job's business (PrintJob.h).
+// into the page list. PrintAll sends the pages that printer setup chose (all
+// of them unless it chose others), as many copies as it asked for and in its
+// order, to the printer object it is given (see setPrinter); where the job
+// goes and how failures are found is the print job's business (PrintJob.h).
 
 #include "PageRecording.h"
 
@@ -96,8 +97,11 @@ public:
     // The printer object PrintAll prints on; null means no printer.
     void setPrinter(QPrinter *printer) { m_printer = printer; }
     QPrinter *Printer() const { return m_printer; }
-    // Prints pages 1 to TotalPages. Does nothing unless idle with pages and
-    // a printer; throws PrintError when the job fails. `progress`, when
+    // Prints the pages, copies and order the printer's settings choose
+    // (pages 1 to TotalPages once by default; "current page" is
+    // CurrentPage). Does nothing unless idle with pages and a printer;
+    // throws PrintError when the job fails or none of the chosen pages is in
+    // the document. `progress`, when
     // given, counts the pages and may stop the job, which then leaves no
     // file and no job in a queue behind; without it, pending window events
     // are handled after each page.

@@ -167,7 +167,8 @@ bool sendToSystemQueue(QPrinter &printer, const Document &document)
 
     Options options;
     options.add("media", mediaFor(document.layout));
-    options.add("copies", QByteArray::number(qMax(1, printer.copyCount())));
+    // The document holds every copy, in the order chosen.
+    options.add("copies", "1");
     switch (printer.duplex()) {
     case QPrinter::DuplexLongSide:
         options.add("sides", "two-sided-long-edge");

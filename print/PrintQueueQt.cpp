@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QScopeGuard>
 
 namespace printing {
 
@@ -14,6 +15,11 @@ bool sendToSystemQueue(QPrinter &printer, const Document &document)
 {
     printer.setDocName(document.title);
     printer.setFullPage(true);
+    // The document holds every copy, in the order chosen; the engine would
+    // repeat them.
+    const int copies = printer.copyCount();
+    printer.setCopyCount(1);
+    const auto keepCopies = qScopeGuard([&printer, copies] { printer.setCopyCount(copies); });
     if (!printer.setPageLayout(document.layout))
         throw PrintError(QStringLiteral("The printer \"%1\" cannot use this paper").arg(printer.printerName()));
     QPainter painter;

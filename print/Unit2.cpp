@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
+
 TForm2::TForm2(QWidget *parent)
     : QDialog(parent)
 {
@@ -119,8 +121,11 @@ void TForm2::Button1Click()
         PrinterSetupDialog1 = new QPrintDialog(&Printer(), this);
         PrinterSetupDialog1->setObjectName(QStringLiteral("PrinterSetupDialog1"));
         PrinterSetupDialog1->setWindowTitle(QStringLiteral("Printer setup"));
-        // Every page is printed, so there is no range to choose.
-        PrinterSetupDialog1->setOptions(QAbstractPrintDialog::PrintToFile);
+        // What "&Print" honours: pages, the page on display, copies and
+        // their collation (and the order, which Qt's dialog always offers).
+        PrinterSetupDialog1->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
+                                        | QAbstractPrintDialog::PrintCurrentPage
+                                        | QAbstractPrintDialog::PrintCollateCopies);
         // The dialog only chooses the printer; "&Print" prints. Its confirm
         // button says so where the dialog is Qt's own (a native one keeps
         // its own words).
@@ -129,6 +134,7 @@ void TForm2::Button1Click()
                 confirm->setText(QStringLiteral("OK"));
         }
     }
+    PrinterSetupDialog1->setMinMax(1, std::max(1, PrintPreview1->TotalPages()));
     PrinterSetupDialog1->exec();
 }
 

@@ -11,13 +11,18 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QSignalSpy>
 
 namespace {
@@ -42,6 +47,21 @@ QByteArray textLines(int count)
     for (int i = 1; i <= count; ++i)
         text += "line " + QByteArray::number(i) + "\r\n";
     return text;
+}
+
+// Chooses, in the system's printer setup dialog, a PDF file at `path`: its
+// printer list offers one.
+void choosePdfFile(QWidget *dialog, const QString &path)
+{
+    for (QComboBox *printers : dialog->findChildren<QComboBox *>()) {
+        const int pdf = printers->findText(QStringLiteral("Print to File (PDF)"));
+        if (pdf >= 0) {
+            printers->setCurrentIndex(pdf);
+            Q_EMIT printers->activated(pdf);
+        }
+    }
+    if (auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+        file->setText(path);
 }
 
 QStringList entries(QComboBox *box)
@@ -74,6 +94,7 @@ private Q_SLOTS:
     void printerSetupOpensThePrintDialog();
     void printGoesWhereTheSetupChose();
     void printWithoutAPrinterSaysHowToPrintIntoAFile();
+    void theSetupsPagesCopiesAndOrderReachThePrint();
     void aTypedPageNumberShowsThatPage_data();
     void aTypedPageNumberShowsThatPage();
     void screenReadersReadThePageStatusAndTheSelector();
@@ -292,18 +313,7 @@ void TestPrintDialog::printGoesWhereTheSetupChose()
     const QString path = testsupport::homeFolder() + QStringLiteral("/chosen.pdf");
     testsupport::ModalAnswer choosePdf(
         [&path](QWidget *dialog) {
-            // The system dialog's printer list offers a PDF file.
-            for (QComboBox *printers : dialog->findChildren<QComboBox *>()) {
-                const int pdf = printers->findText(QStringLiteral("Print to File (PDF)"));
-                if (pdf >= 0) {
-                    printers->setCurrentIndex(pdf);
-                    Q_EMIT printers->activated(pdf);
-                }
-            }
-            for (QLineEdit *file : dialog->findChildren<QLineEdit *>()) {
-                if (file->objectName() == QStringLiteral("filename"))
-                    file->setText(path);
-            }
+            choosePdfFile(dialog, path);
             qobject_cast<QDialog *>(dialog)->accept();
         },
         "QPrintDialog");
@@ -316,6 +326,46 @@ void TestPrintDialog::printGoesWhereTheSetupChose()
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.readAll().startsWith("%PDF-"));
     pdf.remove();
+}
+
+// As a user sets them in the setup dialog, with its Options shown: pages 2
+// to 3 of 4, two copies not collated, last page first.
+void TestPrintDialog::theSetupsPagesCopiesAndOrderReachThePrint()
+{
+    printAndClose(textLines(200));
+    const QString path = testsupport::homeFolder() + QStringLiteral("/range.pdf");
+    testsupport::ModalAnswer choose(
+        [&path](QWidget *dialog) {
+            choosePdfFile(dialog, path);
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (button->text() == QStringLiteral("&Options >>"))
+                    button->click();
+            }
+            dialog->findChild<QRadioButton *>(QStringLiteral("printRange"))->click();
+            dialog->findChild<QSpinBox *>(QStringLiteral("from"))->setValue(2);
+            dialog->findChild<QSpinBox *>(QStringLiteral("to"))->setValue(3);
+            dialog->findChild<QSpinBox *>(QStringLiteral("copies"))->setValue(2);
+            dialog->findChild<QCheckBox *>(QStringLiteral("collate"))->setChecked(false);
+            dialog->findChild<QCheckBox *>(QStringLiteral("reverse"))->setChecked(true);
+            qobject_cast<QDialog *>(dialog)->accept();
+        },
+        "QPrintDialog");
+    Form2->Button1Click();
+    QVERIFY(choose.answered());
+    Form2->Button2Click();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    QStringList printed;
+    static const QRegularExpression firstLine(QStringLiteral("line (\\d+)\\b"));
+    for (const QString &page : QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'))) {
+        if (!page.trimmed().isEmpty())
+            printed << firstLine.match(page).captured(1);
+    }
+    // 53 lines a page: pages 3, 3, 2, 2.
+    QCOMPARE(printed,
+             (QStringList{QStringLiteral("107"), QStringLiteral("107"), QStringLiteral("54"), QStringLiteral("54")}));
+    QFile::remove(path);
 }
 
 void TestPrintDialog::printWithoutAPrinterSaysHowToPrintIntoAFile()
@@ -340,21 +390,40 @@ void TestPrintDialog::printWithoutAPrinterSaysHowToPrintIntoAFile()
 void TestPrintDialog::aTypedPageNumberShowsThatPage_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter");
     QTest::addColumn<QString>("status");
-    QTest::newRow("a page number shows that page") << QStringLiteral("3") << QStringLiteral("3 of 4");
-    QTest::newRow("a number past the last page shows the last") << QStringLiteral("99") << QStringLiteral("4 of 4");
-    QTest::newRow("letters are refused and the page stays") << QStringLiteral("x") << QStringLiteral("1 of 4");
+    // Each starts on page 2.
+    QTest::newRow("a page number shows that page") << QStringLiteral("3") << true << QStringLiteral("3 of 4");
+    QTest::newRow("a number past the last page shows the last")
+        << QStringLiteral("99") << true << QStringLiteral("4 of 4");
+    QTest::newRow("a number far past the last page, corrected in the box")
+        << QStringLiteral("123456789") << true << QStringLiteral("4 of 4");
+    QTest::newRow("0 shows the first page, and the box says 1")
+        << QStringLiteral("0") << true << QStringLiteral("1 of 4");
+    QTest::newRow("letters are refused and the page stays") << QStringLiteral("x") << true << QStringLiteral("2 of 4");
+    QTest::newRow("leaving the box after a number shows that page")
+        << QStringLiteral("3") << false << QStringLiteral("3 of 4");
+    QTest::newRow("leaving the box after 0 shows the first page")
+        << QStringLiteral("0") << false << QStringLiteral("1 of 4");
 }
 
 void TestPrintDialog::aTypedPageNumberShowsThatPage()
 {
     QFETCH(QString, typed);
+    QFETCH(bool, enter);
     QFETCH(QString, status);
     printAndClose(textLines(200));
+    Form2->ComboBox1->setCurrentIndex(1);
+    Form2->ComboBox1Change(1);
+    QCOMPARE(Form2->Label2->text(), QStringLiteral("2 of 4"));
     QLineEdit *number = Form2->ComboBox1->lineEdit();
     number->selectAll();
+    QTest::keyClick(number, Qt::Key_Delete);
     QTest::keyClicks(number, typed);
-    QTest::keyClick(number, Qt::Key_Return);
+    if (enter)
+        QTest::keyClick(number, Qt::Key_Return);
+    else
+        Q_EMIT number->editingFinished();
     QCOMPARE(Form2->Label2->text(), status);
     QCOMPARE(Form2->ComboBox1->currentText(), status.section(QLatin1Char(' '), 0, 0));
     QCOMPARE(number->text(), Form2->ComboBox1->currentText());

@@ -55,6 +55,9 @@ private Q_SLOTS:
     void aStoppedPrintLeavesNoPdf_data();
     void aStoppedPrintLeavesNoPdf();
     void aPrintWithProgressCountsEveryPage();
+    void printsThePagesCopiesAndOrderThatSetupChose_data();
+    void printsThePagesCopiesAndOrderThatSetupChose();
+    void aRangeOutsideTheDocumentIsAnError();
 
 private:
     QTemporaryDir m_folder;
@@ -240,6 +243,93 @@ void TestPrintPdf::aPrintWithProgressCountsEveryPage()
     QCOMPARE(progress.ends, 1);
     QVERIFY(contents(path).startsWith("%PDF-"));
     QVERIFY(contents(path).contains("/Count 6"));
+}
+
+// What printer setup stores in the printer: which pages, the copies, their
+// collation and order.
+struct Setup
+{
+    QPrinter::PrintRange range = QPrinter::AllPages;
+    int from = 0;
+    int to = 0;
+    int copies = 1;
+    bool collate = true;
+    QPrinter::PageOrder order = QPrinter::FirstPageFirst;
+};
+Q_DECLARE_METATYPE(Setup)
+
+void TestPrintPdf::printsThePagesCopiesAndOrderThatSetupChose_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QList<int>>("sheets");
+    QTest::newRow("every page once") << Setup{} << QList<int>{1, 2, 3};
+    QTest::newRow("pages 2 to 3") << Setup{QPrinter::PageRange, 2, 3} << QList<int>{2, 3};
+    QTest::newRow("a range past the last page stops there") << Setup{QPrinter::PageRange, 3, 9} << QList<int>{3};
+    QTest::newRow("the page on display") << Setup{QPrinter::CurrentPage} << QList<int>{2};
+    QTest::newRow("two collated copies") << Setup{QPrinter::AllPages, 0, 0, 2, true} << QList<int>{1, 2, 3, 1, 2, 3};
+    QTest::newRow("two copies not collated")
+        << Setup{QPrinter::AllPages, 0, 0, 2, false} << QList<int>{1, 1, 2, 2, 3, 3};
+    QTest::newRow("last page first") << Setup{QPrinter::AllPages, 0, 0, 1, true, QPrinter::LastPageFirst}
+                                     << QList<int>{3, 2, 1};
+    QTest::newRow("pages 1 to 2, three copies not collated, last page first")
+        << Setup{QPrinter::PageRange, 1, 2, 3, false, QPrinter::LastPageFirst} << QList<int>{2, 2, 2, 1, 1, 1};
+}
+
+// Each printed sheet is told by the first field on it, read back from the PDF.
+void TestPrintPdf::printsThePagesCopiesAndOrderThatSetupChose()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QList<int>, sheets);
+    TForm2 dialog;
+    RecordMessage(dialog, message(130), textcodec::Encoding::Utf8, 8);
+    TPrintPreview &preview = *dialog.PrintPreview1;
+    QCOMPARE(preview.TotalPages(), 3);
+    preview.setCurrentPage(2);
+    const QString path = m_folder.filePath(QStringLiteral("chosen.pdf"));
+    const auto printer = pdfPrinter(path);
+    printer->setPrintRange(setup.range);
+    if (setup.range == QPrinter::PageRange)
+        printer->setFromTo(setup.from, setup.to);
+    printer->setCopyCount(setup.copies);
+    printer->setCollateCopies(setup.collate);
+    printer->setPageOrder(setup.order);
+    preview.setPrinter(printer.get());
+    StoppingProgress progress(0);
+    preview.PrintAll(&progress);
+    QCOMPARE(progress.total, qint64(sheets.size()));
+
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QStringList pages = text.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
+        pages.removeLast();
+    QList<int> printed;
+    static const QRegularExpression firstField(QStringLiteral("field(\\d+)="));
+    for (const QString &page : pages) {
+        const int field = firstField.match(page).captured(1).toInt();
+        // 53 fields a page.
+        printed.append(field == 0 ? 0 : (field - 1) / 53 + 1);
+    }
+    QCOMPARE(printed, sheets);
+}
+
+void TestPrintPdf::aRangeOutsideTheDocumentIsAnError()
+{
+    TForm2 dialog;
+    RecordMessage(dialog, message(130), textcodec::Encoding::Utf8, 8);
+    const QString path = m_folder.filePath(QStringLiteral("outside.pdf"));
+    const auto printer = pdfPrinter(path);
+    printer->setPrintRange(QPrinter::PageRange);
+    printer->setFromTo(5, 6);
+    dialog.PrintPreview1->setPrinter(printer.get());
+    QString said;
+    try {
+        dialog.PrintPreview1->PrintAll();
+    } catch (const PrintError &error) {
+        said = error.message();
+    }
+    QCOMPARE(said, QStringLiteral("None of the pages chosen in printer setup is among the 3 pages of the preview"));
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(dialog.PrintPreview1->State(), PreviewState::Idle);
 }
 
 FORMWREN_TEST_MAIN(TestPrintPdf)
