@@ -56,9 +56,11 @@ command line.")
 # is opened only when a job is sent, so no binary names it either.
 # libxlsxwriter writes the workbooks of the Submissions window and of
 # formwren-decode --xlsx; it is named as well, so that the package says so
-# even where the library is linked statically.
+# even where the library is linked statically. uchardet guesses the
+# encoding of a form that does not declare it, and is named for the same
+# reason.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libcups2, libxlsxwriter4")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libcups2, libxlsxwriter4, libuchardet0")
 # Arial's metrics on printed pages, FreeSans for the forms' "MS Sans Serif",
 # and the tools that refresh a user's MIME and desktop caches after an
 # association.

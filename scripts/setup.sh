@@ -17,6 +17,7 @@ mode=${1:-test}
 packages="build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
   libgmime-3.0-dev libxlsxwriter-dev python3-openpyxl libreoffice-calc-nogui
+  libicu-dev libuchardet-dev
   fonts-liberation fonts-freefont-ttf poppler-utils
   xdg-utils libglib2.0-bin libfile-mimeinfo-perl desktop-file-utils shared-mime-info
   appstream libxml2-utils lintian file

@@ -23,6 +23,7 @@ class TestTextCodec : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { qputenv("LC_ALL", "en_US.UTF-8"); }
     void showsBytesAndReadsThemBack_data();
     void showsBytesAndReadsThemBack();
     void randomBytesSurviveATextBox();
@@ -39,7 +40,8 @@ void TestTextCodec::showsBytesAndReadsThemBack_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("encoding");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("ASCII with CR LF") << QByteArray("a\r\nb") << int(Encoding::Utf8) << QStringLiteral("a\nb");
+    // Plain ASCII is in the locale's code page (Windows-1252 for the test).
+    QTest::newRow("ASCII with CR LF") << QByteArray("a\r\nb") << int(Encoding::Windows1252) << QStringLiteral("a\nb");
     QTest::newRow("UTF-8 is shown as UTF-8")
         << QByteArray("caf\xC3\xA9") << int(Encoding::Utf8) << QStringLiteral("caf\u00E9");
     QTest::newRow("Latin bytes are shown as Windows-1252")
@@ -48,11 +50,13 @@ void TestTextCodec::showsBytesAndReadsThemBack_data()
         << QByteArray("\x81\x8D\x8F\x90\x9D") << int(Encoding::Windows1252)
         << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
     QTest::newRow("a zero byte is a visible mark and the rest stays")
-        << QByteArray("a\0b", 3) << int(Encoding::Utf8) << QStringLiteral("a\u2400b");
+        << QByteArray("a\0b", 3) << int(Encoding::Windows1252) << QStringLiteral("a\u2400b");
     QTest::newRow("a lone CR and a lone LF keep their identity")
-        << QByteArray("a\rb\nc") << int(Encoding::Utf8) << QStringLiteral("a\u240Db\u2028c");
-    QTest::newRow("UTF-8 that holds a mark character is shown byte for byte")
-        << QByteArray("x\xE2\x90\x80") << int(Encoding::Windows1252) << QStringLiteral("x\u00E2\u0090\u20AC");
+        << QByteArray("a\rb\nc") << int(Encoding::Windows1252) << QStringLiteral("a\u240Db\u2028c");
+    QTest::newRow("a mark character of the text is shown as the marks of its bytes")
+        << QByteArray("\xC3\xA9x\xE2\x90\x80") << int(Encoding::Utf8) << QStringLiteral("\u00E9x\uEFE2\uEF90\uEF80");
+    QTest::newRow("a short text that is no UTF-8 is in the locale's code page")
+        << QByteArray("\xC3\xA9\xFF") << int(Encoding::Windows1252) << QStringLiteral("\u00C3\u00A9\u00FF");
     QTest::newRow("an overlong UTF-8 form is not UTF-8")
         << QByteArray("\xC0\xAF") << int(Encoding::Windows1252) << QStringLiteral("\u00C0\u00AF");
     QTest::newRow("no-break spaces survive")
@@ -86,6 +90,14 @@ void TestTextCodec::randomBytesSurviveATextBox()
         const Encoding encoding = textcodec::detect(bytes);
         box.setPlainText(textcodec::toDisplay(bytes, encoding));
         QCOMPARE(readBack(box.document()->toRawText(), encoding), bytes);
+        // Shown in any encoding, with its undecodable bytes as marks, the
+        // text box gives the same bytes back.
+        for (const charset::Info &info : charset::encodings()) {
+            if (round % 8 != 0)
+                break;
+            box.setPlainText(textcodec::toDisplay(bytes, info.encoding));
+            QCOMPARE(readBack(box.document()->toRawText(), info.encoding).toHex(), bytes.toHex());
+        }
     }
 }
 
@@ -169,8 +181,10 @@ void TestTextCodec::codePointsForPrintingKeepLineBreaks_data()
         << QByteArray("a\r\nb\rc\nd\0e", 10) << int(Encoding::Utf8) << QString::fromUtf16(u"a\r\nb\rc\nd\0e", 10);
     QTest::newRow("Windows-1252 maps byte for byte")
         << QByteArray("\x80\x81\xE9\r\n") << int(Encoding::Windows1252) << QStringLiteral("\u20AC\u0081\u00E9\r\n");
-    QTest::newRow("a byte that is no UTF-8 is kept as Windows-1252")
-        << QByteArray("x\xC3") << int(Encoding::Utf8) << QStringLiteral("x\u00C3");
+    QTest::newRow("a byte that starts no character is a replacement character")
+        << QByteArray("x\xC3") << int(Encoding::Utf8) << QStringLiteral("x\uFFFD");
+    QTest::newRow("Shift_JIS: two bytes, one character")
+        << QByteArray("\x8E\x52\x93\x63\r\n") << int(Encoding::ShiftJis) << QStringLiteral("\u5C71\u7530\r\n");
 }
 
 void TestTextCodec::codePointsForPrintingKeepLineBreaks()

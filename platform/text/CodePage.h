@@ -10,6 +10,8 @@
 // is shown (line breaks, visible marks) is left to textcodec.
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -76,6 +78,22 @@ inline char32_t decodeUtf8Sequence(const unsigned char *p, int len)
     }
 }
 
+// True when the bytes from `p` to `end` (fewer than a sequence needs) can
+// still begin a well-formed UTF-8 sequence.
+inline bool startsUtf8Sequence(const unsigned char *p, const unsigned char *end)
+{
+    unsigned char padded[4] = {p[0], 0x80, 0x80, 0x80};
+    // The second byte is the one whose range depends on the first.
+    if (p[0] == 0xE0)
+        padded[1] = 0xA0;
+    else if (p[0] == 0xF0)
+        padded[1] = 0x90;
+    for (auto q = p; q < end; ++q)
+        padded[q - p] = *q;
+    const auto length = codepage::utf8SequenceLength(padded, padded + 4);
+    return length > end - p;
+}
+
 // Appends `cp` as UTF-8 to any byte container with push_back (std::string,
 // QByteArray).
 template <class Bytes>
@@ -98,16 +116,24 @@ void appendUtf8(Bytes &out, char32_t cp)
     }
 }
 
+// The first byte at or after `p` that is not ASCII, or `end`; eight bytes
+// at a time.
+inline const unsigned char *skipAscii(const unsigned char *p, const unsigned char *end)
+{
+    std::uint64_t word;
+    while (end - p >= 8 && (std::memcpy(&word, p, 8), (word & 0x8080808080808080ULL) == 0))
+        p += 8;
+    while (p < end && *p < 0x80)
+        ++p;
+    return p;
+}
+
 // True when the `size` bytes at `data` are well-formed UTF-8.
 inline bool isValidUtf8(const char *data, std::size_t size)
 {
     auto p = reinterpret_cast<const unsigned char *>(data);
     const auto end = p + size;
-    while (p < end) {
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
+    while ((p = skipAscii(p, end)) < end) {
         const int len = utf8SequenceLength(p, end);
         if (len == 0)
             return false;

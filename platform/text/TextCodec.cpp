@@ -3,6 +3,8 @@
 #include "CodePage.h"
 #include "DecodeStream.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -11,12 +13,15 @@
 namespace textcodec {
 namespace {
 
+using charset::Codec;
 using codepage::appendUtf8;
-using codepage::kHigh1252;
 
-inline bool isMark(char32_t cp)
+// The characters the shown text uses for line breaks and bytes: a text
+// character that is one of them is shown as the marks of its bytes.
+inline bool isReserved(char32_t cp)
 {
-    return cp == kLineSeparator || cp == kParagraphSeparator || cp == kCarriageReturnMark || cp == kNullMark;
+    return cp == kLineSeparator || cp == kParagraphSeparator || cp == kCarriageReturnMark || cp == kNullMark
+        || (cp >= kByteMarks && cp <= kByteMarks + 0xFF);
 }
 
 inline void appendCodePoint(QString &out, char32_t cp)
@@ -29,62 +34,19 @@ inline void appendCodePoint(QString &out, char32_t cp)
     }
 }
 
-// The Windows-1252 byte for `c`, or -1 when the code page has none.
-inline int unicodeToWindows1252(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return c;
-    for (std::size_t i = 0; i < kHigh1252.size(); ++i) {
-        if (kHigh1252[i] == c)
-            return int(0x80 + i);
-    }
-    return -1;
-}
+inline std::string_view view(QByteArrayView bytes) { return {bytes.data(), std::size_t(bytes.size())}; }
 
 } // namespace
 
 char16_t windows1252ToUnicode(unsigned char byte) { return codepage::windows1252ToUnicode(byte); }
 
-namespace {
+bool isValidUtf8(QByteArrayView bytes) { return codepage::isValidUtf8(bytes.data(), std::size_t(bytes.size())); }
 
-enum class MarkCharacters { Allowed, Refused };
-
-// True when `bytes` is well-formed UTF-8 and, with MarkCharacters::Refused, holds none
-// of the characters the text box uses as marks.
-bool scanUtf8(QByteArrayView bytes, MarkCharacters marks)
-{
-    auto p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto end = p + bytes.size();
-    while (p < end) {
-        // Plain ASCII, eight bytes at a time.
-        std::uint64_t word;
-        while (end - p >= 8 && (std::memcpy(&word, p, 8), (word & 0x8080808080808080ULL) == 0))
-            p += 8;
-        if (p == end)
-            break;
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
-        const int len = codepage::utf8SequenceLength(p, end);
-        if (len == 0 || (marks == MarkCharacters::Refused && isMark(codepage::decodeUtf8Sequence(p, len))))
-            return false;
-        p += len;
-    }
-    return true;
-}
-
-} // namespace
-
-bool isValidUtf8(QByteArrayView bytes) { return scanUtf8(bytes, MarkCharacters::Allowed); }
-
-Encoding detect(QByteArrayView bytes)
-{
-    return scanUtf8(bytes, MarkCharacters::Refused) ? Encoding::Utf8 : Encoding::Windows1252;
-}
+Encoding detect(QByteArrayView bytes) { return charset::decide(view(bytes)); }
 
 QString toDisplay(QByteArrayView bytes, Encoding encoding)
 {
+    const Codec &codec = Codec::of(encoding);
     QString out;
     out.reserve(bytes.size());
     auto p = reinterpret_cast<const unsigned char *>(bytes.data());
@@ -108,38 +70,58 @@ QString toDisplay(QByteArrayView bytes, Encoding encoding)
         } else if (b < 0x80) {
             out.append(QLatin1Char(char(b)));
             ++p;
-        } else if (encoding == Encoding::Utf8) {
-            const int len = codepage::utf8SequenceLength(p, end);
-            if (len == 0) {
-                // Not expected under Utf8, but never lose the byte.
-                out.append(QChar(windows1252ToUnicode(b)));
-                ++p;
-            } else {
-                appendCodePoint(out, codepage::decodeUtf8Sequence(p, len));
-                p += len;
-            }
         } else {
-            out.append(QChar(windows1252ToUnicode(b)));
-            ++p;
+            const Codec::Unit unit = codec.next(p, end);
+            if (unit.character == Codec::kNoCharacter || isReserved(unit.character)) {
+                // Never lose a byte: each is shown as a mark of its own.
+                for (int i = 0; i < unit.length; ++i)
+                    out.append(QChar(char16_t(kByteMarks + p[i])));
+            } else {
+                appendCodePoint(out, unit.character);
+            }
+            p += unit.length;
         }
     }
     return out;
 }
 
+qsizetype incompleteTail(QByteArrayView bytes, Encoding encoding)
+{
+    const Codec &codec = Codec::of(encoding);
+    if (codec.singleByte() || bytes.isEmpty())
+        return 0;
+    auto begin = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto end = begin + bytes.size();
+    // Characters are read from the last byte below "0", which is a whole
+    // character in every encoding, or else from the start.
+    auto p = end;
+    while (p > begin && p[-1] >= 0x30)
+        --p;
+    auto tailStart = end;
+    while (p < end) {
+        if (end - p <= 3 && codec.startsLonger(p, end)) {
+            tailStart = p;
+            break;
+        }
+        p += codec.next(p, end).length;
+    }
+    return qsizetype(end - tailStart);
+}
+
 void appendCodePoints(std::u32string &out, QByteArrayView bytes, Encoding encoding)
 {
+    const Codec &codec = Codec::of(encoding);
     auto p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto end = p + bytes.size();
     while (p < end) {
-        const int len = encoding == Encoding::Utf8 ? codepage::utf8SequenceLength(p, end) : 0;
-        if (len == 0) {
-            // Windows-1252, or a byte that is no UTF-8 after all: never lost.
-            out.push_back(windows1252ToUnicode(*p));
+        if (*p < 0x80) {
+            out.push_back(*p);
             ++p;
-        } else {
-            out.push_back(codepage::decodeUtf8Sequence(p, len));
-            p += len;
+            continue;
         }
+        const Codec::Unit unit = codec.next(p, end);
+        out.push_back(unit.character == Codec::kNoCharacter ? char32_t(0xFFFD) : unit.character);
+        p += unit.length;
     }
 }
 
@@ -164,42 +146,104 @@ QByteArrayView markBytes(char16_t c, Marks marks)
     }
 }
 
+inline bool isByteMark(char32_t cp, Marks marks)
+{
+    return marks == Marks::Bytes && cp >= kByteMarks && cp <= kByteMarks + 0xFF;
+}
+
 } // namespace
 
 qsizetype firstOutside(QStringView shown, Encoding encoding, Marks marks)
 {
     if (encoding == Encoding::Utf8)
         return -1;
+    const Codec &codec = Codec::of(encoding);
+    char bytes[4];
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const char16_t c = shown[i].unicode();
-        if (unicodeToWindows1252(c) < 0 && markBytes(c, marks).isEmpty())
+        if (c < 0x80 || !markBytes(c, marks).isEmpty() || isByteMark(c, marks))
+            continue;
+        char32_t cp = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < shown.size() && QChar::isLowSurrogate(shown[i + 1].unicode())) {
+            cp = QChar::surrogateToUcs4(c, shown[i + 1].unicode());
+            if (codec.encode(cp, bytes) > 0) {
+                ++i;
+                continue;
+            }
+            return i;
+        }
+        if (QChar::isSurrogate(c) || codec.encode(cp, bytes) == 0)
             return i;
     }
     return -1;
 }
 
-QString encodingName(Encoding encoding)
+QString encodingName(Encoding encoding) { return QString::fromLatin1(charset::info(encoding).shownName); }
+
+QString groupName(charset::Group group)
 {
-    return encoding == Encoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252");
+    using charset::Group;
+    switch (group) {
+    case Group::Unicode:
+        return QCoreApplication::translate("textcodec", "Unicode");
+    case Group::Western:
+        return QCoreApplication::translate("textcodec", "Western European");
+    case Group::CentralEuropean:
+        return QCoreApplication::translate("textcodec", "Central European");
+    case Group::SouthEuropean:
+        return QCoreApplication::translate("textcodec", "South European");
+    case Group::Nordic:
+        return QCoreApplication::translate("textcodec", "Nordic");
+    case Group::Baltic:
+        return QCoreApplication::translate("textcodec", "Baltic");
+    case Group::Cyrillic:
+        return QCoreApplication::translate("textcodec", "Cyrillic");
+    case Group::Greek:
+        return QCoreApplication::translate("textcodec", "Greek");
+    case Group::Turkish:
+        return QCoreApplication::translate("textcodec", "Turkish");
+    case Group::Hebrew:
+        return QCoreApplication::translate("textcodec", "Hebrew");
+    case Group::Arabic:
+        return QCoreApplication::translate("textcodec", "Arabic");
+    case Group::Vietnamese:
+        return QCoreApplication::translate("textcodec", "Vietnamese");
+    case Group::Thai:
+        return QCoreApplication::translate("textcodec", "Thai");
+    case Group::Japanese:
+        return QCoreApplication::translate("textcodec", "Japanese");
+    case Group::ChineseSimplified:
+        return QCoreApplication::translate("textcodec", "Chinese Simplified");
+    case Group::ChineseTraditional:
+        return QCoreApplication::translate("textcodec", "Chinese Traditional");
+    case Group::Korean:
+        return QCoreApplication::translate("textcodec", "Korean");
+    }
+    return {};
 }
 
 ByteWriter::ByteWriter(Encoding encoding, qsizetype expectedSize)
-    : m_encoding(encoding)
+    : m_codec(Codec::of(encoding))
 {
     m_out.reserve(expectedSize + expectedSize / 16);
 }
 
-void ByteWriter::appendCodePoint(char32_t cp)
+void ByteWriter::appendCodePoint(char32_t cp, Marks marks)
 {
-    if (m_encoding == Encoding::Utf8) {
+    if (isByteMark(cp, marks)) {
+        m_out.append(char(cp - kByteMarks));
+        return;
+    }
+    if (m_codec.encoding() == Encoding::Utf8) {
         appendUtf8(m_out, cp);
         return;
     }
-    const int byte = cp < 0x10000 ? unicodeToWindows1252(char16_t(cp)) : -1;
-    if (byte < 0)
+    char bytes[4];
+    const int size = m_codec.encode(cp, bytes);
+    if (size == 0)
         m_fits = false;
     else
-        m_out.append(char(byte));
+        m_out.append(bytes, size);
 }
 
 void ByteWriter::append(QStringView shown, Marks marks)
@@ -210,10 +254,10 @@ void ByteWriter::append(QStringView shown, Marks marks)
         if (m_highSurrogate) {
             const char16_t high = std::exchange(m_highSurrogate, 0);
             if (QChar::isLowSurrogate(c)) {
-                appendCodePoint(QChar::surrogateToUcs4(high, c));
+                appendCodePoint(QChar::surrogateToUcs4(high, c), marks);
                 continue;
             }
-            appendCodePoint(0xFFFD);
+            appendCodePoint(0xFFFD, marks);
         }
         if (c < 0x80 && c != '\n') {
             m_out.append(char(c));
@@ -222,7 +266,7 @@ void ByteWriter::append(QStringView shown, Marks marks)
         } else if (QChar::isHighSurrogate(c)) {
             m_highSurrogate = c;
         } else {
-            appendCodePoint(QChar::isLowSurrogate(c) ? 0xFFFD : c);
+            appendCodePoint(QChar::isLowSurrogate(c) ? 0xFFFD : c, marks);
         }
     }
 }
@@ -230,7 +274,7 @@ void ByteWriter::append(QStringView shown, Marks marks)
 std::optional<QByteArray> ByteWriter::take()
 {
     if (m_highSurrogate)
-        appendCodePoint(0xFFFD);
+        appendCodePoint(0xFFFD, Marks::Characters);
     m_highSurrogate = 0;
     if (!m_fits)
         return std::nullopt;
