@@ -198,6 +198,8 @@ FormAttachment formOf(GMimePart *part, std::string_view fileName)
     // spells ASCII in wider units would hide every "&" and "=" from the
     // decoder, so the text is turned into UTF-8 first.
     const char *charset = g_mime_object_get_content_type_parameter(GMIME_OBJECT(part), "charset");
+    if (charset)
+        form.charset = charset;
     if (charset && isAsciiIncompatible(charset)) {
         gsize written = 0;
         GError *error = nullptr;
@@ -205,6 +207,7 @@ FormAttachment formOf(GMimePart *part, std::string_view fileName)
             g_convert(form.data.data(), gssize(form.data.size()), "UTF-8", charset, nullptr, &written, &error));
         if (converted) {
             form.data.assign(converted.get(), written);
+            form.charset = "UTF-8";
         } else {
             addFault(form.fault, "its text is not " + std::string(charset) + " as declared, and is shown as sent");
             g_error_free(error);

@@ -49,6 +49,9 @@ struct FormAttachment
     // ASCII-compatible (UTF-16 or UTF-32), whose form data could not be
     // split or decoded otherwise.
     std::string data;
+    // The charset the part's Content-Type declares, as written ("UTF-8" for
+    // a part turned into UTF-8 as above); empty when it declares none.
+    std::string charset;
     // What was wrong with the part's transfer encoding or character set;
     // empty for a sound part. The data is then what a lenient decoder made
     // of it (see TransferDecoding.h), which may differ from what was sent.

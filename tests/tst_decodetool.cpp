@@ -15,6 +15,7 @@ class TestDecodeTool : public QObject
 
 private Q_SLOTS:
     void decodesFilesAndStandardInput();
+    void convertsToUtf8ByTheViewersRules();
     void reportsAnUnreadableFileAndGoesOn();
     void reportsADirectoryAndGoesOn();
     void lineBreaksComeOutAsTheViewerLoadsThem();
@@ -64,6 +65,28 @@ void TestDecodeTool::decodesFilesAndStandardInput()
     const Run fromStdin = run({}, "a=1&b=%2B");
     QCOMPARE(fromStdin.exitCode, 0);
     QCOMPARE(fromStdin.out, QByteArray("a=1\r\nb=+"));
+}
+
+void TestDecodeTool::convertsToUtf8ByTheViewersRules()
+{
+    // "Иван" in Windows-1251, escaped as a browser sends it.
+    const QByteArray form = "name=%C8%E2%E0%ED";
+    const QByteArray ivan = "name=\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD";
+    // Without the option the bytes come out as they are.
+    QCOMPARE(run({}, form).out, QByteArray("name=\xC8\xE2\xE0\xED"));
+    // The form's own _charset_ field decides, whatever the locale.
+    QCOMPARE(run({QStringLiteral("--to-utf8")}, "_charset_=windows-1251&" + form).out,
+             "_charset_=windows-1251\r\n" + ivan);
+    QCOMPARE(run({QStringLiteral("--encoding"), QStringLiteral("cp1251")}, form).out, ivan);
+    // A short field undeclared is read in the locale's code page.
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    QCOMPARE(run({QStringLiteral("--to-utf8")}, form).out, ivan);
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    QCOMPARE(run({QStringLiteral("--to-utf8")}, form).out, QByteArray("name=\xC3\x88\xC3\xA2\xC3\xA0\xC3\xAD"));
+    qunsetenv("LC_ALL");
+    const Run unknown = run({QStringLiteral("--encoding"), QStringLiteral("klingon")}, form);
+    QCOMPARE(unknown.exitCode, 2);
+    QVERIFY2(unknown.err.contains("--encoding"), unknown.err.constData());
 }
 
 void TestDecodeTool::reportsAnUnreadableFileAndGoesOn()

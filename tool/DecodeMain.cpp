@@ -2,6 +2,7 @@
 // to standard output, byte for byte as the Formwren viewer shows it: line
 // breaks made CR LF as the viewer loads a file, then decoded.
 
+#include "Charset.h"
 #include "DecodeStream.h"
 #include "Submissions.h"
 #include "WorkbookTool.h"
@@ -19,7 +20,7 @@ namespace {
 
 // clang-format off
 constexpr std::string_view kUsage =
-    "Usage: formwren-decode [FILE...]\n"
+    "Usage: formwren-decode [--to-utf8] [--encoding NAME] [FILE...]\n"
     "  or:  formwren-decode --csv|--csv-raw|--json FILE...\n"
     "  or:  formwren-decode --xlsx WORKBOOK FILE...\n"
     "Decode mailed web-form data (such as Postdata.att) to readable text,\n"
@@ -47,6 +48,11 @@ constexpr std::string_view kUsage =
     "                 received, from, subject, source and one per field name,\n"
     "                 fields as text cells (never formulas), received as a date;\n"
     "                 WORKBOOK is replaced whole or not at all\n"
+    "  --to-utf8      convert the decoded text to UTF-8, from the encoding the\n"
+    "                 viewer decides: the form's _charset_ field, UTF-8, or a\n"
+    "                 guess weighed with the locale's code page\n"
+    "  --encoding NAME  convert from the encoding NAME (windows-1251, koi8-r,\n"
+    "                 shift_jis, gbk, ...); implies --to-utf8\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
     "\n"
@@ -83,19 +89,26 @@ bool writeAll(const char *bytes, std::size_t size)
     return false;
 }
 
+// The file `name`, or standard input for "-"; null, reported, when it
+// cannot be opened.
+std::FILE *openInput(const std::string &name)
+{
+    if (name == "-")
+        return stdin;
+    std::FILE *in = std::fopen(name.c_str(), "rb");
+    if (!in)
+        reportInputError(name, errno);
+    return in;
+}
+
 // Decodes one input, the file `name` or standard input for "-", to standard
 // output as it is read. A file that cannot be opened or read (a directory,
 // say) is reported on standard error with its name and the reason.
 Outcome decodeFile(const std::string &name)
 {
-    std::FILE *in = stdin;
-    if (name != "-") {
-        in = std::fopen(name.c_str(), "rb");
-        if (!in) {
-            reportInputError(name, errno);
-            return Outcome::InputFailed;
-        }
-    }
+    std::FILE *in = openInput(name);
+    if (!in)
+        return Outcome::InputFailed;
     // Left uninitialised: zeroing them cost more than a tenth of a plain
     // decode's start, and only bytes read or decoded are ever used.
     static const std::unique_ptr<char[]> block(new char[kBlockSize]);
@@ -130,6 +143,44 @@ Outcome decodeFile(const std::string &name)
     return outcome;
 }
 
+// Decodes one input whole and writes it as UTF-8: its encoding is decided
+// from all of it, as the viewer decides it, unless `forced` names one.
+Outcome convertFile(const std::string &name, std::optional<charset::Encoding> forced)
+{
+    std::FILE *in = openInput(name);
+    if (!in)
+        return Outcome::InputFailed;
+    std::string raw;
+    std::string decoded;
+    const std::unique_ptr<char[]> block(new char[kBlockSize]);
+    const std::unique_ptr<char[]> piece(new char[formdata::StreamDecoder::maxOutputSize(kBlockSize)]);
+    formdata::StreamDecoder decoder;
+    Outcome outcome = Outcome::Decoded;
+    for (;;) {
+        errno = 0;
+        const std::size_t got = std::fread(block.get(), 1, kBlockSize, in);
+        raw.append(block.get(), got);
+        decoded.append(piece.get(), decoder.decodeInto(std::string_view(block.get(), got), piece.get()));
+        if (got < kBlockSize) {
+            if (std::ferror(in)) {
+                reportInputError(name, errno);
+                outcome = Outcome::InputFailed;
+            }
+            break;
+        }
+    }
+    decoded.append(piece.get(), decoder.finishInto(piece.get()));
+    if (in == stdin)
+        std::clearerr(in);
+    else
+        std::fclose(in);
+    const charset::Encoding encoding = forced ? *forced : charset::decide(decoded, charset::findCharsetField(raw));
+    const std::string utf8 = charset::toUtf8(decoded, encoding);
+    if (!writeAll(utf8.data(), utf8.size()))
+        return Outcome::OutputFailed;
+    return outcome;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -137,6 +188,8 @@ int main(int argc, char **argv)
     std::vector<std::string> files;
     std::optional<submissions::Format> table;
     std::optional<std::string> workbook;
+    bool toUtf8 = false;
+    std::optional<charset::Encoding> forced;
     bool endOfOptions = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -171,6 +224,21 @@ int main(int argc, char **argv)
             workbook = argv[++i];
             continue;
         }
+        if (!endOfOptions && arg == "--to-utf8") {
+            toUtf8 = true;
+            continue;
+        }
+        if (!endOfOptions && arg == "--encoding") {
+            if (i + 1 >= argc || !(forced = charset::fromName(argv[i + 1]))) {
+                std::fprintf(stderr,
+                             "formwren-decode: --encoding needs the name of an encoding it reads, such as "
+                             "windows-1251\nTry 'formwren-decode --help'.\n");
+                return 2;
+            }
+            ++i;
+            toUtf8 = true;
+            continue;
+        }
         if (!endOfOptions && arg == "--") {
             endOfOptions = true;
             continue;
@@ -187,6 +255,12 @@ int main(int argc, char **argv)
                      "Try 'formwren-decode --help'.\n");
         return 2;
     }
+    if (toUtf8 && (workbook || table)) {
+        std::fprintf(stderr,
+                     "formwren-decode: --to-utf8 and --encoding cannot be combined with a table\n"
+                     "Try 'formwren-decode --help'.\n");
+        return 2;
+    }
     if (workbook)
         return submissionset::writeWorkbook(*workbook, files, stderr, "formwren-decode");
     if (files.empty())
@@ -199,7 +273,7 @@ int main(int argc, char **argv)
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     int status = 0;
     for (const std::string &name : files) {
-        const Outcome outcome = decodeFile(name);
+        const Outcome outcome = toUtf8 ? convertFile(name, forced) : decodeFile(name);
         if (outcome == Outcome::OutputFailed)
             return 1;
         if (outcome == Outcome::InputFailed)

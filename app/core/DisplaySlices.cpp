@@ -10,25 +10,13 @@ namespace {
 bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // How many bytes at the end of `bytes` must wait for the next slice: a CR,
-// which may be the first half of a line break, or a UTF-8 sequence that is
-// not complete yet.
-qsizetype heldBackTail(const QByteArray &bytes)
+// which may be the first half of a line break, or a character that is not
+// complete yet.
+qsizetype heldBackTail(const QByteArray &bytes, textcodec::Encoding encoding)
 {
-    const qsizetype size = bytes.size();
-    if (size == 0)
-        return 0;
-    if (bytes.back() == '\r')
+    if (!bytes.isEmpty() && bytes.back() == '\r')
         return 1;
-    for (qsizetype i = size - 1; i >= 0 && i >= size - 3; --i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if ((byte & 0xC0) == 0x80)
-            continue; // a continuation byte: look further back for its lead
-        if (byte < 0xC0)
-            return 0;
-        const qsizetype needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-        return size - i < needed ? size - i : 0;
-    }
-    return 0;
+    return textcodec::incompleteTail(bytes, encoding);
 }
 
 // The line breaks (CR LF) in `bytes`.
@@ -49,27 +37,35 @@ qsizetype lineBreaks(QByteArrayView bytes)
 
 } // namespace
 
-DisplaySlices::DisplaySlices(QByteArray source, Source kind, qsizetype lineLimit)
+DisplaySlices::DisplaySlices(QByteArray source, Source kind, qsizetype lineLimit, Declared declared)
     : m_source(std::move(source))
     , m_kind(kind)
+    , m_declared(std::move(declared))
 {
+    const std::string_view whole(m_source.constData(), std::size_t(m_source.size()));
+    std::optional<textcodec::Encoding> settled = m_declared.chosen;
+    if (!settled)
+        settled = charset::declaredEncoding(charset::findCharsetField(whole), m_declared.mailCharset);
     if (m_kind == Source::Message) {
         m_lines = std::min(1 + lineBreaks(m_source), lineLimit + 1);
-        m_encoding = textcodec::detect(m_source);
+        m_encoding = settled ? *settled : charset::decide(whole);
+        m_settled = true;
         return;
     }
-    // The code page belongs to the whole decoded text. Deciding it slice by
-    // slice keeps no decoded copy of a long text in memory; a slice that is
-    // not valid UTF-8 settles it. A slice never ends between the CR and the
-    // LF of a line break, so its line breaks are counted whole; once there
-    // are too many, the rest need not be decoded.
+    // The encoding belongs to the whole decoded text. Weighing it slice by
+    // slice keeps no decoded copy of a long text in memory. A slice never
+    // ends between the CR and the LF of a line break, so its line breaks are
+    // counted whole; once there are too many, the rest need not be decoded.
     constexpr qsizetype kCheckSlice = qsizetype(4) << 20;
+    charset::Detector detector(charset::userLegacyEncoding());
     while (!atEnd() && m_lines <= lineLimit) {
         const QByteArray bytes = nextBytes(kCheckSlice);
         m_lines += lineBreaks(bytes);
-        if (m_encoding == textcodec::Encoding::Utf8 && textcodec::detect(bytes) != textcodec::Encoding::Utf8)
-            m_encoding = textcodec::Encoding::Windows1252;
+        if (!settled)
+            detector.feed(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     }
+    m_encoding = settled ? *settled : detector.result();
+    m_settled = true;
     m_lines = std::min(m_lines, lineLimit + 1);
     m_position = 0;
     m_carry.clear();
@@ -128,7 +124,7 @@ QByteArray DisplaySlices::nextBytes(qsizetype wanted)
         m_position = cut;
     }
     if (m_position < m_source.size()) {
-        const qsizetype held = heldBackTail(bytes);
+        const qsizetype held = heldBackTail(bytes, m_settled ? m_encoding : textcodec::Encoding::Utf8);
         m_carry = bytes.last(held);
         bytes.chop(held);
     }

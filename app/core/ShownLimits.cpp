@@ -36,9 +36,9 @@ QString linesRefusal(const DisplaySlices &slices)
         slices.kind());
 }
 
-std::unique_ptr<DisplaySlices> slicesOf(QByteArray source, DisplaySlices::Source kind)
+std::unique_ptr<DisplaySlices> slicesOf(QByteArray source, DisplaySlices::Source kind, DisplaySlices::Declared declared)
 {
-    return std::make_unique<DisplaySlices>(std::move(source), kind, kMaxLines);
+    return std::make_unique<DisplaySlices>(std::move(source), kind, kMaxLines, std::move(declared));
 }
 
 } // namespace shownlimits

@@ -35,6 +35,7 @@ QString tooLarge(DisplaySlices::Source kind);
 QString linesRefusal(const DisplaySlices &slices);
 
 // The slices of `source` shown as `kind`, its lines counted up to kMaxLines.
-std::unique_ptr<DisplaySlices> slicesOf(QByteArray source, DisplaySlices::Source kind);
+std::unique_ptr<DisplaySlices> slicesOf(QByteArray source, DisplaySlices::Source kind,
+                                        DisplaySlices::Declared declared = {});
 
 } // namespace shownlimits

@@ -187,6 +187,7 @@ void ByteTextEdit::setBytes(QByteArrayView bytes)
     if (isLoading())
         cancelLoad();
     m_encoding = textcodec::detect(bytes);
+    m_declared = {};
     // Setting a text is no edit the user could undo.
     setPlainText(QString());
     document()->setUndoRedoEnabled(false);
@@ -205,6 +206,7 @@ struct ByteTextEdit::Load
     // undo history, kept whole until the load ends.
     QTextDocument *previous = nullptr;
     textcodec::Encoding previousEncoding = textcodec::Encoding::Utf8;
+    DisplaySlices::Declared previousDeclared;
     bool previousReadOnly = false;
     qsizetype run = 0;
 };
@@ -218,6 +220,7 @@ void ByteTextEdit::beginLoad(std::unique_ptr<DisplaySlices> slices)
     auto load = std::make_unique<Load>();
     load->previous = document();
     load->previousEncoding = m_encoding;
+    load->previousDeclared = m_declared;
     load->previousReadOnly = isReadOnly();
     load->slices = std::move(slices);
 
@@ -235,6 +238,7 @@ void ByteTextEdit::beginLoad(std::unique_ptr<DisplaySlices> slices)
     setDocument(fresh);
     watch(fresh);
     m_encoding = load->slices->encoding();
+    m_declared = load->slices->declared();
     setReadOnly(true);
     m_load = std::move(load);
 
@@ -296,6 +300,7 @@ void ByteTextEdit::endLoad(bool completed)
         setDocument(load->previous);
         m_offsets.reset();
         m_encoding = load->previousEncoding;
+        m_declared = std::move(load->previousDeclared);
         delete loaded;
     }
     setReadOnly(load->previousReadOnly);

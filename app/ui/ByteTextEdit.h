@@ -96,6 +96,9 @@ public:
     bool saveToFile(const QString &path, textcodec::Encoding encoding, WorkProgress *progress);
 
     textcodec::Encoding encoding() const { return m_encoding; }
+    // What was said of the encoding of the text loaded last: the charset of
+    // its mail part, the user's choice.
+    const DisplaySlices::Declared &declaredEncoding() const { return m_declared; }
 
     // Finds `text` from the caret on and selects it, as QPlainTextEdit::find
     // does, but in the text as it reads: a match may cross the separators of
@@ -143,6 +146,7 @@ private:
     void moveAcrossContinuation(QKeyEvent *event);
 
     textcodec::Encoding m_encoding = textcodec::Encoding::Utf8;
+    DisplaySlices::Declared m_declared;
     std::unique_ptr<Load> m_load;
     QTimer m_loadTimer;
     mutable std::optional<editortext::OffsetMap> m_offsets;

@@ -42,6 +42,7 @@ struct Choice
 {
     QByteArray data;
     QString fault; // where and what, when the attachment was damaged
+    std::string charset;
 };
 
 // The progress dialog shows once reading has taken this long.
@@ -228,7 +229,7 @@ Opening openIfMail(QWidget *parent, const QString &path)
 
     const std::shared_ptr<Reading> reading = readInBackground(parent, path, content);
     if (!reading)
-        return {true, std::nullopt};
+        return {true, std::nullopt, false, {}};
     if (!reading->openError.isEmpty())
         throw FileOpenError(cannotOpen(shownPath, reading->openError));
     if (!reading->mailError.isEmpty())
@@ -246,7 +247,8 @@ Opening openIfMail(QWidget *parent, const QString &path)
         int number = 0;
         for (const mail::FormAttachment &attachment : message.attachments) {
             ++number;
-            Choice choice{QByteArray(attachment.data.data(), qsizetype(attachment.data.size())), {}};
+            Choice choice{
+                QByteArray(attachment.data.data(), qsizetype(attachment.data.size())), {}, attachment.charset};
             if (!attachment.fault.empty()) {
                 const QString which = mbox ? QStringLiteral("message %1, ").arg(message.number) : QString();
                 const QString name = attachment.fileName.empty()
@@ -264,7 +266,7 @@ Opening openIfMail(QWidget *parent, const QString &path)
         throw MailFileError(QStringLiteral("The mail %1 has no form attachment").arg(shownPath));
     // Several forms are shown together, as a table: the caller's business.
     if (choices.size() > 1)
-        return {true, std::nullopt, true};
+        return {true, std::nullopt, true, {}};
     const Choice &choice = choices.constFirst();
     if (!choice.fault.isEmpty()) {
         // Said before the text shows, so that nobody takes it for what was sent.
@@ -275,7 +277,7 @@ Opening openIfMail(QWidget *parent, const QString &path)
         box.setObjectName(QStringLiteral("DamagedAttachment"));
         box.exec();
     }
-    return {true, choice.data, false};
+    return {true, choice.data, false, choice.charset};
 }
 
 } // namespace mailopening

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -30,6 +31,8 @@ struct Opening
     std::optional<QByteArray> form;
     // The mail holds several form attachments.
     bool several = false;
+    // The charset the only attachment's part declares, as written.
+    std::string charset;
 };
 
 // Looks at the start of the file `path` only, and when it is a mail or an

@@ -171,6 +171,8 @@ void TForm1::createMenus(FormBuilder<TForm1> &build)
                         Dispatch::AfterReturn);
     Info1 = addCommand(build, menuBar(), QStringLiteral("&Info"), &TForm1::Info1Click, Needs::NoOtherCommand, {},
                        Dispatch::AfterReturn);
+    // Last, so that the menu bar's other entries keep their places.
+    createEncodingMenu(build);
     // F10 opens the menu bar, as on most desktops.
     auto *openMenuBar = new QAction(this);
     openMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
@@ -378,18 +380,22 @@ void TForm1::openAndDecode(const QString &path)
             openSubmissions({path});
         else if (mail.form)
             showDecoded(textcodec::normalizeLineBreaks(*mail.form),
-                        [&](const QString &reason) { throw mailopening::cannotRead(path, reason); });
+                        [&](const QString &reason) { throw mailopening::cannotRead(path, reason); },
+                        {mail.charset, {}});
         return;
     }
     showDecoded(ByteTextEdit::readTextFile(path, DisplaySlices::Source::FormData),
                 [&](const QString &reason) { throw ByteTextEdit::cannotOpen(path, reason); });
 }
 
-void TForm1::showFormData(const QByteArray &formData)
+void TForm1::showFormData(const QByteArray &formData, DisplaySlices::Declared declared)
 {
-    showDecoded(textcodec::normalizeLineBreaks(formData), [](const QString &reason) {
-        throw Error(QStringLiteral("Cannot show the chosen submission (%1)").arg(reason));
-    });
+    showDecoded(
+        textcodec::normalizeLineBreaks(formData),
+        [](const QString &reason) {
+            throw Error(QStringLiteral("Cannot show the chosen submission (%1)").arg(reason));
+        },
+        std::move(declared));
 }
 
 void TForm1::showChosenSubmission(const QByteArray &formData)
@@ -424,15 +430,26 @@ void TForm1::openSubmissions(const QStringList &paths)
 
 void TForm1::decodeEditorText()
 {
-    showDecoded(RichEdit1->bytes(), [](const QString &reason) {
-        throw Error(QStringLiteral("Cannot decode the text in the window (%1)").arg(reason));
-    });
+    // What was said of the text's encoding still holds for it, unless an
+    // edit made the text UTF-8 throughout.
+    ByteTextEdit::EncodedText text = RichEdit1->encodedText();
+    DisplaySlices::Declared declared = RichEdit1->declaredEncoding();
+    if (text.encoding != RichEdit1->encoding())
+        declared.chosen = text.encoding;
+    showDecoded(
+        std::move(text.bytes),
+        [](const QString &reason) {
+            throw Error(QStringLiteral("Cannot decode the text in the window (%1)").arg(reason));
+        },
+        std::move(declared));
 }
 
-void TForm1::showDecoded(QByteArray text, const std::function<void(const QString &reason)> &refuse)
+void TForm1::showDecoded(QByteArray text, const std::function<void(const QString &reason)> &refuse,
+                         DisplaySlices::Declared declared)
 {
     // A text over the window's limits is refused before anything changes.
-    std::unique_ptr<DisplaySlices> slices = shownlimits::slicesOf(text, DisplaySlices::Source::FormData);
+    std::unique_ptr<DisplaySlices> slices = shownlimits::slicesOf(text, DisplaySlices::Source::FormData,
+                                                                  std::move(declared));
     if (const QString refusal = shownlimits::linesRefusal(*slices); !refusal.isEmpty()) {
         refuse(refusal);
         return;
@@ -468,6 +485,10 @@ void TForm1::loadEnded(bool completed)
     if (completed && m_pendingRawText)
         RawText = std::move(*m_pendingRawText);
     m_pendingRawText.reset();
+    // Shown again in another encoding, the text keeps its unsaved edits.
+    if (completed && m_reshownModified)
+        RichEdit1->document()->setModified(true);
+    m_reshownModified = false;
     if (m_loadProgress) {
         delete m_loadProgress;
         m_loadProgress = nullptr;

@@ -5,6 +5,7 @@
 // handler reads as the steps of its command; failures are thrown as the
 // program's errors and shown by the application's error box.
 
+#include "DisplaySlices.h"
 #include "DocumentState.h"
 #include "FileDialogs.h"
 #include "FormBuilder.h"
@@ -16,6 +17,8 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class ByteTextEdit;
 class TMRegistry;
@@ -68,6 +71,8 @@ public:
     QAction *Clear1 = nullptr;
     QAction *Setup1 = nullptr;
     QAction *Info1 = nullptr;
+    QMenu *Encoding1 = nullptr;
+    QAction *EncodingAuto1 = nullptr;
 
     TMRegistry *MRegistry1 = nullptr;
     TMILAssociate *MILAssociate1 = nullptr;
@@ -104,7 +109,7 @@ public Q_SLOTS:
     void openSubmissions(const QStringList &paths);
     // Shows the raw form data of one submission decoded, as opening it alone
     // would.
-    void showFormData(const QByteArray &formData);
+    void showFormData(const QByteArray &formData, DisplaySlices::Declared declared = {});
     // The same for a row chosen in the Submissions window, asked of the
     // document first as every way in is.
     void showChosenSubmission(const QByteArray &formData);
@@ -130,7 +135,13 @@ private:
     // Shows `text` decoded in the editor and keeps it in RawText once the
     // editor holds all of it. A text over the window's limits (ShownLimits.h)
     // changes nothing: `refuse` throws the error that gives the reason.
-    void showDecoded(QByteArray text, const std::function<void(const QString &reason)> &refuse);
+    void showDecoded(QByteArray text, const std::function<void(const QString &reason)> &refuse,
+                     DisplaySlices::Declared declared = {});
+    // The Encoding menu (Unit1Encoding.cpp): the same bytes shown again in
+    // the encoding chosen, or in the one decided anew (nothing chosen).
+    void createEncodingMenu(FormBuilder<TForm1> &build);
+    void updateEncodingMenu();
+    void showInEncoding(std::optional<textcodec::Encoding> chosen);
     void loadProgressed(qint64 done, qint64 total);
     void loadEnded(bool completed);
     void setTextCommandsEnabled(bool enabled);
@@ -182,6 +193,10 @@ private:
     // The commands that need the whole text; disabled while a text loads.
     QActionGroup *m_wholeTextCommands = nullptr;
     std::optional<QByteArray> m_pendingRawText;
+    // The encoding menu's entries, and whether the text shown again in
+    // another encoding had unsaved edits.
+    std::vector<std::pair<QAction *, textcodec::Encoding>> m_encodingActions;
+    bool m_reshownModified = false;
     SubmissionsWindow *m_submissions = nullptr;
     QProgressDialog *m_loadProgress = nullptr;
 
