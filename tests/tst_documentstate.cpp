@@ -136,7 +136,8 @@ void TestDocumentState::theStateAllowsOneCommandAndQueuesFiles()
     QFETCH(bool, starts);
     DocumentState state;
     QSignalSpy idle(&state, &DocumentState::becameIdle);
-    state.setLoading(loading);
+    if (loading)
+        state.beginLoad(std::nullopt);
     if (commandRunning)
         QVERIFY(state.beginCommand(DocumentState::Needs::NoOtherCommand));
     state.enqueue({QStringLiteral("/tmp/a.att"), DocumentState::PendingOpen::Kind::Decode, true, {}});
@@ -148,7 +149,7 @@ void TestDocumentState::theStateAllowsOneCommandAndQueuesFiles()
         state.endCommand();
     if (commandRunning)
         state.endCommand();
-    state.setLoading(false);
+    state.endLoad(true);
     QVERIFY(state.isIdle());
     QVERIFY(idle.count() >= 1);
     QCOMPARE(state.takeNext()->path, QStringLiteral("/tmp/a.att"));

@@ -89,6 +89,8 @@ private Q_SLOTS:
     void aLongFileEndsUpExactlyAsTheWholeText();
     void cancellingPutsEverythingBack();
     void commandsWaitWhileTheTextGoesIn();
+    void noPartOfALoadIsShownWhileSaveIsOffered_data();
+    void noPartOfALoadIsShownWhileSaveIsOffered();
     void aFileOverTheLimitsIsRefusedAndChangesNothing_data();
     void aFileOverTheLimitsIsRefusedAndChangesNothing();
     void aFileOfExactlyTheSizeLimitIsRead_data();
@@ -261,6 +263,71 @@ void TestLoading::commandsWaitWhileTheTextGoesIn()
     QCOMPARE(RawText, QByteArray("handed=over"));
     QVERIFY(Form1->Button2->isEnabled());
     QVERIFY(Form1->saveastxt1->isEnabled());
+}
+
+void TestLoading::noPartOfALoadIsShownWhileSaveIsOffered_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("a load that completes") << false;
+    QTest::newRow("a load that is cancelled") << true;
+}
+
+void TestLoading::noPartOfALoadIsShownWhileSaveIsOffered()
+{
+    QFETCH(bool, cancel);
+    const QByteArray source = largeFormData();
+    const QString path = m_dir.filePath(QStringLiteral("large.att"));
+    testsupport::writeBytes(path, source);
+    Form1->show();
+    QTRY_VERIFY(Form1->startupWorkDone());
+    Form1->RichEdit1->setBytes("before=1");
+    RawText = "before=1";
+
+    // Every time the editor's text changes while a load is under way, and
+    // the moment the load begins, before any of it is shown: the document
+    // says it loads, and Save, Print, Clear and the open commands are off.
+    int seen = 0;
+    QStringList offered;
+    const auto check = [&] {
+        if (!Form1->RichEdit1->isLoading())
+            return;
+        ++seen;
+        if (!Form1->documentState().isLoading())
+            offered.append(QStringLiteral("the document said it was not loading"));
+        for (QAction *action : {Form1->load1, Form1->loadtxt1, Form1->saveastxt1, Form1->print1, Form1->Clear1})
+            if (action->isEnabled())
+                offered.append(action->text());
+        for (QPushButton *button : {Form1->BitBtn1, Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4})
+            if (button->isEnabled())
+                offered.append(button->text());
+    };
+    QMetaObject::Connection began = connect(Form1->RichEdit1, &ByteTextEdit::loadBegan, this, [&] {
+        if (!Form1->documentState().isLoading())
+            offered.append(QStringLiteral("a load began before the document knew"));
+    });
+    QMetaObject::Connection changed = connect(Form1->RichEdit1, &QPlainTextEdit::textChanged, this, check);
+    QSignalSpy ended(Form1->RichEdit1, &ByteTextEdit::loadEnded);
+    Form1->openAndDecode(path);
+    check();
+    QVERIFY(Form1->RichEdit1->isLoading());
+    if (cancel) {
+        QTRY_VERIFY(Form1->findChild<QProgressDialog *>(QStringLiteral("LoadProgress")));
+        Form1->findChild<QProgressDialog *>(QStringLiteral("LoadProgress"))->findChild<QPushButton *>()->click();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1, 60000);
+    disconnect(began);
+    disconnect(changed);
+    QVERIFY(seen > 1);
+    QVERIFY2(offered.isEmpty(), qPrintable(offered.join(QStringLiteral(", "))));
+
+    // Once it ends, the commands are back, and RawText is the whole text or,
+    // after a cancel, what it was.
+    QVERIFY(!Form1->documentState().isLoading());
+    QVERIFY(Form1->Button2->isEnabled());
+    QVERIFY(Form1->saveastxt1->isEnabled());
+    QVERIFY(!Form1->findChild<QProgressDialog *>(QStringLiteral("LoadProgress")));
+    QCOMPARE(RawText, cancel ? QByteArray("before=1") : source);
+    QCOMPARE(Form1->RichEdit1->bytes(), cancel ? QByteArray("before=1") : decoded(source));
 }
 
 void TestLoading::aFileOverTheLimitsIsRefusedAndChangesNothing_data()

@@ -48,6 +48,8 @@ public:
     DisplaySlices(QByteArray source, Source kind, qsizetype lineLimit = kNoLineLimit, Declared declared = {});
 
     Source kind() const { return m_kind; }
+    // The bytes the slices are made from.
+    const QByteArray &source() const { return m_source; }
     // The lines (paragraphs, ended by CR LF) of the shown text, or one more
     // than the limit given when it has more; the encoding of such a text is
     // not settled.

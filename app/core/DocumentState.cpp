@@ -1,5 +1,6 @@
 #include "DocumentState.h"
 
+#include "Globals.h"
 #include "NativePath.h"
 
 #include <QFileInfo>
@@ -23,11 +24,26 @@ void DocumentState::endCommand()
     emitIfIdle();
 }
 
-void DocumentState::setLoading(bool loading)
+void DocumentState::beginLoad(std::optional<QByteArray> rawText)
 {
-    if (m_loading == loading)
+    // A load that replaces one under way ends it first.
+    if (m_loading)
+        endLoad(false);
+    m_loading = true;
+    m_loadingRawText = std::move(rawText);
+    Q_EMIT loadingChanged(true);
+}
+
+void DocumentState::endLoad(bool completed)
+{
+    if (!m_loading)
         return;
-    m_loading = loading;
+    // The editor and RawText hold the same bytes, not a copy.
+    if (completed && m_loadingRawText)
+        RawText = std::move(*m_loadingRawText);
+    m_loadingRawText.reset();
+    m_loading = false;
+    Q_EMIT loadingChanged(false);
     emitIfIdle();
 }
 

@@ -4,13 +4,15 @@
 // command, a file or table handed over by a later start, a drop, a paste.
 //
 // The document is idle, loading (a text goes into the editor from the event
-// loop) or busy with a command (a command runs, often with a modal dialog or
+// loop; this state is the one place that says so, and the window's commands
+// follow it) or busy with a command (a command runs, often with a modal dialog or
 // a question whose nested event loop would otherwise take whatever else
 // arrives meanwhile). A command starts only when no other command runs;
 // files that should replace the document wait in a queue until the document
 // is idle, and are taken in the order they came. Nothing here knows about
 // widgets: the window asks and acts.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -56,7 +58,12 @@ public:
     bool beginCommand(Needs needs);
     void endCommand();
 
-    void setLoading(bool loading);
+    // A text begins to go into the editor, before any of it is shown. Once
+    // it is all in, `rawText` (when given) becomes RawText; a cancelled load
+    // changes nothing.
+    void beginLoad(std::optional<QByteArray> rawText);
+    // The load ended: complete, or cancelled with the old text back.
+    void endLoad(bool completed);
 
     // Files and tables that wait for their turn, taken in the order they came.
     void enqueue(PendingOpen open);
@@ -67,6 +74,8 @@ public:
     QStringList pendingNames() const;
 
 Q_SIGNALS:
+    // A load began or ended.
+    void loadingChanged(bool loading);
     // The document became idle: neither a load nor a command is under way.
     void becameIdle();
     // The waiting files changed.
@@ -77,6 +86,8 @@ private:
 
     int m_commands = 0;
     bool m_loading = false;
+    // What RawText takes when the load under way completes.
+    std::optional<QByteArray> m_loadingRawText;
     QList<PendingOpen> m_pending;
 };
 

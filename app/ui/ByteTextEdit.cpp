@@ -217,6 +217,7 @@ void ByteTextEdit::beginLoad(std::unique_ptr<DisplaySlices> slices)
 {
     if (isLoading())
         cancelLoad();
+    Q_EMIT loadBegan(*slices);
     auto load = std::make_unique<Load>();
     load->previous = document();
     load->previousEncoding = m_encoding;

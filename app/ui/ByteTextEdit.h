@@ -118,6 +118,9 @@ Q_SIGNALS:
     // Local files were dropped on the box. They are never inserted as text
     // (their addresses would be); the window decides how to open them.
     void filesDropped(const QStringList &paths);
+    // A load begins, before any of `slices` is shown (and after a load
+    // under way ended).
+    void loadBegan(const DisplaySlices &slices);
     // How far a load has come, in bytes of its source.
     void loadProgress(qint64 done, qint64 total);
     // A load ended: complete, or cancelled with the old text back.

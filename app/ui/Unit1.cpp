@@ -121,8 +121,12 @@ void TForm1::createControls(FormBuilder<TForm1> &build)
     RichEdit1->setAccessibleDescription(QStringLiteral("The decoded fields of the form, one per line"));
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     build.connect(RichEdit1, &ByteTextEdit::filesDropped, &TForm1::openDroppedFiles);
+    // The editor's loads are the document's: it says whether one is under
+    // way, and the commands follow.
+    build.connect(RichEdit1, &ByteTextEdit::loadBegan, &TForm1::loadBegan);
     build.connect(RichEdit1, &ByteTextEdit::loadProgress, &TForm1::loadProgressed);
     build.connect(RichEdit1, &ByteTextEdit::loadEnded, &TForm1::loadEnded);
+    build.connect(m_document, &DocumentState::loadingChanged, &TForm1::loadingChanged);
     // Files dropped beside the editor open as those dropped on it do.
     build.acceptFileDrops(&TForm1::openDroppedFiles);
 
@@ -454,18 +458,23 @@ void TForm1::showDecoded(QByteArray text, const std::function<void(const QString
         refuse(refusal);
         return;
     }
-    // RawText takes the text once the editor shows all of it; a cancelled
-    // load leaves RawText, like the editor, as it was. Both hold the same
-    // bytes, not a copy.
-    m_pendingRawText = std::move(text);
     RichEdit1->beginLoad(std::move(slices));
+}
+
+void TForm1::loadBegan(const DisplaySlices &slices)
+{
+    // Form data becomes RawText once the editor shows all of it; a cancelled
+    // load leaves RawText, like the editor, as it was. A message opened as it
+    // is leaves RawText alone.
+    using Source = DisplaySlices::Source;
+    m_document->beginLoad(slices.kind() == Source::FormData ? std::optional(slices.source()) : std::nullopt);
 }
 
 void TForm1::loadProgressed(qint64 done, qint64 total)
 {
-    m_document->setLoading(true);
+    if (!m_document->isLoading())
+        return;
     if (!m_loadProgress) {
-        setTextCommandsEnabled(false);
         // Not modal: the text that is already in can be read and scrolled.
         m_loadProgress = new QProgressDialog(QStringLiteral("Loading the text..."), QStringLiteral("Cancel"), 0,
                                              kProgressSteps, this);
@@ -482,20 +491,22 @@ void TForm1::loadProgressed(qint64 done, qint64 total)
 
 void TForm1::loadEnded(bool completed)
 {
-    if (completed && m_pendingRawText)
-        RawText = std::move(*m_pendingRawText);
-    m_pendingRawText.reset();
+    m_document->endLoad(completed);
     // Shown again in another encoding, the text keeps its unsaved edits.
     if (completed && m_reshownModified)
         RichEdit1->document()->setModified(true);
     m_reshownModified = false;
-    if (m_loadProgress) {
+}
+
+void TForm1::loadingChanged(bool loading)
+{
+    // While a text goes in, nothing may save, print, clear or replace half
+    // of it; files that come in meanwhile wait for the whole text.
+    setTextCommandsEnabled(!loading);
+    if (!loading) {
         delete m_loadProgress;
         m_loadProgress = nullptr;
-        setTextCommandsEnabled(true);
     }
-    // Files that came in meanwhile have waited for the whole text.
-    m_document->setLoading(false);
 }
 
 void TForm1::setTextCommandsEnabled(bool enabled)

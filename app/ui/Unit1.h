@@ -23,6 +23,7 @@
 class ByteTextEdit;
 class TMRegistry;
 class TXJustOne;
+class DisplaySlices;
 class QAction;
 class QActionGroup;
 class QFrame;
@@ -137,6 +138,7 @@ private:
     // changes nothing: `refuse` throws the error that gives the reason.
     void showDecoded(QByteArray text, const std::function<void(const QString &reason)> &refuse,
                      DisplaySlices::Declared declared = {});
+    void loadBegan(const DisplaySlices &slices);
     // The Encoding menu (Unit1Encoding.cpp): the same bytes shown again in
     // the encoding chosen, or in the one decided anew (nothing chosen).
     void createEncodingMenu(FormBuilder<TForm1> &build);
@@ -144,6 +146,7 @@ private:
     void showInEncoding(std::optional<textcodec::Encoding> chosen);
     void loadProgressed(qint64 done, qint64 total);
     void loadEnded(bool completed);
+    void loadingChanged(bool loading);
     void setTextCommandsEnabled(bool enabled);
     void createControls(FormBuilder<TForm1> &build);
     void createMenus(FormBuilder<TForm1> &build);
@@ -192,12 +195,12 @@ private:
 
     // The commands that need the whole text; disabled while a text loads.
     QActionGroup *m_wholeTextCommands = nullptr;
-    std::optional<QByteArray> m_pendingRawText;
     // The encoding menu's entries, and whether the text shown again in
     // another encoding had unsaved edits.
     std::vector<std::pair<QAction *, textcodec::Encoding>> m_encodingActions;
     bool m_reshownModified = false;
     SubmissionsWindow *m_submissions = nullptr;
+    // Shows how far the document's load has come; only while it loads.
     QProgressDialog *m_loadProgress = nullptr;
 
     enum class StartupWork { Waiting, Scheduled, Done };
