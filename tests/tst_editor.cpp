@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -125,6 +126,7 @@ private Q_SLOTS:
     void findFindsAMatchAcrossTheEditorsOwnBreaks();
     void everyKeyPressMovesAcrossTheEditorsOwnBreaks_data();
     void everyKeyPressMovesAcrossTheEditorsOwnBreaks();
+    void clearingFreesTheTextAndItsHistory();
 
 private:
     QTemporaryDir m_dir;
@@ -568,6 +570,28 @@ void TestEditor::everyKeyPressMovesAcrossTheEditorsOwnBreaks()
         QCOMPARE(selectedText(*m_editor),
                  end >= join - 3 ? text.mid(join - 3, end - join + 3) : text.mid(end, join - 3 - end));
     }
+}
+
+void TestEditor::clearingFreesTheTextAndItsHistory()
+{
+    load(*m_editor, "a=1\r\n" + longField(300000, true), true);
+    QTextCursor cursor(m_editor->document());
+    cursor.setPosition(100);
+    m_editor->insertAsUser(cursor, QStringLiteral("typed"));
+    QVERIFY(m_editor->document()->isUndoAvailable());
+    const QPointer<QTextDocument> old = m_editor->document();
+    m_editor->clearText();
+    // The document that held the text and its undo history is gone.
+    QVERIFY(old.isNull());
+    QVERIFY(m_editor->document()->isEmpty());
+    QVERIFY(!m_editor->document()->isUndoAvailable());
+    QVERIFY(!m_editor->document()->isModified());
+    QCOMPARE(m_editor->bytes(), QByteArray());
+    // The box goes on as before: typing, undo, and the text's reads.
+    type(m_editor.get(), QStringLiteral("new"));
+    QCOMPARE(m_editor->bytes(), QByteArray("new"));
+    m_editor->undo();
+    QCOMPARE(m_editor->bytes(), QByteArray());
 }
 
 FORMWREN_TEST_MAIN(TestEditor)

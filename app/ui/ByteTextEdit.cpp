@@ -22,6 +22,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 ByteTextEdit::ByteTextEdit(QWidget *parent)
     : QPlainTextEdit(parent)
 {
@@ -115,6 +119,21 @@ void insertShown(QTextCursor &cursor, const QString &shown, qsizetype &run)
     cursor.endEditBlock();
 }
 
+// Gives the memory of a large text that was just freed back to the system.
+// glibc keeps freed heap pages for the process, so without this the window
+// would stay as large as the largest text it ever held, edits and undo
+// history included.
+void giveBackFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// A document of at least this many characters is large enough for its
+// memory to be given back when it goes.
+constexpr int kLargeDocument = 1 << 16;
+
 // How much of the source goes into one slice, and how long the editor may
 // take from the event loop at a time while it loads.
 constexpr qsizetype kSliceBytes = qsizetype(128) << 10;
@@ -199,6 +218,35 @@ void ByteTextEdit::setBytes(QByteArrayView bytes)
     moveCursor(QTextCursor::Start);
 }
 
+QTextDocument *ByteTextEdit::freshDocument()
+{
+    QTextDocument *shown = document();
+    auto *fresh = new QTextDocument(this);
+    fresh->setDocumentLayout(new QPlainTextDocumentLayout(fresh));
+    fresh->setDefaultFont(shown->defaultFont());
+    fresh->setDefaultTextOption(shown->defaultTextOption());
+    fresh->setDocumentMargin(shown->documentMargin());
+    return fresh;
+}
+
+void ByteTextEdit::clearText()
+{
+    if (isLoading())
+        cancelLoad();
+    // A fresh document rather than an emptied one: an emptied document keeps
+    // some of what it held.
+    QTextDocument *old = document();
+    const bool large = old->characterCount() >= kLargeDocument;
+    // The text box deletes a document that it made itself when it is given
+    // another one; this one is deleted here.
+    old->setParent(this);
+    setDocument(freshDocument());
+    watch(document());
+    delete old;
+    if (large)
+        giveBackFreedMemory();
+}
+
 struct ByteTextEdit::Load
 {
     std::unique_ptr<DisplaySlices> slices;
@@ -225,11 +273,7 @@ void ByteTextEdit::beginLoad(std::unique_ptr<DisplaySlices> slices)
     load->previousReadOnly = isReadOnly();
     load->slices = std::move(slices);
 
-    auto *fresh = new QTextDocument(this);
-    fresh->setDocumentLayout(new QPlainTextDocumentLayout(fresh));
-    fresh->setDefaultFont(load->previous->defaultFont());
-    fresh->setDefaultTextOption(load->previous->defaultTextOption());
-    fresh->setDocumentMargin(load->previous->documentMargin());
+    QTextDocument *fresh = freshDocument();
     // Loading is not an edit the user could undo, and an undo record of a
     // long text would double its memory.
     fresh->setUndoRedoEnabled(false);
@@ -293,18 +337,22 @@ void ByteTextEdit::endLoad(bool completed)
     m_loadTimer.stop();
     std::unique_ptr<Load> load = std::move(m_load);
     QTextDocument *loaded = document();
+    QTextDocument *gone = completed ? load->previous : loaded;
+    const bool large = gone->characterCount() >= kLargeDocument;
     if (completed) {
         loaded->setUndoRedoEnabled(true);
         loaded->setModified(false);
-        delete load->previous;
     } else {
         setDocument(load->previous);
         m_offsets.reset();
         m_encoding = load->previousEncoding;
         m_declared = std::move(load->previousDeclared);
-        delete loaded;
     }
     setReadOnly(load->previousReadOnly);
+    delete gone;
+    load.reset();
+    if (large)
+        giveBackFreedMemory();
     Q_EMIT loadEnded(completed);
 }
 

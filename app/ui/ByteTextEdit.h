@@ -62,6 +62,9 @@ public:
     bool fitsEncoding() const { return characterOutsideEncoding().isEmpty(); }
     // Replaces the whole text.
     void setBytes(QByteArrayView bytes);
+    // Empties the box, as Clear does: the text goes, with its undo history,
+    // and the memory it held is given back to the system.
+    void clearText();
 
     // The bytes that loading `path` puts in the box: the file's, with every
     // line break turned into CR LF. Throws FileOpenError ("Cannot open file
@@ -143,6 +146,8 @@ private:
     void loadSome();
     void endLoad(bool completed);
     void watch(QTextDocument *document);
+    // An empty document laid out as the one shown.
+    QTextDocument *freshDocument();
     void forgetOffsets() { m_offsets.reset(); }
     bool insertTyped(QKeyEvent *event);
     bool deleteAcrossContinuation(QKeyEvent *event);

@@ -553,7 +553,7 @@ void TForm1::Button3Click()
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (box.exec() != QMessageBox::Yes)
         return;
-    RichEdit1->clear();
+    RichEdit1->clearText();
 }
 
 void TForm1::Button4Click()

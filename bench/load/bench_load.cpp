@@ -6,6 +6,7 @@
 //   bench_load --floor FILE.att [more files...]
 //   bench_load --make-samples FOLDER
 //   bench_load --print-pdf PAGES OUT.pdf
+//   bench_load --clear-cycles CYCLES
 //
 // Each file is measured in a fresh main window; times are wall-clock. A long
 // text goes into the editor from the event loop: the line gives the time to
@@ -14,6 +15,10 @@
 // plain QPlainTextEdit given the whole decoded text by setPlainText, which is
 // what Qt's editor costs at the least. Peak memory is the process's, so each
 // file is best measured in a process of its own (bench/load/compare.sh).
+//
+// --clear-cycles opens CYCLES form files of 1 to 20 MB in turn, edits each
+// (typing, deleting, undo) and clears it, and gives the resident memory of
+// the fresh window, at the largest and after the final Clear.
 //
 // The print measurement runs the layout and the printing twice, as the program
 // did before it showed progress (no reporter) and as the commands do now
@@ -41,6 +46,8 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -49,6 +56,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -265,6 +273,64 @@ void measureFloor(const QString &path)
 }
 
 // Sample attachments of many short fields and of one long field.
+// The process's resident memory now, in KiB.
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLong();
+    }
+    return 0;
+}
+
+int clearCycles(int cycles)
+{
+    CreateForms();
+    Form1->show();
+    QCoreApplication::processEvents();
+    QTemporaryDir folder;
+    const long fresh = residentKiB();
+    long largest = fresh;
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<int> megabytes(1, 20);
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        const qsizetype size = qsizetype(megabytes(random)) << 20;
+        QByteArray data;
+        data.reserve(size + 100);
+        for (int i = 0; data.size() < size; ++i)
+            data += "field" + QByteArray::number(i) + "=J%C3%BCrgen+M%C3%BCller%2C+K%C3%B6ln&";
+        const QString path = folder.filePath(QStringLiteral("form.att"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+            return 1;
+        file.close();
+        data = QByteArray();
+        Form1->openAndDecode(path);
+        while (Form1->RichEdit1->isLoading())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        // Edits all over the text, some undone.
+        QTextCursor cursor(Form1->RichEdit1->document());
+        for (int edit = 0; edit < 200; ++edit) {
+            cursor.setPosition(int(random() % unsigned(Form1->RichEdit1->document()->characterCount() - 1)));
+            if (edit % 3 == 0)
+                cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 500);
+            Form1->RichEdit1->insertAsUser(cursor, QStringLiteral("typed text "));
+        }
+        for (int undo = 0; undo < 50; ++undo)
+            Form1->RichEdit1->undo();
+        QCoreApplication::processEvents();
+        largest = std::max(largest, residentKiB());
+        Form1->RichEdit1->clearText();
+        QCoreApplication::processEvents();
+    }
+    std::printf("%d cycles: resident %ld MB in the fresh window, %ld MB at the largest, %ld MB after the final Clear\n",
+                cycles, fresh >> 10, largest >> 10, residentKiB() >> 10);
+    return 0;
+}
+
 int makeSamples(const QString &folder)
 {
     QDir().mkpath(folder);
@@ -302,7 +368,8 @@ int main(int argc, char **argv)
 {
     if (argc < 2) {
         std::fprintf(stderr,
-                     "usage: bench_load [--floor] FILE.att... | --make-samples FOLDER | --print-pdf PAGES OUT.pdf\n");
+                     "usage: bench_load [--floor] FILE.att... | --make-samples FOLDER | --print-pdf PAGES OUT.pdf"
+                     " | --clear-cycles CYCLES\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -311,6 +378,8 @@ int main(int argc, char **argv)
     TApplication app(qtArgc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "--print-pdf")
         return printPdf(QByteArray(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]));
+    if (argc == 3 && QByteArray(argv[1]) == "--clear-cycles")
+        return clearCycles(QByteArray(argv[2]).toInt());
     if (argc == 3 && QByteArray(argv[1]) == "--make-samples")
         return makeSamples(QString::fromLocal8Bit(argv[2]));
     const bool floor = QByteArray(argv[1]) == "--floor";
