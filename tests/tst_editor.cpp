@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -526,6 +527,7 @@ void TestEditor::everyKeyPressMovesAcrossTheEditorsOwnBreaks_data()
     QTest::addColumn<bool>("inSlices");
     const QByteArray field = "a=" + longField(4998, false);
     QTest::newRow("a 5,000-character field") << field << false;
+    QTest::newRow("a 20,000-character field") << "a=" + longField(19998, false) << false;
     QTest::newRow("a field of words loaded in slices") << "a=1\r\n" + longField(9000, true) + "\r\nb=2" << true;
 }
 
@@ -569,6 +571,27 @@ void TestEditor::everyKeyPressMovesAcrossTheEditorsOwnBreaks()
         const int end = join + 3 - step;
         QCOMPARE(selectedText(*m_editor),
                  end >= join - 3 ? text.mid(join - 3, end - join + 3) : text.mid(end, join - 3 - end));
+    }
+
+    // Moves by words stop where they would in the same text held as one
+    // paragraph: never inside a word at a join, and never twice in a place.
+    QPlainTextEdit whole;
+    whole.resize(m_editor->size());
+    whole.setPlainText(text);
+    const auto wholeAt = [&](int offset) {
+        QTextCursor cursor(whole.document());
+        cursor.setPosition(offset);
+        whole.setTextCursor(cursor);
+    };
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+        const int from = key == Qt::Key_Right ? join - 20 : join + 20;
+        caretAt(from);
+        wholeAt(from);
+        for (int step = 0; step < 12; ++step) {
+            press(m_editor.get(), key, Qt::ControlModifier);
+            press(&whole, key, Qt::ControlModifier);
+            QCOMPARE(caretOffset(), whole.textCursor().position());
+        }
     }
 }
 

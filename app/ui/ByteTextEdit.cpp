@@ -536,16 +536,45 @@ void ByteTextEdit::moveAcrossContinuation(QKeyEvent *event)
     // Both sides of a separator of the editor's own are the same place in
     // the text: a key that moved the caret only across one moves it on, so
     // that no press is lost there.
-    const bool sideways = event->matches(QKeySequence::MoveToNextChar)
+    // A word is a word across one too: a move by words goes on past a
+    // separator that stands inside a word.
+    const bool byWord = event->matches(QKeySequence::MoveToNextWord) || event->matches(QKeySequence::MoveToPreviousWord)
+        || event->matches(QKeySequence::SelectNextWord) || event->matches(QKeySequence::SelectPreviousWord);
+    const bool sideways = byWord || event->matches(QKeySequence::MoveToNextChar)
         || event->matches(QKeySequence::MoveToPreviousChar) || event->matches(QKeySequence::SelectNextChar)
-        || event->matches(QKeySequence::SelectPreviousChar) || event->matches(QKeySequence::MoveToNextWord)
-        || event->matches(QKeySequence::MoveToPreviousWord) || event->matches(QKeySequence::SelectNextWord)
-        || event->matches(QKeySequence::SelectPreviousWord);
-    const int before = textCursor().position();
+        || event->matches(QKeySequence::SelectPreviousChar);
+    int before = textCursor().position();
     QPlainTextEdit::keyPressEvent(event);
-    const int after = textCursor().position();
-    if (sideways && after != before && offsets().offsetOf(after) == offsets().offsetOf(before))
+    if (!sideways)
+        return;
+    for (int after = textCursor().position(); after != before; after = textCursor().position()) {
+        const bool sameOffset = offsets().offsetOf(after) == offsets().offsetOf(before);
+        if (!sameOffset && !(byWord && insideWordAtContinuation(after)))
+            return;
+        before = after;
         QPlainTextEdit::keyPressEvent(event);
+    }
+}
+
+bool ByteTextEdit::insideWordAtContinuation(int position) const
+{
+    // The characters on both sides of a separator at `position`, if any.
+    const QTextBlock block = document()->findBlock(position);
+    QTextBlock first;
+    QTextBlock second;
+    if (position == block.position() && block.charFormat().boolProperty(editortext::kContinuation)) {
+        first = block.previous();
+        second = block;
+    } else if (position == block.position() + block.length() - 1 && block.next().isValid()
+               && block.next().charFormat().boolProperty(editortext::kContinuation)) {
+        first = block;
+        second = block.next();
+    }
+    if (!first.isValid() || first.length() < 2 || second.length() < 2)
+        return false;
+    const QString before = first.text();
+    const QString after = second.text();
+    return before.back().isLetterOrNumber() && after.front().isLetterOrNumber();
 }
 
 bool ByteTextEdit::insertTyped(QKeyEvent *event)

@@ -152,6 +152,9 @@ private:
     bool insertTyped(QKeyEvent *event);
     bool deleteAcrossContinuation(QKeyEvent *event);
     void moveAcrossContinuation(QKeyEvent *event);
+    // True when `position` is at a separator of the editor's own with a
+    // letter or digit on both sides.
+    bool insideWordAtContinuation(int position) const;
 
     textcodec::Encoding m_encoding = textcodec::Encoding::Utf8;
     DisplaySlices::Declared m_declared;
