@@ -95,11 +95,19 @@ void nameUnnamedParts(QWidget *window)
 }
 
 // A dialog of fixed size (a form laid out at fixed places) grows with its
-// controls kept in the middle; any other may not be made narrower than the
-// title needs, and lays itself out in the width it gets.
+// controls kept in the middle. A dialog with a layout opens at least as wide
+// as the title needs and lays itself out in that width; a minimum width of
+// its own would take the place of its layout's, which grows with what the
+// dialog shows (printer setup's Options) and keeps its controls whole. Any
+// other may not be made narrower than the title needs.
 void widenToTitle(QWidget *dialog)
 {
     const int needed = titleWidth(dialog->windowTitle());
+    if (dialog->layout() && dialog->minimumWidth() != dialog->maximumWidth()) {
+        if (dialog->width() < needed)
+            dialog->resize(needed, dialog->height());
+        return;
+    }
     if (dialog->minimumWidth() != dialog->maximumWidth()) {
         dialog->setMinimumWidth(std::max(dialog->minimumWidth(), needed));
         return;

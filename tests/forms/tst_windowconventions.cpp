@@ -17,6 +17,7 @@
 #include <QProgressDialog>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <memory>
@@ -108,6 +109,7 @@ private Q_SLOTS:
     void dialogsAreAsWideAsTheirTitles_data();
     void dialogsAreAsWideAsTheirTitles();
     void aFixedFormKeepsItsControlsInTheMiddle();
+    void aLaidOutDialogGrowsWithWhatItShows();
     void everyWindowIsDrawnInTheFormsFont();
     void messageBoxIconsSayWhatKindOfMessageItIs_data();
     void messageBoxIconsSayWhatKindOfMessageItIs();
@@ -226,6 +228,27 @@ void TestWindowConventions::aFixedFormKeepsItsControlsInTheMiddle()
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QCOMPARE(form->height(), 118);
     QCOMPARE(label->x(), 8 + (form->width() - 138) / 2);
+}
+
+// As printer setup's Options do: a part shown later needs more room than
+// the title did, and the dialog gives it that room.
+void TestWindowConventions::aLaidOutDialogGrowsWithWhatItShows()
+{
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Printer setup"));
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("Printer")));
+    auto *options = new QLabel(QStringLiteral("Print range: pages from 1000 to 3774, copies 2, collate, reverse"));
+    options->hide();
+    layout->addWidget(options);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.width() >= windowconventions::titleWidth(dialog.windowTitle()));
+    options->show();
+    QTRY_VERIFY2(options->width() >= options->minimumSizeHint().width(),
+                 qPrintable(QStringLiteral("%1 px for a text that needs %2 px")
+                                .arg(options->width())
+                                .arg(options->minimumSizeHint().width())));
 }
 
 void TestWindowConventions::everyWindowIsDrawnInTheFormsFont()

@@ -334,12 +334,26 @@ void TestPrintDialog::theSetupsPagesCopiesAndOrderReachThePrint()
 {
     printAndClose(textLines(200));
     const QString path = testsupport::homeFolder() + QStringLiteral("/range.pdf");
+    QStringList cramped;
     testsupport::ModalAnswer choose(
-        [&path](QWidget *dialog) {
+        [&path, &cramped](QWidget *dialog) {
             choosePdfFile(dialog, path);
+            // Made as small as it goes, as a window manager may open it.
+            dialog->resize(1, 1);
             for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
                 if (button->text() == QStringLiteral("&Options >>"))
                     button->click();
+            }
+            // With its Options open, every control has the room it needs.
+            QCoreApplication::processEvents();
+            for (QWidget *control : dialog->findChildren<QWidget *>()) {
+                const bool sized = qobject_cast<QLabel *>(control) || qobject_cast<QAbstractButton *>(control)
+                    || qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QComboBox *>(control);
+                if (sized && control->isVisible() && control->width() < control->minimumSizeHint().width())
+                    cramped << QStringLiteral("%1 %2: %3 of %4 px")
+                                   .arg(QLatin1String(control->metaObject()->className()), control->objectName())
+                                   .arg(control->width())
+                                   .arg(control->minimumSizeHint().width());
             }
             dialog->findChild<QRadioButton *>(QStringLiteral("printRange"))->click();
             dialog->findChild<QSpinBox *>(QStringLiteral("from"))->setValue(2);
@@ -352,6 +366,7 @@ void TestPrintDialog::theSetupsPagesCopiesAndOrderReachThePrint()
         "QPrintDialog");
     Form2->Button1Click();
     QVERIFY(choose.answered());
+    QVERIFY2(cramped.isEmpty(), qPrintable(cramped.join(QStringLiteral(", "))));
     Form2->Button2Click();
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
