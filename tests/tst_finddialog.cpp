@@ -7,6 +7,7 @@
 #include "FindDialog.h"
 #include "Globals.h"
 #include "StatusLabel.h"
+#include "StatusLine.h"
 #include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void findingSelectsThePlacesInTurn();
     void ctrlFOpensTheDialogReadyToType();
     void f3AndShiftF3FindFromTheMainWindow();
+    void f3WithTheWindowClosedSaysWhatItFoundInTheStatusLine_data();
+    void f3WithTheWindowClosedSaysWhatItFoundInTheStatusLine();
 
 private:
     testsupport::ProgramState m_program;
@@ -126,6 +129,45 @@ void TestFindDialog::f3AndShiftF3FindFromTheMainWindow()
     QTest::keyClick(Form1->RichEdit1, Qt::Key_F3, Qt::ShiftModifier);
     QCOMPARE(Form1->RichEdit1->textCursor().selectionStart(), 0);
     QVERIFY2(!find->isVisible(), "F3 with a text to find needs no dialog");
+}
+
+void TestFindDialog::f3WithTheWindowClosedSaysWhatItFoundInTheStatusLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("backward");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a text found nowhere")
+        << QStringLiteral("nowhere") << false << QStringLiteral("\u201Cnowhere\u201D not found");
+    QTest::newRow("backwards, found nowhere")
+        << QStringLiteral("nowhere") << true << QStringLiteral("\u201Cnowhere\u201D not found");
+    QTest::newRow("found again from the top")
+        << QStringLiteral("Ana") << false << QStringLiteral("\u201CAna\u201D found again from the top");
+    QTest::newRow("found after the caret says nothing") << QStringLiteral("Cy") << false << QString();
+}
+
+void TestFindDialog::f3WithTheWindowClosedSaysWhatItFoundInTheStatusLine()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, backward);
+    QFETCH(QString, said);
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    // The caret after "Ana".
+    QTextCursor caret = Form1->RichEdit1->textCursor();
+    caret.setPosition(8);
+    Form1->RichEdit1->setTextCursor(caret);
+    Form1->RichEdit1->setFocus();
+    findDialog()->FindText->setText(text);
+    QTest::keyClick(Form1->RichEdit1, Qt::Key_F3, backward ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(!findDialog()->isVisible());
+    QCOMPARE(Form1->StatusLine1->isVisible(), !said.isEmpty());
+    if (said.isEmpty())
+        return;
+    QCOMPARE(Form1->StatusLine1->text(), said);
+    // Over the line it stands on, and (seen once) gone after a while.
+    QCOMPARE(Form1->StatusLine1->geometry().topLeft(), Form1->Label1->geometry().topLeft());
+    if (QTest::currentDataTag() == QByteArray("a text found nowhere"))
+        QTRY_VERIFY_WITH_TIMEOUT(!Form1->StatusLine1->isVisible(), StatusLine::kShownMs + 2000);
 }
 
 FORMWREN_TEST_MAIN(TestFindDialog)

@@ -6,6 +6,7 @@
 #include "JustOne.h"
 #include "MailFixtures.h"
 #include "ShownLimits.h"
+#include "StatusLine.h"
 #include "TestFiles.h"
 #include "TestProgram.h"
 #include "TestSupport.h"
@@ -18,6 +19,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -97,6 +99,8 @@ private Q_SLOTS:
     void aFileOfExactlyTheSizeLimitIsRead();
     void theLineLimitCountsTheLinesTheEditorShows_data();
     void theLineLimitCountsTheLinesTheEditorShows();
+    void anEmptyFileIsSaidToBeEmptyInTheStatusLine_data();
+    void anEmptyFileIsSaidToBeEmptyInTheStatusLine();
 
 private:
     QTemporaryDir m_dir;
@@ -456,6 +460,30 @@ void TestLoading::theLineLimitCountsTheLinesTheEditorShows()
     const std::unique_ptr<DisplaySlices> slices = shownlimits::slicesOf(source, kind);
     QCOMPARE(slices->lines(), lines);
     QCOMPARE(!shownlimits::linesRefusal(*slices).isEmpty(), refused);
+}
+
+void TestLoading::anEmptyFileIsSaidToBeEmptyInTheStatusLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("a file of 0 bytes") << QByteArray() << true;
+    QTest::newRow("a file of one field says nothing") << QByteArray("a=1") << false;
+}
+
+void TestLoading::anEmptyFileIsSaidToBeEmptyInTheStatusLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, said);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Postdata.att"));
+    testsupport::writeBytes(path, bytes);
+    Form1->RichEdit1->setBytes("earlier");
+    Form1->openAndDecode(path);
+    QTRY_VERIFY(Form1->RichEdit1->bytes() != QByteArray("earlier"));
+    QCOMPARE(Form1->StatusLine1->isVisibleTo(Form1), said);
+    if (said)
+        QCOMPARE(Form1->StatusLine1->text(),
+                 QStringLiteral("The file %1 is empty").arg(QDir::toNativeSeparators(path)));
 }
 
 FORMWREN_TEST_MAIN_WITH_APP(TestLoading, TApplication)

@@ -86,11 +86,21 @@ void FindDialog::find(Direction direction)
     const QTextCursor before = m_editor->textCursor();
     m_editor->moveCursor(direction == Direction::Forward ? QTextCursor::Start : QTextCursor::End);
     if (m_editor->find(text, flags)) {
-        FindStatus->showStatus(direction == Direction::Forward ? QStringLiteral("Continued from the top")
-                                                               : QStringLiteral("Continued from the bottom"));
+        const bool top = direction == Direction::Forward;
+        say(top ? QStringLiteral("Continued from the top") : QStringLiteral("Continued from the bottom"),
+            (top ? QStringLiteral("\u201C%1\u201D found again from the top")
+                 : QStringLiteral("\u201C%1\u201D found again from the bottom"))
+                .arg(text));
         return;
     }
     m_editor->setTextCursor(before);
-    FindStatus->showStatus(QStringLiteral("Not found"));
+    say(QStringLiteral("Not found"), QStringLiteral("\u201C%1\u201D not found").arg(text));
     QApplication::beep();
+}
+
+void FindDialog::say(const QString &status, const QString &whileClosed)
+{
+    FindStatus->showStatus(status);
+    if (!isVisible())
+        Q_EMIT said(whileClosed);
 }

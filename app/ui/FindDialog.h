@@ -5,7 +5,9 @@
 // (without by default). Ctrl+F opens it with the text box ready; F3 and
 // Shift+F3 find the next and the previous place, in the main window and in
 // the dialog alike. A search that reaches the end of the text goes on from
-// the other end and says so; a text found nowhere is said to be not found.
+// the other end and says so; a text found nowhere is said to be not found,
+// with a beep. While the window is closed (F3 in the main window) it says
+// so through said(), for the main window's status line.
 
 #include <QDialog>
 
@@ -37,6 +39,10 @@ public:
     QAction *FindNextAction = nullptr;
     QAction *FindPreviousAction = nullptr;
 
+Q_SIGNALS:
+    // What a search had to say while the window was closed.
+    void said(const QString &message);
+
 public Q_SLOTS:
     // Shows the dialog, raised, with the text to find selected.
     void openFind();
@@ -46,6 +52,7 @@ public Q_SLOTS:
 private:
     enum class Direction { Forward, Backward };
     void find(Direction direction);
+    void say(const QString &status, const QString &whileClosed);
 
     ByteTextEdit *m_editor;
 };

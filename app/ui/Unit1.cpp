@@ -7,6 +7,7 @@
 #include "DecodeFormData.h"
 #include "Error.h"
 #include "FindDialog.h"
+#include "StatusLine.h"
 #include "FirstRunAssociation.h"
 #include "FormBuilder.h"
 #include "Globals.h"
@@ -30,6 +31,7 @@
 #include <QActionGroup>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -68,8 +70,9 @@ TForm1::TForm1(QWidget *parent)
 
     createControls(build);
     createMenus(build);
-    // Ctrl+F, F3 and Shift+F3 find text in the editor.
-    new FindDialog(RichEdit1, this);
+    // Ctrl+F, F3 and Shift+F3 find text in the editor; what F3 finds (or
+    // not) while the Find window is closed is said in the status line.
+    connect(new FindDialog(RichEdit1, this), &FindDialog::said, StatusLine1, &StatusLine::say);
     setUpDialogs();
     MILAssociate1 = new TMILAssociate(this);
     MILAssociate1->setObjectName(QStringLiteral("MILAssociate1"));
@@ -137,6 +140,7 @@ void TForm1::createControls(FormBuilder<TForm1> &build)
         {"Label1", QStringLiteral("Copyright \u00A9 2026 The Formwren developers"), {148, 301, 254, 13}});
     Label2 = build.add<QLabel>({"Label2", {}, {148, 301, 254, 13}, QStringLiteral("Waiting files")});
     Label2->hide();
+    StatusLine1 = build.add<StatusLine>({"StatusLine1", {}, {148, 301, 280, 13}, QStringLiteral("Status")});
 
     // A close button: it closes the main window, which ends the program.
     BitBtn2 = build.addButton({"BitBtn2", QStringLiteral("&Exit"), {432, 295, 67, 25}}, &QWidget::close);
@@ -388,8 +392,13 @@ void TForm1::openAndDecode(const QString &path)
                         {mail.charset, {}});
         return;
     }
-    showDecoded(ByteTextEdit::readTextFile(path, DisplaySlices::Source::FormData),
-                [&](const QString &reason) { throw ByteTextEdit::cannotOpen(path, reason); });
+    QByteArray bytes = ByteTextEdit::readTextFile(path, DisplaySlices::Source::FormData);
+    const bool empty = bytes.isEmpty();
+    showDecoded(std::move(bytes), [&](const QString &reason) { throw ByteTextEdit::cannotOpen(path, reason); });
+    // An empty window would look like a failed load.
+    if (empty)
+        StatusLine1->say(
+            QStringLiteral("The file %1 is empty").arg(nativepath::display(QDir::toNativeSeparators(path))));
 }
 
 void TForm1::showFormData(const QByteArray &formData, DisplaySlices::Declared declared)

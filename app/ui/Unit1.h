@@ -30,6 +30,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QProgressDialog;
+class StatusLine;
 class QPushButton;
 class TMILAssociate;
 class SubmissionsWindow;
@@ -53,6 +54,9 @@ public:
     QLabel *Label1 = nullptr;
     // Says which files wait to be opened; shown in Label1's place meanwhile.
     QLabel *Label2 = nullptr;
+    // Says for a while, in the line's place, what a command had to say
+    // (a text not found by F3).
+    StatusLine *StatusLine1 = nullptr;
     QPushButton *BitBtn2 = nullptr;
 
     // The file dialogs' settings; each dialog is built only while it is open.
