@@ -12,7 +12,7 @@
 #include "MailDate.h"
 #include "MailReader.h"
 #include "MboxSplit.h"
-#include "Submissions.h"
+#include "SubmissionTable.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -73,8 +73,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (moment && (*moment < kFirst || *moment > kLast))
             fail("gave a date outside the years a date may have", size);
     }
-    std::vector<submissions::Problem> problems;
-    submissions::collect(
-        "input", bytes, [size](table::Submission &&submission) { checkFields(submission.formData, size); }, problems);
+    // Read in two pieces, an mbox gives what it gives read whole.
+    int expected = 1;
+    try {
+        const std::string_view first = bytes.substr(0, bytes.size() / 2);
+        const auto visit = [&](mail::Message &&message) {
+            if (message.number != expected++)
+                fail("numbered the pieces' messages out of order", size);
+        };
+        const std::size_t used = mail::readMboxPiece(first, false, 1, visit);
+        mail::readMboxPiece(bytes.substr(used), true, expected, visit);
+    } catch (const mail::MailError &) {}
+    if (mail::recognise(bytes) == mail::Content::FormData)
+        checkFields(bytes, size);
     return 0;
 }

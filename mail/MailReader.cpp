@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -111,6 +112,19 @@ void setDate(Message &message, std::string_view dateField, std::optional<std::in
     }
 }
 
+// Where the line that ends right before `at` (the "From " line in front of
+// a mail) begins.
+std::size_t lineStartBefore(std::string_view bytes, std::size_t at)
+{
+    std::size_t end = at;
+    if (end > 0 && bytes[end - 1] == '\n')
+        --end;
+    if (end > 0 && bytes[end - 1] == '\r')
+        --end;
+    const std::size_t lineBreak = bytes.find_last_of("\r\n", end == 0 ? 0 : end - 1);
+    return lineBreak == std::string_view::npos || end == 0 ? 0 : lineBreak + 1;
+}
+
 } // namespace
 
 Content recognise(std::string_view bytes)
@@ -182,19 +196,39 @@ void readMessages(std::string_view bytes, Content content, const std::function<v
     // An mbox is read a mail at a time, so that the first is handed on before
     // the rest of the file is even looked at, and a mail over a limit or
     // beyond reading is reported on its own while the others are read.
+    readMboxPiece(bytes, true, 1, visit);
+}
+
+std::size_t readMboxPiece(std::string_view bytes, bool atEnd, int firstNumber,
+                          const std::function<void(Message &&)> &visit)
+{
+    static const std::string path = module::defaultPath();
+    // The copies (the unquoted text of a mail, and one with its line breaks
+    // made CR LF) reuse their room from mail to mail.
     std::string unquoted;
-    int number = 0;
-    splitMbox(bytes, [&](MboxMail &&mail) {
+    std::string withBreaks;
+    int number = firstNumber - 1;
+    const auto read = [&](MboxMail &mail) {
         std::string_view bytesOfMail = mail.bytes;
+        Message message;
+        message.number = ++number;
+        if (const std::string over = sizeOverLimit(bytesOfMail.size()); !over.empty()) {
+            message.damage = over + ", and is not read";
+            message.splitDoubt = std::move(mail.doubt);
+            visit(std::move(message));
+            return;
+        }
         if (const std::string_view body = bytesOfMail.substr(mail.bodyStart);
             mail.quotedFromLines && hasQuotedFromLine(body)) {
             unquoted.assign(bytesOfMail.substr(0, mail.bodyStart));
             appendUnquoted(body, unquoted);
             bytesOfMail = unquoted;
         }
-        bytesOfMail = readable(bytesOfMail);
-        Message message;
-        message.number = ++number;
+        if (hasLoneCr(bytesOfMail)) {
+            withBreaks.clear();
+            appendWithCrLf(bytesOfMail, withBreaks);
+            bytesOfMail = withBreaks;
+        }
         if (const std::string over = overLimits(bytesOfMail); !over.empty()) {
             message.damage = "it has " + over + ", and is not read";
         } else if (!module::readWith(path, bytesOfMail, message)) {
@@ -206,7 +240,23 @@ void readMessages(std::string_view bytes, Content content, const std::function<v
         setDate(message, mail.dateField, mail.envelopeDate);
         message.splitDoubt = std::move(mail.doubt);
         visit(std::move(message));
+    };
+    // A mail is known to be whole once the next one has begun, so each is
+    // read when the next is found; the last only at the end of the file.
+    std::optional<MboxMail> pending;
+    std::size_t consumed = 0;
+    splitMbox(bytes, [&](MboxMail &&mail) {
+        if (pending) {
+            read(*pending);
+            consumed = lineStartBefore(bytes, std::size_t(mail.bytes.data() - bytes.data()));
+        }
+        pending = std::move(mail);
     });
+    if (atEnd && pending) {
+        read(*pending);
+        consumed = bytes.size();
+    }
+    return consumed;
 }
 
 std::vector<Message> readMessages(std::string_view bytes, Content content)

@@ -112,4 +112,17 @@ void readMessages(std::string_view bytes, Content content, const std::function<v
 // The same, gathered into a list.
 std::vector<Message> readMessages(std::string_view bytes, Content content);
 
+// Reads an mbox that arrives in pieces, so that a mailbox of any size is read
+// in bounded memory. `bytes` holds the mbox from the "From " line of a mail
+// on; `atEnd` says whether the file ends with it. Every mail that lies whole
+// in `bytes` is read as readMessages reads it and handed to `visit`, numbered
+// from `firstNumber`; the mail that the end of `bytes` may have cut is left
+// for the next piece, unless `atEnd`. Returns how many bytes the mails
+// handed on took: the next piece starts there. The limits of MailLimits.h
+// apply to each mail (one over them comes with its `damage` set); the
+// mailbox itself has no size limit. Throws MailError only when the first
+// mail of the file (`firstNumber` 1) cannot be read at all.
+std::size_t readMboxPiece(std::string_view bytes, bool atEnd, int firstNumber,
+                          const std::function<void(Message &&)> &visit);
+
 } // namespace mail

@@ -1,20 +1,28 @@
 #pragma once
 
-// The submissions of a set as rows of one table, kept compactly: the columns
-// received, from, subject and source, then one column per field name in the
-// order names first appear, named and joined as the CSV table does (values
-// of a name repeated within one submission joined by a line feed).
+// The one schema of every submission table (CSV, JSON Lines, the workbook,
+// the Submissions window, its copy and its exports), and its rows, kept
+// compactly.
 //
-// Each row keeps its decoded cells and the raw form data in one string of its
-// own, so that the table costs about twice its form data, never a copy of the
-// mails around it. Rows are made by a RowBuilder, which may run on another
-// thread, and handed over in batches; SubmissionRows only appends them.
+// The columns: first those that say where a submission comes from (file,
+// message, date, from, subject, attachment; see README.md, "Tables"), then
+// one column per form field, in the order the fields first appear. A field
+// column's name is "field:" and the field's name, or "field[N]:" and the
+// name for the Nth field of that name in one submission (N from 2), so no
+// field column can take the name of another column, whatever a form calls
+// its fields. New source columns may follow attachment; field columns keep
+// their names.
+//
+// Each row keeps its cells' text and the raw form data in one string, so
+// that the table costs about twice its form data, never a copy of the mails
+// around it. Its cells are in the order of the submission: date, from,
+// subject and attachment (when not empty), then the fields in the form's
+// order. Rows are made by a RowBuilder, which may run on another thread,
+// and handed over in batches; SubmissionRows only appends them.
 
 #include "SubmissionTable.h"
 
 #include <cstdint>
-#include <limits>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,10 +30,24 @@
 
 namespace submissionset {
 
-enum FixedColumn { Received = 0, From = 1, Subject = 2, Source = 3, FixedColumns = 4 };
+enum FixedColumn : std::uint32_t {
+    File = 0,
+    Message = 1,
+    Date = 2,
+    From = 3,
+    Subject = 4,
+    Attachment = 5,
+    FixedColumns = 6
+};
 
-// The time of a row that has none: a mail without a date that can be read.
-inline constexpr std::int64_t kNoTime = std::numeric_limits<std::int64_t>::min();
+// The name of a source column.
+std::string_view fixedColumnName(std::size_t column);
+// The name of the column of the `occurrence`th (from 1) field called `name`.
+std::string fieldColumnName(std::string_view name, std::uint32_t occurrence);
+
+// A file name as table cells show it: UTF-8 as it is, every byte that is
+// not UTF-8 written as \xHH.
+std::string displayName(std::string_view bytes);
 
 struct Row
 {
@@ -35,88 +57,96 @@ struct Row
         std::uint32_t begin;
         std::uint32_t size;
     };
-    // Seconds since 1970 (UTC): the mail's date (or its mbox envelope
-    // line's), the file's modification time for a bare attachment, or
-    // kNoTime for a mail that has no date.
-    std::int64_t received = 0;
     std::uint32_t file = 0;   // the index of the row's file in SubmissionRows::files()
-    std::int32_t message = 0; // the mail's number in an mbox; 0 elsewhere
+    std::int32_t message = 0; // the mail's number in its file; 0 for a bare attachment
     std::uint32_t rawBegin = 0;
-    // The cells' text (from, subject, the attachment's name, the fields),
-    // then the raw form data from rawBegin on.
+    // The cells' text, then the raw form data from rawBegin on.
     std::string text;
     std::vector<Cell> cells;
 
     std::string_view cellText(const Cell &cell) const { return std::string_view(text).substr(cell.begin, cell.size); }
+    // The text of the cell in `column`; empty when the row has none there.
+    std::string_view cell(std::size_t column) const;
     // Every cell's text, for searching; the raw form data is not in it.
     std::string_view searchText() const { return std::string_view(text).substr(0, rawBegin); }
     std::string_view formData() const { return std::string_view(text).substr(rawBegin); }
 };
 
-// What the builder made since the last take: new files, new column names and
-// the rows, whose indices refer to everything taken before and with it.
+// A field column: the field's name and which of that name it holds.
+struct FieldColumn
+{
+    std::string name;
+    std::uint32_t occurrence = 1;
+};
+
+// What the builder made since the last take: new files, new field columns
+// and the rows, whose indices refer to everything taken before and with it.
 struct Batch
 {
     std::vector<std::string> files;
-    std::vector<std::string> names;
+    std::vector<FieldColumn> columns;
     std::vector<Row> rows;
-};
-
-// The submission as it comes from a file, with what a row needs besides.
-struct Incoming
-{
-    table::Submission submission;
-    bool inMbox = false;
-    std::int64_t fileTime = 0; // the file's modification time, seconds since 1970
 };
 
 class RowBuilder
 {
 public:
-    void add(Incoming &&incoming);
+    // `keepFormData`: whether rows keep the raw form data (the window shows
+    // a chosen row's; the tool does not need it).
+    explicit RowBuilder(bool keepFormData = true)
+        : m_keepFormData(keepFormData)
+    {}
+    void add(const table::Submission &submission);
     std::size_t pendingRows() const { return m_batch.rows.size(); }
     Batch take();
 
 private:
     std::uint32_t fileIndex(const std::string &file);
-    std::uint32_t columnOf(const std::string &name);
+    std::uint32_t columnOf(std::string &&name);
 
+    struct Name
+    {
+        std::vector<std::uint32_t> columns; // one per occurrence
+        std::uint64_t markedRow = ~std::uint64_t(0);
+        std::uint32_t seen = 0;
+    };
+    bool m_keepFormData;
     Batch m_batch;
-    std::unordered_map<std::string, std::uint32_t> m_columns;
+    std::unordered_map<std::string, Name> m_names;
+    std::uint32_t m_columnCount = FixedColumns;
     std::string m_lastFile;
     std::uint32_t m_fileCount = 0;
     std::uint32_t m_lastFileIndex = 0;
-    // For each field column: the row that last had a cell in it, and where.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> m_cellOfColumn;
     std::uint64_t m_rowsMade = 0;
 };
 
 class SubmissionRows
 {
 public:
-    void append(Batch &&batch);
+    // Takes the batch's files and columns; its rows too unless `withRows`
+    // is false (the tool writes them elsewhere).
+    void append(Batch &&batch, bool withRows = true);
     void clear();
 
     std::size_t rowCount() const { return m_rows.size(); }
-    std::size_t columnCount() const { return FixedColumns + m_names.size(); }
+    std::size_t columnCount() const { return FixedColumns + m_columns.size(); }
     const Row &row(std::size_t index) const { return m_rows[index]; }
     const std::vector<std::string> &files() const { return m_files; }
 
-    // The column's name: "received", "from", "subject", "source" or the field's.
-    std::string_view columnName(std::size_t column) const;
-    // The cell's text; empty for the received column, which is a time.
-    std::string_view cell(std::size_t row, std::size_t column) const;
-    // Where the row came from: its file, and "#N" for the Nth mail of an mbox.
-    std::string source(std::size_t row) const;
+    // The column's name in every table.
+    std::string columnName(std::size_t column) const;
+    // The name of the field a field column holds.
+    std::string_view fieldName(std::size_t column) const { return m_columns[column - FixedColumns].name; }
+    // The text of a text column (date, from, subject, attachment, fields).
+    std::string_view cell(std::size_t row, std::size_t column) const { return m_rows[row].cell(column); }
+    // Any cell's text, file and message included, for `row` of this table
+    // or one kept elsewhere.
+    std::string cellText(const Row &row, std::size_t column) const;
 
 private:
     std::vector<std::string> m_files;
-    std::vector<std::string> m_names;
+    std::vector<FieldColumn> m_columns;
     std::vector<Row> m_rows;
 };
-
-// Seconds since 1970 of a date written YYYY-MM-DDTHH:MM:SSZ; nothing for
-// anything else.
-bool parseUtcDate(std::string_view text, std::int64_t &seconds);
 
 } // namespace submissionset

@@ -4,7 +4,6 @@
 #include "DecodeFormData.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace table {
 namespace {
@@ -21,13 +20,6 @@ std::string_view withoutTrailingLineBreaks(std::string_view text)
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.remove_suffix(1);
     return text;
-}
-
-void appendNumber(std::string &out, int number)
-{
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    out.append(digits, end);
 }
 
 } // namespace
@@ -160,116 +152,6 @@ void appendJsonString(std::string &out, std::string_view text)
         }
     }
     out.push_back('"');
-}
-
-void TableWriter::pass(bool all)
-{
-    constexpr std::size_t kBuffer = 256 * 1024;
-    if (!m_sink || m_output.empty() || (!all && m_output.size() < kBuffer))
-        return;
-    m_sink(m_output);
-    m_output.clear();
-}
-
-void CsvTableWriter::add(const Submission &submission)
-{
-    Row row;
-    appendCsvField(row.fixed, codepage::toUtf8(submission.file), m_cells);
-    row.fixed.push_back(',');
-    if (submission.message > 0)
-        appendNumber(row.fixed, submission.message);
-    row.fixed.push_back(',');
-    appendCsvField(row.fixed, submission.date, m_cells);
-    row.fixed.push_back(',');
-    appendCsvField(row.fixed, codepage::toUtf8(submission.from), m_cells);
-    row.fixed.push_back(',');
-    appendCsvField(row.fixed, codepage::toUtf8(submission.attachment), m_cells);
-
-    forEachField(submission.formData, [&](Field &&field) {
-        const auto [place, isNew] = m_columns.try_emplace(field.name, m_names.size());
-        if (isNew)
-            m_names.push_back(field.name);
-        const std::size_t column = place->second;
-        // Where this row keeps the column's cell; marked with the row's
-        // number so that the marks need no clearing between rows.
-        if (m_cellOfColumn.size() < m_names.size())
-            m_cellOfColumn.resize(m_names.size(), {kNoRow, 0});
-        auto &[markedRow, cell] = m_cellOfColumn[column];
-        if (markedRow != m_rows.size()) {
-            markedRow = m_rows.size();
-            cell = row.cells.size();
-            row.cells.emplace_back(column, std::move(field.value));
-        } else {
-            std::string &joined = row.cells[cell].second;
-            joined.push_back('\n');
-            joined.append(field.value);
-        }
-    });
-    std::sort(row.cells.begin(), row.cells.end(),
-              [](const auto &left, const auto &right) { return left.first < right.first; });
-    row.cells.shrink_to_fit();
-    m_rows.push_back(std::move(row));
-}
-
-void CsvTableWriter::finish()
-{
-    m_output.append("file,message,date,from,attachment");
-    for (const std::string &name : m_names) {
-        m_output.push_back(',');
-        appendCsvField(m_output, name, m_cells);
-        pass();
-    }
-    m_output.append("\r\n");
-
-    // Each row's cells are in column order: the empty cells between them are
-    // written as runs of commas.
-    for (Row &row : m_rows) {
-        m_output.append(row.fixed);
-        std::size_t next = 0; // the first column not yet written
-        for (const auto &[column, value] : row.cells) {
-            m_output.append(column - next + 1, ',');
-            appendCsvFieldInPieces(m_output, value, m_cells, [this] { pass(); });
-            next = column + 1;
-        }
-        m_output.append(m_names.size() - next, ',');
-        m_output.append("\r\n");
-        row = {};
-        pass();
-    }
-    m_rows.clear();
-    pass(true);
-}
-
-void JsonLinesWriter::add(const Submission &submission)
-{
-    m_output.append("{\"file\":");
-    appendJsonString(m_output, codepage::toUtf8(submission.file));
-    m_output.append(",\"message\":");
-    if (submission.message > 0)
-        appendNumber(m_output, submission.message);
-    else
-        m_output.append("null");
-    m_output.append(",\"date\":");
-    appendJsonString(m_output, submission.date);
-    m_output.append(",\"from\":");
-    appendJsonString(m_output, codepage::toUtf8(submission.from));
-    m_output.append(",\"attachment\":");
-    appendJsonString(m_output, codepage::toUtf8(submission.attachment));
-    m_output.append(",\"fields\":[");
-    bool first = true;
-    forEachField(submission.formData, [&](Field &&field) {
-        if (!first)
-            m_output.push_back(',');
-        first = false;
-        m_output.push_back('[');
-        appendJsonString(m_output, field.name);
-        m_output.push_back(',');
-        appendJsonString(m_output, field.value);
-        m_output.push_back(']');
-        pass();
-    });
-    m_output.append("]}\n");
-    pass();
 }
 
 } // namespace table

@@ -7,91 +7,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <fcntl.h>
-#include <memory>
 #include <numeric>
 #include <unistd.h>
+#include <utility>
 
 namespace submissionset {
 namespace {
-
-std::string utcText(std::int64_t seconds)
-{
-    if (seconds == kNoTime)
-        return {};
-    const std::time_t time = std::time_t(seconds);
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return text;
-}
-
-std::string cellText(const SubmissionRows &rows, std::uint32_t row, std::size_t column)
-{
-    if (column == Received)
-        return utcText(rows.row(row).received);
-    if (column == Source)
-        return rows.source(row);
-    return std::string(rows.cell(row, column));
-}
-
-std::string csvOf(const SubmissionRows &rows, const std::vector<std::uint32_t> &order, table::CsvCells cells)
-{
-    std::string out;
-    for (std::size_t column = 0; column < rows.columnCount(); ++column) {
-        if (column > 0)
-            out.push_back(',');
-        table::appendCsvField(out, rows.columnName(column), cells);
-    }
-    out.append("\r\n");
-    for (const std::uint32_t row : order) {
-        for (std::size_t column = 0; column < rows.columnCount(); ++column) {
-            if (column > 0)
-                out.push_back(',');
-            table::appendCsvField(out, cellText(rows, row, column), cells);
-        }
-        out.append("\r\n");
-    }
-    return out;
-}
-
-std::string jsonLinesOf(const SubmissionRows &rows, const std::vector<std::uint32_t> &order)
-{
-    std::string out;
-    for (const std::uint32_t row : order) {
-        for (std::size_t column = 0; column < FixedColumns; ++column) {
-            out.append(column == 0 ? "{\"" : ",\"");
-            out.append(rows.columnName(column));
-            out.append("\":");
-            table::appendJsonString(out, cellText(rows, row, column));
-        }
-        out.append(",\"fields\":[");
-        // Cells in column order, which is the order names first appeared.
-        std::vector<Row::Cell> cells;
-        for (const Row::Cell &cell : rows.row(row).cells) {
-            if (cell.column >= FixedColumns)
-                cells.push_back(cell);
-        }
-        std::sort(cells.begin(), cells.end(),
-                  [](const Row::Cell &a, const Row::Cell &b) { return a.column < b.column; });
-        bool first = true;
-        for (const Row::Cell &cell : cells) {
-            out.append(first ? "[" : ",[");
-            first = false;
-            table::appendJsonString(out, rows.columnName(cell.column));
-            out.push_back(',');
-            table::appendJsonString(out, rows.row(row).cellText(cell));
-            out.push_back(']');
-        }
-        out.append("]}\n");
-    }
-    return out;
-}
 
 // Excel refuses a cell longer than this many characters, counted as its
 // strings count them: in UTF-16 units, so that a character beyond the Basic
@@ -145,34 +70,232 @@ std::string workbookText(std::string_view text)
     return out;
 }
 
-// The widest line of each column, in characters.
-std::vector<double> columnWidths(const SubmissionRows &rows, const std::vector<std::uint32_t> &order)
+// The row's cells in column order, in `sorted` (kept between rows).
+void sortCells(const Row &row, std::vector<Row::Cell> &sorted)
 {
-    std::vector<double> widths(rows.columnCount(), 0);
-    const auto widen = [&](std::size_t column, std::string_view text) {
-        std::size_t start = 0;
-        while (start <= text.size() && widths[column] < kMaxColumnWidth) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string_view::npos)
-                end = text.size();
-            widths[column] = std::max(widths[column], double(utf8Characters(text.substr(start, end - start))));
-            start = end + 1;
-        }
-    };
-    for (std::size_t column = 0; column < rows.columnCount(); ++column)
-        widen(column, rows.columnName(column));
-    widths[Received] = 19;
-    for (const std::uint32_t row : order) {
-        widen(Source, rows.source(row));
-        for (const Row::Cell &cell : rows.row(row).cells)
-            widen(cell.column, rows.row(row).cellText(cell));
-    }
-    for (double &width : widths)
-        width = std::min(kMaxColumnWidth, width + 2);
-    return widths;
+    sorted.assign(row.cells.begin(), row.cells.end());
+    std::sort(sorted.begin(), sorted.end(), [](const Row::Cell &a, const Row::Cell &b) { return a.column < b.column; });
 }
 
+// What both text tables share: the text goes to the sink a buffer at a time.
+class TextOutput : public TableOutput
+{
+public:
+    explicit TextOutput(Sink sink)
+        : m_sink(std::move(sink))
+    {}
+    void finish() override { pass(true); }
+
+protected:
+    void pass(bool all = false)
+    {
+        constexpr std::size_t kBuffer = 256 * 1024;
+        if (m_out.empty() || (!all && m_out.size() < kBuffer))
+            return;
+        m_sink(m_out);
+        m_out.clear();
+    }
+    std::string m_out;
+
+private:
+    Sink m_sink;
+};
+
+class CsvOutput : public TextOutput
+{
+public:
+    CsvOutput(table::CsvCells cells, Sink sink)
+        : TextOutput(std::move(sink))
+        , m_cells(cells)
+    {}
+    void header(const SubmissionRows &table) override
+    {
+        for (std::size_t column = 0; column < table.columnCount(); ++column) {
+            if (column > 0)
+                m_out.push_back(',');
+            table::appendCsvField(m_out, table.columnName(column), m_cells);
+            pass();
+        }
+        m_out.append("\r\n");
+        m_columns = table.columnCount();
+    }
+    void row(const SubmissionRows &table, const Row &row) override
+    {
+        table::appendCsvField(m_out, table.files()[row.file], m_cells);
+        m_out.push_back(',');
+        if (row.message > 0) {
+            char digits[16];
+            m_out.append(digits, std::to_chars(digits, digits + sizeof digits, row.message).ptr);
+        }
+        // The empty cells between those the row has are runs of commas.
+        sortCells(row, m_sorted);
+        std::size_t next = Message + 1; // the first column not yet written
+        for (const Row::Cell &cell : m_sorted) {
+            m_out.append(cell.column - next + 1, ',');
+            table::appendCsvField(m_out, row.cellText(cell), m_cells);
+            next = cell.column + 1;
+            pass();
+        }
+        m_out.append(m_columns - next, ',');
+        m_out.append("\r\n");
+        pass();
+    }
+
+private:
+    table::CsvCells m_cells;
+    std::size_t m_columns = FixedColumns;
+    std::vector<Row::Cell> m_sorted;
+};
+
+class JsonLinesOutput : public TextOutput
+{
+public:
+    using TextOutput::TextOutput;
+    void header(const SubmissionRows &) override {}
+    void row(const SubmissionRows &table, const Row &row) override
+    {
+        m_out.append("{\"file\":");
+        table::appendJsonString(m_out, table.files()[row.file]);
+        m_out.append(",\"message\":");
+        if (row.message > 0)
+            m_out.append(std::to_string(row.message));
+        else
+            m_out.append("null");
+        for (const std::uint32_t column : {Date, From, Subject, Attachment}) {
+            m_out.append(",\"");
+            m_out.append(fixedColumnName(column));
+            m_out.append("\":");
+            table::appendJsonString(m_out, row.cell(column));
+        }
+        m_out.append(",\"fields\":[");
+        bool first = true;
+        for (const Row::Cell &cell : row.cells) {
+            if (cell.column < FixedColumns)
+                continue;
+            m_out.append(first ? "[" : ",[");
+            first = false;
+            table::appendJsonString(m_out, table.fieldName(cell.column));
+            m_out.push_back(',');
+            table::appendJsonString(m_out, row.cellText(cell));
+            m_out.push_back(']');
+            pass();
+        }
+        m_out.append("]}\n");
+        pass();
+    }
+};
+
 std::string workbookError(lxw_error error) { return std::string("the workbook: ") + lxw_strerror(error); }
+
+// A date written YYYY-MM-DDTHH:MM:SSZ as the workbook's date; false for
+// anything else.
+bool parseDate(std::string_view text, lxw_datetime &date)
+{
+    if (text.size() < 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':'
+        || text[19] != 'Z')
+        return false;
+    const auto number = [&](std::size_t at, std::size_t digits, int &value) {
+        const char *first = text.data() + at;
+        const auto [end, error] = std::from_chars(first, first + digits, value);
+        return error == std::errc() && end == first + digits;
+    };
+    int second = 0;
+    if (!number(0, 4, date.year) || !number(5, 2, date.month) || !number(8, 2, date.day) || !number(11, 2, date.hour)
+        || !number(14, 2, date.min) || !number(17, 2, second))
+        return false;
+    date.sec = second;
+    return date.year >= 1900 && date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31;
+}
+
+class WorkbookOutput : public TableOutput
+{
+public:
+    WorkbookOutput(const std::string &path, std::vector<double> widths)
+        : m_widths(std::move(widths))
+    {
+        // Written row by row, each row to a temporary file, so that the
+        // workbook's memory stays the same whatever the number of rows.
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        options.use_zip64 = LXW_TRUE;
+        m_workbook = workbook_new_opt(path.c_str(), &options);
+        if (!m_workbook)
+            throw ExportError("the workbook cannot be made");
+        m_sheet = workbook_add_worksheet(m_workbook, "Submissions");
+        m_bold = workbook_add_format(m_workbook);
+        format_set_bold(m_bold);
+        m_text = workbook_add_format(m_workbook);
+        format_set_num_format(m_text, "@");
+        m_date = workbook_add_format(m_workbook);
+        format_set_num_format(m_date, "yyyy-mm-dd hh:mm:ss");
+    }
+    ~WorkbookOutput() override
+    {
+        if (m_workbook)
+            workbook_close(m_workbook);
+    }
+    WorkbookOutput(const WorkbookOutput &) = delete;
+    WorkbookOutput &operator=(const WorkbookOutput &) = delete;
+
+    void header(const SubmissionRows &table) override
+    {
+        m_widths.resize(table.columnCount(), 12);
+        for (std::size_t column = 0; column < m_widths.size(); ++column)
+            worksheet_set_column(m_sheet, lxw_col_t(column), lxw_col_t(column), m_widths[column],
+                                 column == Date ? m_date : m_text);
+        worksheet_freeze_panes(m_sheet, 1, 0);
+        for (std::size_t column = 0; column < table.columnCount(); ++column)
+            write(0, column, table.columnName(column), m_bold);
+        m_row = 1;
+    }
+    void row(const SubmissionRows &table, const Row &row) override
+    {
+        if (m_error != LXW_NO_ERROR)
+            return;
+        write(m_row, File, table.files()[row.file], m_text);
+        if (row.message > 0 && m_error == LXW_NO_ERROR)
+            m_error = worksheet_write_number(m_sheet, m_row, Message, row.message, nullptr);
+        // The constant-memory writer wants each row's cells left to right.
+        sortCells(row, m_sorted);
+        for (const Row::Cell &cell : m_sorted) {
+            lxw_datetime date{};
+            if (cell.column == Date && parseDate(row.cellText(cell), date)) {
+                if (m_error == LXW_NO_ERROR)
+                    m_error = worksheet_write_datetime(m_sheet, m_row, Date, &date, m_date);
+            } else {
+                write(m_row, cell.column, row.cellText(cell), m_text);
+            }
+        }
+        ++m_row;
+    }
+    void finish() override
+    {
+        const lxw_error closed = workbook_close(std::exchange(m_workbook, nullptr));
+        if (m_error != LXW_NO_ERROR)
+            throw ExportError(workbookError(m_error));
+        if (closed != LXW_NO_ERROR)
+            throw ExportError(workbookError(closed));
+    }
+
+private:
+    void write(lxw_row_t row, std::size_t column, std::string_view cell, lxw_format *format)
+    {
+        if (cell.empty() || m_error != LXW_NO_ERROR)
+            return;
+        const std::string value = workbookText(cell);
+        m_error = worksheet_write_string(m_sheet, row, lxw_col_t(column), value.c_str(), format);
+    }
+
+    std::vector<double> m_widths;
+    lxw_workbook *m_workbook = nullptr;
+    lxw_worksheet *m_sheet = nullptr;
+    lxw_format *m_bold = nullptr;
+    lxw_format *m_text = nullptr;
+    lxw_format *m_date = nullptr;
+    lxw_row_t m_row = 0;
+    lxw_error m_error = LXW_NO_ERROR;
+    std::vector<Row::Cell> m_sorted;
+};
 
 // A temporary file that libxlsxwriter writes to and that is removed after.
 class TemporaryFile
@@ -211,75 +334,55 @@ private:
     std::string m_path;
 };
 
-lxw_datetime localDateTime(std::int64_t seconds)
-{
-    const std::time_t time = std::time_t(seconds);
-    std::tm parts{};
-    localtime_r(&time, &parts);
-    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, double(parts.tm_sec)};
-}
-
-std::string workbookOf(const SubmissionRows &rows, const std::vector<std::uint32_t> &order)
-{
-    const TemporaryFile file;
-    // Written row by row, each row to a temporary file, so that the
-    // workbook's memory stays the same whatever the number of rows.
-    lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE;
-    options.use_zip64 = LXW_TRUE;
-    lxw_workbook *workbook = workbook_new_opt(file.path().c_str(), &options);
-    if (!workbook)
-        throw ExportError("the workbook cannot be made");
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook, "Submissions");
-    lxw_format *bold = workbook_add_format(workbook);
-    format_set_bold(bold);
-    lxw_format *text = workbook_add_format(workbook);
-    format_set_num_format(text, "@");
-    lxw_format *date = workbook_add_format(workbook);
-    format_set_num_format(date, "yyyy-mm-dd hh:mm:ss");
-
-    const std::vector<double> widths = columnWidths(rows, order);
-    for (std::size_t column = 0; column < widths.size(); ++column)
-        worksheet_set_column(sheet, lxw_col_t(column), lxw_col_t(column), widths[column],
-                             column == Received ? date : text);
-    worksheet_freeze_panes(sheet, 1, 0);
-
-    lxw_error error = LXW_NO_ERROR;
-    const auto write = [&](lxw_row_t row, std::size_t column, std::string_view cell, lxw_format *format) {
-        if (cell.empty() || error != LXW_NO_ERROR)
-            return;
-        const std::string value = workbookText(cell);
-        error = worksheet_write_string(sheet, row, lxw_col_t(column), value.c_str(), format);
-    };
-    for (std::size_t column = 0; column < rows.columnCount(); ++column)
-        write(0, column, rows.columnName(column), bold);
-    lxw_row_t sheetRow = 1;
-    for (const std::uint32_t row : order) {
-        if (error != LXW_NO_ERROR)
-            break;
-        if (rows.row(row).received != kNoTime) {
-            lxw_datetime received = localDateTime(rows.row(row).received);
-            error = worksheet_write_datetime(sheet, sheetRow, Received, &received, date);
-        }
-        write(sheetRow, Source, rows.source(row), text);
-        // A cell's columns come in no order; the constant-memory writer wants
-        // each row's cells left to right.
-        std::vector<Row::Cell> cells = rows.row(row).cells;
-        std::sort(cells.begin(), cells.end(),
-                  [](const Row::Cell &a, const Row::Cell &b) { return a.column < b.column; });
-        for (const Row::Cell &cell : cells)
-            write(sheetRow, cell.column, rows.row(row).cellText(cell), text);
-        ++sheetRow;
-    }
-    const lxw_error closed = workbook_close(workbook);
-    if (error != LXW_NO_ERROR)
-        throw ExportError(workbookError(error));
-    if (closed != LXW_NO_ERROR)
-        throw ExportError(workbookError(closed));
-    return file.read();
-}
-
 } // namespace
+
+void ColumnWidths::widen(std::size_t column, std::string_view text)
+{
+    if (m_widths.size() <= column)
+        m_widths.resize(column + 1, 0);
+    double &width = m_widths[column];
+    for (std::size_t start = 0; start <= text.size() && width < kMaxColumnWidth;) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        width = std::max(width, double(utf8Characters(text.substr(start, std::min<std::size_t>(end - start, 256)))));
+        start = end + 1;
+    }
+}
+
+void ColumnWidths::widen(const SubmissionRows &table, const Row &row)
+{
+    widen(File, table.files()[row.file]);
+    for (const Row::Cell &cell : row.cells)
+        widen(cell.column, cell.column == Date ? std::string_view("yyyy-mm-dd hh:mm:ss") : row.cellText(cell));
+}
+
+std::vector<double> ColumnWidths::of(const SubmissionRows &table) const
+{
+    std::vector<double> widths(table.columnCount(), 0);
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        const double content = column < m_widths.size() ? m_widths[column] : 0;
+        const double name = double(utf8Characters(table.columnName(column)));
+        widths[column] = std::min(kMaxColumnWidth, std::max({content, name, 7.0}) + 2);
+    }
+    return widths;
+}
+
+std::unique_ptr<TableOutput> makeOutput(ExportFormat format, TableOutput::Sink sink, const std::string &workbook,
+                                        std::vector<double> widths)
+{
+    switch (format) {
+    case ExportFormat::Csv:
+    case ExportFormat::CsvRaw:
+        return std::make_unique<CsvOutput>(
+            format == ExportFormat::Csv ? table::CsvCells::Protected : table::CsvCells::Raw, std::move(sink));
+    case ExportFormat::JsonLines:
+        return std::make_unique<JsonLinesOutput>(std::move(sink));
+    case ExportFormat::Xlsx:
+        break;
+    }
+    return std::make_unique<WorkbookOutput>(workbook, std::move(widths));
+}
 
 std::vector<std::uint32_t> allRows(const SubmissionRows &rows)
 {
@@ -290,17 +393,24 @@ std::vector<std::uint32_t> allRows(const SubmissionRows &rows)
 
 std::string exportRows(const SubmissionRows &rows, const std::vector<std::uint32_t> &order, ExportFormat format)
 {
-    switch (format) {
-    case ExportFormat::Csv:
-        return csvOf(rows, order, table::CsvCells::Protected);
-    case ExportFormat::CsvRaw:
-        return csvOf(rows, order, table::CsvCells::Raw);
-    case ExportFormat::JsonLines:
-        return jsonLinesOf(rows, order);
-    case ExportFormat::Xlsx:
-        return workbookOf(rows, order);
+    std::string bytes;
+    std::unique_ptr<TemporaryFile> file;
+    std::vector<double> widths;
+    if (format == ExportFormat::Xlsx) {
+        file = std::make_unique<TemporaryFile>();
+        ColumnWidths measure;
+        for (const std::uint32_t row : order)
+            measure.widen(rows, rows.row(row));
+        widths = measure.of(rows);
     }
-    return {};
+    const auto output = makeOutput(
+        format, [&bytes](std::string_view text) { bytes.append(text); }, file ? file->path() : std::string(),
+        std::move(widths));
+    output->header(rows);
+    for (const std::uint32_t row : order)
+        output->row(rows, rows.row(row));
+    output->finish();
+    return file ? file->read() : bytes;
 }
 
 } // namespace submissionset

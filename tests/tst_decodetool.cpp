@@ -3,6 +3,8 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 
+#include <QRegularExpression>
+
 #include <QDir>
 #include <QProcess>
 
@@ -32,7 +34,8 @@ private:
     {
         int exitCode;
         QByteArray out;
-        QByteArray err;
+        QByteArray err;    // without the counts
+        QByteArray counts; // the counts of each path a table was made of
     };
     static Run run(const QStringList &arguments, const QByteArray &input = {})
     {
@@ -41,7 +44,13 @@ private:
         process.write(input);
         process.closeWriteChannel();
         process.waitForFinished(10000);
-        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+        Run result{process.exitCode(), process.readAllStandardOutput(), {}, {}};
+        static const QRegularExpression counts(QStringLiteral(": [0-9,]+ submissions? from [0-9,]+ mails?; "));
+        for (const QByteArray &line : process.readAllStandardError().split('\n')) {
+            if (!line.isEmpty())
+                (counts.match(QString::fromUtf8(line)).hasMatch() ? result.counts : result.err) += line + '\n';
+        }
+        return result;
     }
     // Writes `bytes` to the file `name` in `dir` and returns its path.
     static QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
@@ -181,28 +190,37 @@ void TestDecodeTool::tablesEverySubmissionInCommandLineOrder()
     QCOMPARE(csv.exitCode, 0);
     const QByteArray m = mbox.toUtf8(), b = bare.toUtf8(), e = eml.toUtf8();
     QCOMPARE(csv.out,
-             "file,message,date,from,attachment,name,colour,pet,size\r\n" + m
-                 + ",2,2026-12-15T09:11:12Z,ana@example.org,Postdata.att,Cy,,,\r\n" + b
-                 + ",,,,,Ana Lima,\xC3\xA9t\xC3\xA9,,\r\n" + e
-                 + ",1,2026-12-15T09:11:12Z,ana@example.org,Postdata.att,Bo,,\"cat\ndog\",\r\n" + e
-                 + ",1,2026-12-15T09:11:12Z,ana@example.org,extra.ATT,,,,\"10,5\"\r\n");
+             "file,message,date,from,subject,attachment,field:name,field:colour,field:pet,field[2]:pet,field:size\r\n"
+                 + m + ",2,2026-12-15T09:11:12Z,ana@example.org,Form posted,Postdata.att,Cy,,,,\r\n" + b
+                 + ",,,,,,Ana Lima,\xC3\xA9t\xC3\xA9,,,\r\n" + e
+                 + ",1,2026-12-15T09:11:12Z,ana@example.org,Form posted,Postdata.att,Bo,,cat,dog,\r\n" + e
+                 + ",1,2026-12-15T09:11:12Z,ana@example.org,Form posted,extra.ATT,,,,,\"10,5\"\r\n");
     QCOMPARE(csv.err, "formwren-decode: " + m + ": message 1 has no form attachment\n");
+    QCOMPARE(csv.counts,
+             "formwren-decode: " + m
+                 + ": 1 submission from 2 mails; 1 without a form, 0 refused\n"
+                   "formwren-decode: "
+                 + b
+                 + ": 1 submission from 0 mails; 0 without a form, 0 refused\n"
+                   "formwren-decode: "
+                 + e + ": 2 submissions from 1 mail; 0 without a form, 0 refused\n");
 
     const Run json = run({QStringLiteral("--json"), eml, bare});
     QCOMPARE(json.exitCode, 0);
-    QCOMPARE(
-        json.out,
-        "{\"file\":\"" + e
-            + "\",\"message\":1,\"date\":\"2026-12-15T09:11:12Z\",\"from\":\"ana@example.org\","
-              "\"attachment\":\"Postdata.att\",\"fields\":[[\"name\",\"Bo\"],[\"pet\",\"cat\"],[\"pet\",\"dog\"]]}\n"
-              "{\"file\":\""
-            + e
-            + "\",\"message\":1,\"date\":\"2026-12-15T09:11:12Z\",\"from\":\"ana@example.org\","
-              "\"attachment\":\"extra.ATT\",\"fields\":[[\"size\",\"10,5\"]]}\n"
-              "{\"file\":\""
-            + b
-            + "\",\"message\":null,\"date\":\"\",\"from\":\"\",\"attachment\":\"\","
-              "\"fields\":[[\"name\",\"Ana Lima\"],[\"colour\",\"\xC3\xA9t\xC3\xA9\"]]}\n");
+    QCOMPARE(json.out,
+             "{\"file\":\"" + e
+                 + "\",\"message\":1,\"date\":\"2026-12-15T09:11:12Z\",\"from\":\"ana@example.org\","
+                   "\"subject\":\"Form "
+                   "posted\",\"attachment\":\"Postdata.att\",\"fields\":[[\"name\",\"Bo\"],[\"pet\",\"cat\"],[\"pet\","
+                   "\"dog\"]]}\n"
+                   "{\"file\":\""
+                 + e
+                 + "\",\"message\":1,\"date\":\"2026-12-15T09:11:12Z\",\"from\":\"ana@example.org\","
+                   "\"subject\":\"Form posted\",\"attachment\":\"extra.ATT\",\"fields\":[[\"size\",\"10,5\"]]}\n"
+                   "{\"file\":\""
+                 + b
+                 + "\",\"message\":null,\"date\":\"\",\"from\":\"\",\"subject\":\"\",\"attachment\":\"\","
+                   "\"fields\":[[\"name\",\"Ana Lima\"],[\"colour\",\"\xC3\xA9t\xC3\xA9\"]]}\n");
 }
 
 void TestDecodeTool::tablesWhatItCanAndReportsEachBadFile()
@@ -216,16 +234,17 @@ void TestDecodeTool::tablesWhatItCanAndReportsEachBadFile()
     const QString missing = dir.filePath(QStringLiteral("missing.att"));
 
     for (const QString &format : {QStringLiteral("--csv"), QStringLiteral("--json")}) {
-        const Run result = run({format, missing, damaged, dir.path(), good});
+        const Run result = run({format, missing, damaged, good});
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(result.out.contains(good.toUtf8()), result.out.constData());
         QCOMPARE(result.out.count(damaged.toUtf8()), 0);
         const QByteArrayList errors = result.err.split('\n');
-        QCOMPARE(errors.size(), 4); // three lines and the empty rest after the last
+        QCOMPARE(errors.size(), 3); // two lines and the empty rest after the last
         QCOMPARE(errors[0], "formwren-decode: " + missing.toUtf8() + ": No such file or directory");
         QCOMPARE(errors[1],
                  "formwren-decode: " + damaged.toUtf8() + ": the mail is damaged: it ends before its last part does");
-        QCOMPARE(errors[2], "formwren-decode: " + dir.path().toUtf8() + ": Is a directory");
+        QVERIFY2(result.counts.contains(": 0 submissions from 1 mail; 0 without a form, 1 refused\n"),
+                 result.counts.constData());
     }
 }
 
@@ -236,17 +255,13 @@ void TestDecodeTool::tablesHostileAndDamagedMailsWithinLimits_data()
     QTest::addColumn<QByteArray>("row");   // what the file's row holds after its name; empty for no row
     QTest::addColumn<QByteArray>("error"); // what is said after the file's name
     QTest::addColumn<int>("exitCode");
-    const QByteArray mailRow = ",1,2026-12-15T09:11:12Z,ana@example.org,";
+    const QByteArray mailRow = ",1,2026-12-15T09:11:12Z,ana@example.org,Form posted,";
     QTest::newRow("a mail over 256 MiB is refused unread")
         << mailfixtures::formMail("a=1") << (qint64(256) << 20) + 1 << QByteArray()
-        << QByteArray("it is larger than 256 MiB, the limit for --csv and --json (without them, files of any size "
-                      "are decoded)")
-        << 1;
+        << QByteArray("it is larger than 256 MiB, the limit for one mail or form") << 1;
     QTest::newRow("a gigabyte of NUL bytes is refused unread")
         << QByteArray() << (qint64(1) << 30) << QByteArray()
-        << QByteArray("it is larger than 256 MiB, the limit for --csv and --json (without them, files of any size "
-                      "are decoded)")
-        << 1;
+        << QByteArray("it is larger than 256 MiB, the limit for one mail or form") << 1;
     QTest::newRow("a mail of more than 100,000 header lines is refused")
         << mailfixtures::mailWithHeaderLines(100000) << qint64(0) << QByteArray()
         << QByteArray("the mail has more header lines than the limit of 100,000") << 1;
@@ -283,7 +298,7 @@ void TestDecodeTool::tablesHostileAndDamagedMailsWithinLimits()
     const QByteArrayList lines = result.out.split('\n');
     QVERIFY2(lines.size() == (row.isEmpty() ? 3 : 4), result.out.constData());
     QVERIFY(lines.last().isEmpty());
-    QCOMPARE(lines[lines.size() - 2], good.toUtf8() + ",,,,,ok\r");
+    QCOMPARE(lines[lines.size() - 2], good.toUtf8() + ",,,,,,ok\r");
     if (!row.isEmpty())
         QCOMPARE(lines[1], hostile.toUtf8() + row + "\r");
 }
@@ -297,13 +312,13 @@ void TestDecodeTool::defusesFormulasInCsvUnlessAskedForRawCells()
     const Run csv = run({QStringLiteral("--csv"), form});
     QCOMPARE(csv.exitCode, 0);
     QCOMPARE(csv.out,
-             "file,message,date,from,attachment,a,b,c,d,e,f,g\r\n" + f
-                 + ",,,,,'=HYPERLINK(1),'+1,'-2,'@x,'\tt,\"'\rr\",plain\r\n");
+             "file,message,date,from,subject,attachment,field:a,field:b,field:c,field:d,field:e,field:f,field:g\r\n" + f
+                 + ",,,,,,'=HYPERLINK(1),'+1,'-2,'@x,'\tt,\"'\rr\",plain\r\n");
     const Run raw = run({QStringLiteral("--csv-raw"), form});
     QCOMPARE(raw.exitCode, 0);
     QCOMPARE(raw.out,
-             "file,message,date,from,attachment,a,b,c,d,e,f,g\r\n" + f
-                 + ",,,,,=HYPERLINK(1),+1,-2,@x,\tt,\"\rr\",plain\r\n");
+             "file,message,date,from,subject,attachment,field:a,field:b,field:c,field:d,field:e,field:f,field:g\r\n" + f
+                 + ",,,,,,=HYPERLINK(1),+1,-2,@x,\tt,\"\rr\",plain\r\n");
 }
 FORMWREN_TEST_GUILESS_MAIN(TestDecodeTool)
 #include "tst_decodetool.moc"

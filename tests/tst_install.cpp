@@ -130,10 +130,11 @@ void TestInstall::theProgramsLoadGMimeAndCupsOnlyWhenUsed()
     QProcess tool;
     tool.start(m_prefix + QStringLiteral("/bin/formwren-decode"), {QStringLiteral("--csv"), mail});
     QVERIFY(tool.waitForFinished(30000));
-    QCOMPARE(tool.readAllStandardError(), QByteArray());
+    QCOMPARE(tool.readAllStandardError(),
+             "formwren-decode: " + mail.toUtf8() + ": 1 submission from 1 mail; 0 without a form, 0 refused\n");
     QCOMPARE(tool.readAllStandardOutput(),
-             "file,message,date,from,attachment,name\r\n" + mail.toUtf8()
-                 + ",1,2026-12-15T09:11:12Z,ana@example.org,Postdata.att,Ana\r\n");
+             "file,message,date,from,subject,attachment,field:name\r\n" + mail.toUtf8()
+                 + ",1,2026-12-15T09:11:12Z,ana@example.org,Form posted,Postdata.att,Ana\r\n");
     QCOMPARE(tool.exitCode(), 0);
 }
 

@@ -172,7 +172,7 @@ void TestMailWindow::severalAttachmentsOpenAsATableWhoseRowsShowInTheEditor()
     QCOMPARE(window->model()->rowCount(), 2);
     QStringList seen;
     for (int row = 0; row < 2; ++row)
-        seen << window->model()->index(row, 1).data().toString();
+        seen << window->model()->index(row, 3).data().toString(); // from
     QCOMPARE(seen, senders);
     // The editor keeps its text until a row is chosen.
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("keep+me"));

@@ -1,4 +1,4 @@
-#include "SubmissionSet.h"
+#include "SourceReader.h"
 #include "SubmissionSetFixture.h"
 #include "SubmissionsModel.h"
 #include "TestMain.h"
@@ -7,23 +7,29 @@ using submissionfixtures::SubmissionSet;
 
 namespace {
 
-// Reads the fixture's whole set into `model`.
-void load(SubmissionsModel &model, const SubmissionSet &set)
+// Reads `paths` into `model`, one batch per row, as the rows come in while
+// a set is read.
+void load(SubmissionsModel &model, const QStringList &paths)
 {
-    std::vector<submissionset::FileProblem> problems;
-    const std::vector<std::string> files = submissionset::expandPaths(
-        {set.mbox().toStdString(), set.maildir().toStdString(), set.saved().toStdString()}, problems);
-    submissionset::RowBuilder builder;
-    const std::atomic<bool> never(false);
-    submissionset::readFiles(
-        files,
-        [&](submissionset::Incoming &&incoming) {
-            builder.add(std::move(incoming));
-            // One batch per row, as the rows come in while a set is read.
-            model.append(builder.take());
-        },
-        [](const submissionset::Progress &) {}, never, problems);
+    struct Loading : submissions::ReadListener
+    {
+        SubmissionsModel *model = nullptr;
+        submissionset::RowBuilder builder;
+        void submission(table::Submission &&submission) override
+        {
+            builder.add(submission);
+            model->append(builder.take());
+        }
+        void problem(submissions::Problem &&) override {}
+    } loading;
+    loading.model = &model;
+    std::vector<std::string> names;
+    for (const QString &path : paths)
+        names.push_back(QFile::encodeName(path).toStdString());
+    submissions::readSources(names, loading);
 }
+
+void load(SubmissionsModel &model, const SubmissionSet &set) { load(model, {set.mbox(), set.maildir(), set.saved()}); }
 
 int columnNamed(const SubmissionsModel &model, const QString &name)
 {
@@ -37,7 +43,7 @@ int columnNamed(const SubmissionsModel &model, const QString &name)
 // The shown rows' names, in order.
 QStringList names(const SubmissionsModel &model)
 {
-    const int name = columnNamed(model, QStringLiteral("name"));
+    const int name = columnNamed(model, QStringLiteral("field:name"));
     QStringList shown;
     for (int row = 0; row < model.rowCount(); ++row)
         shown << model.index(row, name).data().toString();
@@ -57,7 +63,7 @@ private Q_SLOTS:
     void filtersOnAnyCellIgnoringCase_data();
     void filtersOnAnyCellIgnoringCase();
     void copiesRowsAsTabSeparatedTextWithAHeader();
-    void showsTheReceivedTimeInLocalTime();
+    void showsALongCellCutWithItsLength();
 };
 
 void TestSubmissionsModel::sortsEachKindOfColumnAsItsKind_data()
@@ -66,12 +72,12 @@ void TestSubmissionsModel::sortsEachKindOfColumnAsItsKind_data()
     QTest::addColumn<int>("order");
     QTest::addColumn<QStringList>("names");
     const QString di = QString::fromUtf8("D\xC3\xAE");
-    QTest::newRow("received sorts as a time, not as its text")
-        << QStringLiteral("received") << int(Qt::AscendingOrder)
-        << QStringList{QStringLiteral("Eve"), QStringLiteral("Bo"), QStringLiteral("Ana"), QStringLiteral("Cy"), di,
-                       QStringLiteral("Fa")};
+    QTest::newRow("date sorts as a time, a bare attachment's empty date last")
+        << QStringLiteral("date") << int(Qt::AscendingOrder)
+        << QStringList{QStringLiteral("Bo"), QStringLiteral("Ana"), QStringLiteral("Cy"), di,
+                       QStringLiteral("Fa"), QStringLiteral("Eve")};
     QTest::newRow("a column of numbers sorts as numbers, empty cells last")
-        << QStringLiteral("age") << int(Qt::AscendingOrder)
+        << QStringLiteral("field:age") << int(Qt::AscendingOrder)
         << QStringList{QStringLiteral("Cy"),  QStringLiteral("Bo"),  di,
                        QStringLiteral("Ana"), QStringLiteral("Eve"), QStringLiteral("Fa")};
     QTest::newRow("text sorts ignoring case, descending on request")
@@ -132,19 +138,34 @@ void TestSubmissionsModel::copiesRowsAsTabSeparatedTextWithAHeader()
     model.setFilterText(QStringLiteral("ana@"));
     const QString copied = model.tabSeparated({0});
     const QStringList lines = copied.split(QLatin1Char('\n'));
-    QCOMPARE(lines.value(0), QStringLiteral("received\tfrom\tsubject\tsource\tname\tcolour\tpet\tage\tnote"));
-    QVERIFY2(lines.value(1).endsWith(QStringLiteral(" #1\tAna\tred\t\"cat")), qPrintable(copied));
-    QCOMPARE(lines.value(2), QStringLiteral("dog\"\t\t"));
+    QCOMPARE(lines.value(0),
+             QStringLiteral("file\tmessage\tdate\tfrom\tsubject\tattachment\tfield:name\tfield:colour\t"
+                            "field:pet\tfield[2]:pet\tfield:age\tfield:note"));
+    QCOMPARE(lines.value(1),
+             set.mbox()
+                 + QStringLiteral("\t1\t2026-12-15T09:11:12Z\tana@example.org\tFirst\t"
+                                  "Postdata.att\tAna\tred\tcat\tdog\t\t"));
     QCOMPARE(model.formData(0), QByteArray("name=Ana&colour=red&pet=cat&pet=dog"));
 }
 
-void TestSubmissionsModel::showsTheReceivedTimeInLocalTime()
+// A field of 8 MiB: the view is handed a screenful of it with its length,
+// never the whole cell; copy still takes it whole.
+void TestSubmissionsModel::showsALongCellCutWithItsLength()
 {
-    const SubmissionSet set;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("big.att"));
+    QByteArray big = "note=" + QByteArray("\xC3\xA9", 2).toPercentEncoding().repeated(1 << 22);
+    testsupport::writeBytes(path, big);
+    big.clear();
     SubmissionsModel model;
-    load(model, set);
-    const QDateTime received = QDateTime(QDate(2026, 12, 15), QTime(9, 11, 12), Qt::UTC).toLocalTime();
-    QCOMPARE(model.index(0, 0).data().toString(), QLocale().toString(received, QLocale::ShortFormat));
+    load(model, {path});
+    QCOMPARE(model.rowCount(), 1);
+    const int note = columnNamed(model, QStringLiteral("field:note"));
+    const QString shown = model.index(0, note).data().toString();
+    QVERIFY2(shown.size() < 400, qPrintable(QString::number(shown.size())));
+    QVERIFY(shown.endsWith(QStringLiteral("\u2026 (%1 characters)").arg(QLocale().toString(1 << 22))));
+    QVERIFY(model.index(0, note).data(Qt::ToolTipRole).toString().size() < 4000);
+    QCOMPARE(model.rows().cell(0, std::size_t(note)).size(), std::size_t(2) << 22);
 }
 
 FORMWREN_TEST_GUILESS_MAIN(TestSubmissionsModel)

@@ -100,7 +100,9 @@ void TestSubmissionsWindow::opensFromDropsOfFoldersMailboxesAndSeveralFiles()
     SubmissionsWindow *window = openedWindow();
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->model()->rowCount(), rows);
-    QCOMPARE(window->StatusLabel->text(), QStringLiteral("%1 of %1 submissions").arg(rows));
+    QTRY_VERIFY(!window->isReading());
+    QVERIFY2(window->StatusLabel->text().startsWith(QStringLiteral("%1 of %1 submissions; ").arg(rows)),
+             qPrintable(window->StatusLabel->text()));
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("keep+me"));
 }
 
@@ -132,9 +134,10 @@ void TestSubmissionsWindow::opensFromTheMenuWithAFolderChosen()
     QVERIFY(answer.answered());
     SubmissionsWindow *window = openedWindow();
     QVERIFY(window);
-    // The saved folder's two files; the maildir's mails and the mbox are
-    // not .eml or .att files.
-    QCOMPARE(window->model()->totalRows(), 2);
+    // The mbox's two forms, the maildir's two mails, the saved folder's two
+    // files: a folder is read at any depth, mailboxes by their content.
+    QTRY_VERIFY(!window->isReading());
+    QCOMPARE(window->model()->totalRows(), 6);
 }
 
 void TestSubmissionsWindow::filtersAsTypedAndCountsInTheStatusLine()
@@ -143,11 +146,12 @@ void TestSubmissionsWindow::filtersAsTypedAndCountsInTheStatusLine()
     SubmissionsWindow *window = openedWindow();
     QVERIFY(window);
     QTest::keyClicks(window->FilterEdit, QStringLiteral("EXAMPLE.ORG"));
-    QCOMPARE(window->StatusLabel->text(), QStringLiteral("5 of 6 submissions"));
+    const QString counts = QStringLiteral(" submissions; 6 mails, 1 without a form, 0 refused");
+    QCOMPARE(window->StatusLabel->text(), QStringLiteral("5 of 6") + counts);
     QTest::keyClicks(window->FilterEdit, QStringLiteral(" nothing"));
-    QCOMPARE(window->StatusLabel->text(), QStringLiteral("0 of 6 submissions"));
+    QCOMPARE(window->StatusLabel->text(), QStringLiteral("0 of 6") + counts);
     window->FilterEdit->clear();
-    QCOMPARE(window->StatusLabel->text(), QStringLiteral("6 of 6 submissions"));
+    QCOMPARE(window->StatusLabel->text(), QStringLiteral("6 of 6") + counts);
 }
 
 void TestSubmissionsWindow::copiesTheSelectedRowsAsTabSeparatedText()
@@ -158,10 +162,11 @@ void TestSubmissionsWindow::copiesTheSelectedRowsAsTabSeparatedText()
     window->Table->selectAll();
     window->copySelectedRows();
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
-    QCOMPARE(lines.value(0), QStringLiteral("received\tfrom\tsubject\tsource\tname\tage"));
-    QVERIFY2(lines.value(1).endsWith(QStringLiteral("\tcy@example.org\tThird\t") + m_set.maildir()
-                                     + QStringLiteral("/cur/1.host:2,S\tCy\t9")),
-             qPrintable(lines.value(1)));
+    QCOMPARE(lines.value(0), QStringLiteral("file\tmessage\tdate\tfrom\tsubject\tattachment\tfield:name\tfield:age"));
+    QCOMPARE(lines.value(1),
+             m_set.maildir()
+                 + QStringLiteral("/cur/1.host:2,S\t1\t2026-12-16T12:00:00Z\t"
+                                  "cy@example.org\tThird\tPostdata.att\tCy\t9"));
     QCOMPARE(lines.size(), 4); // the header, two rows, the empty rest
 }
 
@@ -171,9 +176,11 @@ void TestSubmissionsWindow::exportsTheShownRowsInTheShownOrder_data()
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<QByteArrayList>("holds");
     QTest::newRow("CSV, its formulas defused")
-        << QStringLiteral("out.csv") << QByteArray("received,from,subject,source,name,colour,pet,age,note\r\n")
-        << QByteArrayList{",Bo,,,10,\"'=HYPERLINK(\"\"x\"\")\"\r\n"};
-    QTest::newRow("JSON Lines") << QStringLiteral("out.jsonl") << QByteArray("{\"received\":\"2026-12-17T09:00:00Z\"")
+        << QStringLiteral("out.csv")
+        << QByteArray("file,message,date,from,subject,attachment,field:name,field:colour,field:pet,field[2]:pet,"
+                      "field:age,field:note\r\n")
+        << QByteArrayList{",Bo,,,,10,\"'=HYPERLINK(\"\"x\"\")\"\r\n"};
+    QTest::newRow("JSON Lines") << QStringLiteral("out.jsonl") << QByteArray("{\"file\":")
                                 << QByteArrayList{"[\"note\",\"=HYPERLINK(\\\"x\\\")\"]"};
     QTest::newRow("an Excel workbook") << QStringLiteral("out.xlsx") << QByteArray("PK\x03\x04")
                                        << QByteArrayList{"xl/worksheets/sheet1.xml"};
@@ -188,7 +195,7 @@ void TestSubmissionsWindow::exportsTheShownRowsInTheShownOrder()
     SubmissionsWindow *window = openedWindow();
     QVERIFY(window);
     // Sorted by name, last first, and without Eve, who sent no mail.
-    window->Table->sortByColumn(4, Qt::DescendingOrder);
+    window->Table->sortByColumn(6, Qt::DescendingOrder); // field:name
     QTest::keyClicks(window->FilterEdit, QStringLiteral("example.org"));
     const QString path = m_dir.filePath(name);
     testsupport::ModalAnswer answer([path](QWidget *w) { testsupport::typeAndAccept(w, path); }, "QFileDialog");
@@ -210,8 +217,8 @@ void TestSubmissionsWindow::aNameWithoutASuffixTakesTheTypeChosen_data()
     QTest::addColumn<int>("typesDown");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("start");
-    QTest::newRow("no type chosen: CSV") << 0 << QStringLiteral("chosen.csv") << QByteArray("received,");
-    QTest::newRow("JSON Lines") << 1 << QStringLiteral("chosen.jsonl") << QByteArray("{\"received\":");
+    QTest::newRow("no type chosen: CSV") << 0 << QStringLiteral("chosen.csv") << QByteArray("file,");
+    QTest::newRow("JSON Lines") << 1 << QStringLiteral("chosen.jsonl") << QByteArray("{\"file\":");
     QTest::newRow("an Excel workbook") << 2 << QStringLiteral("chosen.xlsx") << QByteArray("PK\x03\x04");
 }
 
@@ -247,7 +254,7 @@ void TestSubmissionsWindow::isATableWithNamedHeadersToAScreenReader()
     QVERIFY(window);
     QCOMPARE(window->Table->accessibleName(), QStringLiteral("Submissions"));
     QCOMPARE(window->FilterEdit->accessibleName(), QStringLiteral("Filter"));
-    QCOMPARE(window->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("name"));
+    QCOMPARE(window->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("field:name"));
 }
 
 FORMWREN_TEST_MAIN_WITH_APP(TestSubmissionsWindow, TApplication)

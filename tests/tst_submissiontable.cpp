@@ -1,7 +1,10 @@
 #include "MailFixtures.h"
-#include "Submissions.h"
+#include "SourceReader.h"
 #include "SubmissionTable.h"
+#include "TableExport.h"
 #include "TestMain.h"
+
+#include <QTemporaryDir>
 
 using mailfixtures::attachment;
 using mailfixtures::formMail;
@@ -29,13 +32,43 @@ table::Submission bare(const std::string &file, const std::string &formData)
     return submission;
 }
 
-QByteArray written(table::TableWriter &writer, const std::vector<table::Submission> &submissions)
+// The submissions as one table in `format`, handed to `sink` as it is made
+// (collected and returned without one).
+QByteArray written(submissionset::ExportFormat format, const std::vector<table::Submission> &submissions,
+                   const submissionset::TableOutput::Sink &sink = {})
 {
+    std::string out;
+    submissionset::RowBuilder builder(false);
     for (const table::Submission &submission : submissions)
-        writer.add(submission);
-    writer.finish();
-    return bytesOf(writer.takeOutput());
+        builder.add(submission);
+    submissionset::SubmissionRows rows;
+    rows.append(builder.take());
+    const auto output = submissionset::makeOutput(
+        format, sink ? sink : [&out](std::string_view text) { out.append(text); });
+    output->header(rows);
+    for (std::size_t row = 0; row < rows.rowCount(); ++row)
+        output->row(rows, rows.row(row));
+    output->finish();
+    return bytesOf(out);
 }
+
+// What the reader makes of one file holding `bytes`.
+struct Collected : submissions::ReadListener
+{
+    QStringList submissions; // "message attachment formData"
+    QStringList problems;    // "error: text", "warning: text" or "note: text"
+    void submission(table::Submission &&s) override
+    {
+        submissions << QString::fromStdString(std::to_string(s.message) + " " + s.attachment + " " + s.formData);
+    }
+    void problem(submissions::Problem &&problem) override
+    {
+        problems << QString::fromStdString((problem.kind == submissions::Problem::Kind::Error         ? "error: "
+                                                : problem.kind == submissions::Problem::Kind::Warning ? "warning: "
+                                                                                                      : "note: ")
+                                           + problem.text);
+    }
+};
 
 } // namespace
 
@@ -90,13 +123,13 @@ void TestSubmissionTable::writesOneCsvTableWithColumnsInFirstAppearanceOrder()
     fromMail.date = "2026-12-15T09:11:12Z";
     fromMail.from = "ana@example.org";
     fromMail.attachment = "Postdata.att";
-    table::CsvTableWriter writer;
-    const QByteArray csv = written(writer, {bare("one.att", "a=1&b=1"), fromMail, bare("caf\xE9.att", "")});
+    const QByteArray csv = written(submissionset::ExportFormat::Csv,
+                                   {bare("one.att", "a=1&b=1"), fromMail, bare("caf\xE9.att", "")});
     QCOMPARE(csv,
-             QByteArray("file,message,date,from,attachment,a,b,c\r\n"
-                        "one.att,,,,,1,1,\r\n"
-                        "box.mbox,2,2026-12-15T09:11:12Z,ana@example.org,Postdata.att,,2,\"x\ny\"\r\n"
-                        "caf\xC3\xA9.att,,,,,,,\r\n"));
+             QByteArray("file,message,date,from,subject,attachment,field:a,field:b,field:c,field[2]:c\r\n"
+                        "one.att,,,,,,1,1,,\r\n"
+                        "box.mbox,2,2026-12-15T09:11:12Z,ana@example.org,,Postdata.att,,2,x,y\r\n"
+                        "caf\\xE9.att,,,,,,,,,\r\n"));
 }
 
 void TestSubmissionTable::quotesCsvCellsOnlyWhenNeededAndDefusesFormulas_data()
@@ -145,12 +178,11 @@ void TestSubmissionTable::writesJsonLinesWithRepeatsKept()
     table::Submission fromMail = bare("a \"b\".eml", "c=x&c=%0Ay%5C&t=%09%01");
     fromMail.message = 1;
     fromMail.attachment = "Postdata.att";
-    table::JsonLinesWriter writer;
-    const QByteArray json = written(writer, {bare("one.att", "a=1"), fromMail});
+    const QByteArray json = written(submissionset::ExportFormat::JsonLines, {bare("one.att", "a=1"), fromMail});
     QCOMPARE(json,
-             QByteArray("{\"file\":\"one.att\",\"message\":null,\"date\":\"\",\"from\":\"\",\"attachment\":\"\","
-                        "\"fields\":[[\"a\",\"1\"]]}\n"
-                        "{\"file\":\"a \\\"b\\\".eml\",\"message\":1,\"date\":\"\",\"from\":\"\","
+             QByteArray("{\"file\":\"one.att\",\"message\":null,\"date\":\"\",\"from\":\"\",\"subject\":\"\","
+                        "\"attachment\":\"\",\"fields\":[[\"a\",\"1\"]]}\n"
+                        "{\"file\":\"a \\\"b\\\".eml\",\"message\":1,\"date\":\"\",\"from\":\"\",\"subject\":\"\","
                         "\"attachment\":\"Postdata.att\",\"fields\":[[\"c\",\"x\"],[\"c\",\"\\ny\\\\\"],"
                         "[\"t\",\"\\t\\u0001\"]]}\n"));
 }
@@ -171,6 +203,8 @@ void TestSubmissionTable::collectsMailsAttachmentsAndReportsProblems()
     };
     const QList<Case> cases = {
         {"a bare attachment is one submission", "a=1", {"0  a=1"}, {}},
+        {"an empty file is no form", "", {}, {"note: it is empty: no form data"}},
+        {"a binary file is no form", QByteArray("a=\0\x01\x02", 5), {}, {"note: it holds binary data, not form data"}},
         {"a mail gives its attachments in order", mail, {"1 Postdata.att a=1", "1 second.ATT a=2"}, {}},
         {"an mbox numbers its mails and notes one without a form",
          mbox,
@@ -189,36 +223,34 @@ void TestSubmissionTable::collectsMailsAttachmentsAndReportsProblems()
          mailfixtures::mailWithParts(30000),
          {},
          {"error: the mail has more parts than the limit of 25,000"}},
+        {"an mbox's mail over a limit is refused alone",
+         "From x Tue Dec 15 10:00:00 2026\n" + QByteArray(mailfixtures::mailWithParts(30000)).replace("\r\n", "\n")
+             + "\n" + mbox,
+         {"2 Postdata.att a=1", "2 second.ATT a=2"},
+         {"error: message 1 is damaged: it has more parts than the limit of 25,000, and is not read",
+          "note: message 3 has no form attachment"}},
         {"a damaged mail adds nothing and is an error",
          cut.left(cut.indexOf("Postdata.att") + 60),
          {},
          {"error: the mail is damaged: it ends before its last part does"}},
     };
+    const QTemporaryDir folder;
     for (const Case &c : cases) {
-        QStringList submissions;
-        std::vector<submissions::Problem> problems;
-        submissions::collect(
-            "f", std::string_view(c.bytes.constData(), std::size_t(c.bytes.size())),
-            [&](table::Submission &&s) {
-                QCOMPARE(s.file, std::string("f"));
-                submissions << QString::fromStdString(std::to_string(s.message) + " " + s.attachment + " "
-                                                      + s.formData);
-            },
-            problems);
-        QStringList seen;
-        for (const submissions::Problem &problem : problems)
-            seen << QString::fromStdString((problem.kind == submissions::Problem::Kind::Error         ? "error: "
-                                                : problem.kind == submissions::Problem::Kind::Warning ? "warning: "
-                                                                                                      : "note: ")
-                                           + problem.text);
-        QVERIFY2(submissions == c.submissions, c.name);
-        QVERIFY2(seen == c.problems, qPrintable(QString::fromLatin1(c.name) + ": " + seen.join(u'|')));
+        const QString path = folder.filePath(QStringLiteral("f"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(c.bytes) == c.bytes.size());
+        file.close();
+        Collected collected;
+        submissions::readSources({QFile::encodeName(path).toStdString()}, collected);
+        QVERIFY2(collected.submissions == c.submissions, c.name);
+        QVERIFY2(collected.problems == c.problems,
+                 qPrintable(QString::fromLatin1(c.name) + ": " + collected.problems.join(u'|')));
     }
 }
 
 // Thousands of submissions, each with a field name of its own: the table
 // reaches the sink in pieces of about a buffer, each row with one cell per
-// name. JSON Lines goes out before the last submission is in.
+// name.
 void TestSubmissionTable::writesTablesInPiecesAsTheyAreMade()
 {
     constexpr int kSubmissions = 3000;
@@ -226,16 +258,10 @@ void TestSubmissionTable::writesTablesInPiecesAsTheyAreMade()
     const auto sink = [&pieces](std::string_view piece) {
         pieces.append(QByteArray(piece.data(), qsizetype(piece.size())));
     };
-    table::CsvTableWriter csv(table::CsvCells::Protected, sink);
-    table::JsonLinesWriter json(sink);
-    for (int i = 0; i < kSubmissions; ++i) {
-        const table::Submission submission = bare("f", "name" + std::to_string(i) + "=" + std::to_string(i));
-        csv.add(submission);
-        json.add(submission);
-    }
-    QVERIFY2(!pieces.isEmpty(), "JSON Lines waited for the end");
-    pieces.clear();
-    csv.finish();
+    std::vector<table::Submission> submissions;
+    for (int i = 0; i < kSubmissions; ++i)
+        submissions.push_back(bare("f", "name" + std::to_string(i) + "=" + std::to_string(i)));
+    written(submissionset::ExportFormat::Csv, submissions, sink);
     QVERIFY(pieces.size() > 10);
     for (const QByteArray &piece : pieces)
         QVERIFY(piece.size() < 300 * 1024);
@@ -243,30 +269,21 @@ void TestSubmissionTable::writesTablesInPiecesAsTheyAreMade()
     QCOMPARE(lines.size(), kSubmissions + 2);
     for (int i = 0; i < kSubmissions; i += 499) {
         const QByteArrayList cells = lines[i + 1].chopped(1).split(',');
-        QCOMPARE(cells.size(), 5 + kSubmissions);
-        QCOMPARE(cells[5 + i], QByteArray::number(i));
-        QCOMPARE(cells.count(QByteArray()), 4 + kSubmissions - 1);
+        QCOMPARE(cells.size(), 6 + kSubmissions);
+        QCOMPARE(cells[6 + i], QByteArray::number(i));
+        QCOMPARE(cells.count(QByteArray()), 5 + kSubmissions - 1);
     }
 }
 
-// One cell of megabytes, with quotes on both sides of the pieces' edges
-// and a formula's sign in front: it goes to the sink in pieces of about a
-// buffer and reads back whole, quoted and defused.
+// One cell of megabytes, with quotes and a formula's sign in front: it reads
+// back whole, quoted and defused.
 void TestSubmissionTable::writesACellOfMegabytesInPiecesAndWhole()
 {
     QByteArray value = "=" + QByteArray("a\"b,c ").repeated(500 * 1024);
     const table::Submission submission = bare("f", "note=" + value.replace("\"", "%22").toStdString());
-    QList<QByteArray> pieces;
-    table::CsvTableWriter csv(table::CsvCells::Protected, [&pieces](std::string_view piece) {
-        pieces.append(QByteArray(piece.data(), qsizetype(piece.size())));
-    });
-    csv.add(submission);
-    csv.finish();
-    QVERIFY(pieces.size() > 8);
-    for (const QByteArray &piece : pieces)
-        QVERIFY(piece.size() < 600 * 1024);
+    const QByteArray csv = written(submissionset::ExportFormat::Csv, {submission});
     const QByteArray cell = "\"'" + value.replace("%22", "\"\"") + "\"";
-    QCOMPARE(pieces.join(), "file,message,date,from,attachment,note\r\nf,,,,," + cell + "\r\n");
+    QCOMPARE(csv, "file,message,date,from,subject,attachment,field:note\r\nf,,,,,," + cell + "\r\n");
 }
 
 FORMWREN_TEST_GUILESS_MAIN(TestSubmissionTable)

@@ -4,12 +4,15 @@
 
 #include "Charset.h"
 #include "DecodeStream.h"
-#include "Submissions.h"
-#include "WorkbookTool.h"
+#include "SourceReader.h"
+#include "TableTool.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,11 +34,15 @@ constexpr std::string_view kUsage =
     "  Line breaks of the input become CR LF, as the viewer loads a file; then\n"
     "  \"&\" becomes a line break (CR LF), \"+\" a blank, and \"%\" with two\n"
     "  hexadecimal digits the byte they name; everything else is copied.\n"
+    "  A FILE that is a mail or an mbox gives its form attachments decoded.\n"
     "\n"
-    "With --csv or --json, turn every submission in the FILEs (form\n"
-    "attachments, mail messages and mbox files alike) into one table: CSV\n"
-    "with the columns file, message, date, from, attachment and one per\n"
-    "field name, or JSON Lines with one object per submission.\n"
+    "With --csv, --json or --xlsx, turn every submission in the FILEs (form\n"
+    "attachments, mails, mbox files, maildirs and folders at any depth) into\n"
+    "one table with the columns file, message, date, from, subject,\n"
+    "attachment, then field:NAME for each form field (field[2]:NAME for a\n"
+    "second field of the same name, and so on). Each FILE's counts (mails,\n"
+    "submissions, mails without a form, what was refused) go to standard\n"
+    "error, and so does the progress of a long reading on a terminal.\n"
     "\n"
     "A CSV cell that starts with =, +, -, @, a tab or a CR gets a leading '\n"
     "so that a spreadsheet shows it as text instead of running it as a formula\n"
@@ -43,10 +50,10 @@ constexpr std::string_view kUsage =
     "\n"
     "  --csv          write the submissions as one CSV table, formulas defused\n"
     "  --csv-raw      the same, every cell exactly as submitted\n"
-    "  --json         write the submissions as JSON Lines\n"
-    "  --xlsx WORKBOOK  write the submissions as an Excel workbook: the columns\n"
-    "                 received, from, subject, source and one per field name,\n"
-    "                 fields as text cells (never formulas), received as a date;\n"
+    "  --json         write the submissions as JSON Lines, one object per\n"
+    "                 submission with its fields as [name, value] pairs\n"
+    "  --xlsx WORKBOOK  write the submissions as an Excel workbook, fields as\n"
+    "                 text cells (never formulas), date as a date;\n"
     "                 WORKBOOK is replaced whole or not at all\n"
     "  --to-utf8      convert the decoded text to UTF-8, from the encoding the\n"
     "                 viewer decides: the form's _charset_ field, UTF-8, or a\n"
@@ -56,13 +63,14 @@ constexpr std::string_view kUsage =
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
     "\n"
-    "A mail over 256 MiB, or with more than 100,000 header lines or\n"
-    "25,000 parts in one message, is refused; so is any file over 256 MiB\n"
-    "with --csv or --json.\n"
+    "A mail or form over 256 MiB, or a mail with more than 100,000 header\n"
+    "lines or 25,000 parts, is refused; an mbox, maildir or folder may be of\n"
+    "any size.\n"
     "\n"
     "Exit status: 0 when every input was decoded, 1 when an input could not\n"
     "be read, such as a directory, or was refused (the others are still\n"
-    "decoded), 2 for a usage error, 3 when every input was read but a form\n"
+    "decoded), or a table found no submission at all, 2 for a usage error,\n"
+    "3 when every input was read but a form\n"
     "attachment's base64 or quoted-printable was damaged and was decoded as\n"
     "far as it goes (a warning names the file, the mail and the attachment).\n";
 // clang-format on
@@ -95,9 +103,27 @@ std::FILE *openInput(const std::string &name)
 {
     if (name == "-")
         return stdin;
-    std::FILE *in = std::fopen(name.c_str(), "rb");
-    if (!in)
+    // Opened without waiting, so that a FIFO nobody writes to reads as
+    // empty instead of blocking for ever; a pipe with a writer is read
+    // as it comes.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat status
+    {
+    };
+    if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        reportInputError(name, EISDIR);
+        return nullptr;
+    }
+    if (fd >= 0)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE *in = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (!in) {
         reportInputError(name, errno);
+        if (fd >= 0)
+            ::close(fd);
+        return nullptr;
+    }
     return in;
 }
 
@@ -181,12 +207,62 @@ Outcome convertFile(const std::string &name, std::optional<charset::Encoding> fo
     return outcome;
 }
 
+// The form attachments of the mail or mbox `name`, each decoded as the
+// window shows it, one after another.
+class MailDecoding : public submissions::ReadListener
+{
+public:
+    void submission(table::Submission &&submission) override
+    {
+        if (m_outcome == Outcome::OutputFailed)
+            return;
+        static const std::unique_ptr<char[]> decoded(new char[formdata::StreamDecoder::maxOutputSize(kBlockSize)]);
+        formdata::StreamDecoder decoder;
+        const std::string_view data = submission.formData;
+        for (std::size_t at = 0; at < data.size(); at += kBlockSize) {
+            const std::size_t size = decoder.decodeInto(data.substr(at, kBlockSize), decoded.get());
+            if (!writeAll(decoded.get(), size)) {
+                m_outcome = Outcome::OutputFailed;
+                return;
+            }
+        }
+        if (!writeAll(decoded.get(), decoder.finishInto(decoded.get())))
+            m_outcome = Outcome::OutputFailed;
+        ++m_forms;
+    }
+    void problem(submissions::Problem &&problem) override
+    {
+        const bool warning = problem.kind == submissions::Problem::Kind::Warning;
+        std::fprintf(stderr, "formwren-decode: %s: %s%s\n", problem.file.c_str(), warning ? "warning: " : "",
+                     problem.text.c_str());
+        if (problem.kind == submissions::Problem::Kind::Error && m_outcome == Outcome::Decoded)
+            m_outcome = Outcome::InputFailed;
+        m_warned = m_warned || warning;
+    }
+    bool cancelled() override { return m_outcome == Outcome::OutputFailed; }
+
+    Outcome outcome(const std::string &name)
+    {
+        if (m_forms == 0 && m_outcome == Outcome::Decoded) {
+            std::fprintf(stderr, "formwren-decode: %s: no form attachment was found\n", name.c_str());
+            m_outcome = Outcome::InputFailed;
+        }
+        return m_outcome;
+    }
+    bool warned() const { return m_warned; }
+
+private:
+    Outcome m_outcome = Outcome::Decoded;
+    std::uint64_t m_forms = 0;
+    bool m_warned = false;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     std::vector<std::string> files;
-    std::optional<submissions::Format> table;
+    std::optional<submissionset::ExportFormat> table;
     std::optional<std::string> workbook;
     bool toUtf8 = false;
     std::optional<charset::Encoding> forced;
@@ -202,9 +278,9 @@ int main(int argc, char **argv)
             return 0;
         }
         if (!endOfOptions && (arg == "--csv" || arg == "--csv-raw" || arg == "--json")) {
-            const auto format = arg == "--csv" ? submissions::Format::Csv
-                : arg == "--csv-raw"           ? submissions::Format::CsvRaw
-                                               : submissions::Format::JsonLines;
+            const auto format = arg == "--csv" ? submissionset::ExportFormat::Csv
+                : arg == "--csv-raw"           ? submissionset::ExportFormat::CsvRaw
+                                               : submissionset::ExportFormat::JsonLines;
             if (table && *table != format) {
                 std::fprintf(stderr,
                              "formwren-decode: --csv, --csv-raw and --json cannot be combined\n"
@@ -261,19 +337,32 @@ int main(int argc, char **argv)
                      "Try 'formwren-decode --help'.\n");
         return 2;
     }
-    if (workbook)
-        return submissionset::writeWorkbook(*workbook, files, stderr, "formwren-decode");
+    if (workbook) {
+        if (files.empty())
+            files.emplace_back("-");
+        return submissionset::writeTable(files, submissionset::ExportFormat::Xlsx, *workbook, stdout, stderr,
+                                         "formwren-decode");
+    }
     if (files.empty())
         files.emplace_back("-");
     if (table)
-        return submissions::convertFiles(files, *table, stdout, stderr, "formwren-decode");
+        return submissionset::writeTable(files, *table, {}, stdout, stderr, "formwren-decode");
 
     // Each decoded block goes out in one write of its own: a buffer would
     // only copy it once more and split it in two writes.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     int status = 0;
+    bool warned = false;
     for (const std::string &name : files) {
-        const Outcome outcome = toUtf8 ? convertFile(name, forced) : decodeFile(name);
+        Outcome outcome;
+        if (name != "-" && submissions::holdsMail(name)) {
+            MailDecoding mail;
+            submissions::readSources({name}, mail);
+            outcome = mail.outcome(name);
+            warned = warned || mail.warned();
+        } else {
+            outcome = toUtf8 ? convertFile(name, forced) : decodeFile(name);
+        }
         if (outcome == Outcome::OutputFailed)
             return 1;
         if (outcome == Outcome::InputFailed)
@@ -283,5 +372,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "formwren-decode: standard output: %s\n", std::strerror(errno));
         return 1;
     }
-    return status;
+    return status == 0 && warned ? submissions::kStatusWarnings : status;
 }

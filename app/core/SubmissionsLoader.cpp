@@ -1,14 +1,73 @@
 #include "SubmissionsLoader.h"
 
-#include <QFile>
+#include "NativePath.h"
+
 #include <QMetaObject>
 #include <QPointer>
 
 #include <chrono>
+#include <functional>
 
 namespace {
 
 constexpr auto kBatchInterval = std::chrono::milliseconds(100);
+
+using Post = std::function<void(std::function<void(SubmissionsLoader &)>)>;
+
+// Turns what the reader finds into batches of rows, progress and problems,
+// posted to the interface thread.
+class Reading : public submissions::ReadListener
+{
+public:
+    Reading(const Post &post, const std::atomic<bool> &cancel)
+        : m_post(post)
+        , m_cancel(cancel)
+    {}
+
+    void submission(table::Submission &&submission) override
+    {
+        m_builder.add(submission);
+        if (m_first || std::chrono::steady_clock::now() - m_last >= kBatchInterval)
+            send();
+    }
+    void problem(submissions::Problem &&problem) override
+    {
+        const QString file = nativepath::display(nativepath::fromNative(problem.file));
+        m_problems << file + QStringLiteral(": ") + QString::fromStdString(problem.text);
+    }
+    void sourceRead(const submissions::SourceCounts &counts) override { m_counts.add(counts); }
+    void progress(const submissions::Progress &progress) override
+    {
+        // Thousands of small files would flood the interface thread.
+        const auto now = std::chrono::steady_clock::now();
+        if (now - m_lastProgress < kBatchInterval)
+            return;
+        m_lastProgress = now;
+        const quint64 done = progress.bytesRead, total = progress.bytesTotal;
+        m_post([done, total](SubmissionsLoader &loader) { Q_EMIT loader.progressed(done, total); });
+    }
+    bool cancelled() override { return m_cancel.load(std::memory_order_relaxed); }
+
+    void send()
+    {
+        auto batch = std::make_shared<submissionset::Batch>(m_builder.take());
+        m_post([batch](SubmissionsLoader &loader) { Q_EMIT loader.batchRead(batch); });
+        m_last = std::chrono::steady_clock::now();
+        m_first = false;
+    }
+    const QStringList &problems() const { return m_problems; }
+    const submissions::SourceCounts &counts() const { return m_counts; }
+
+private:
+    const Post &m_post;
+    const std::atomic<bool> &m_cancel;
+    submissionset::RowBuilder m_builder;
+    std::chrono::steady_clock::time_point m_last{};
+    std::chrono::steady_clock::time_point m_lastProgress{};
+    bool m_first = true;
+    QStringList m_problems;
+    submissions::SourceCounts m_counts;
+};
 
 } // namespace
 
@@ -34,13 +93,13 @@ void SubmissionsLoader::start(const QStringList &paths)
     stop();
     std::vector<std::string> names;
     for (const QString &path : paths)
-        names.push_back(QFile::encodeName(path).toStdString());
+        names.push_back(nativepath::toNative(path).toStdString());
     m_cancel = std::make_shared<std::atomic<bool>>(false);
     m_running = true;
     QPointer<SubmissionsLoader> self(this);
     // What the thread hands over runs on the interface thread, and only
     // while this loader is there to take it.
-    const auto post = [self](auto function) {
+    const Post post = [self](std::function<void(SubmissionsLoader &)> function) {
         QMetaObject::invokeMethod(
             self.data(),
             [self, function = std::move(function)] {
@@ -50,44 +109,12 @@ void SubmissionsLoader::start(const QStringList &paths)
             Qt::QueuedConnection);
     };
     m_thread = std::thread([names = std::move(names), cancel = m_cancel, post] {
-        std::vector<submissionset::FileProblem> problems;
-        const std::vector<std::string> files = submissionset::expandPaths(names, problems);
-        submissionset::RowBuilder builder;
-        auto last = std::chrono::steady_clock::now();
-        auto lastProgress = last;
-        bool first = true;
-        const auto send = [&] {
-            auto batch = std::make_shared<submissionset::Batch>(builder.take());
-            post([batch](SubmissionsLoader &loader) { Q_EMIT loader.batchRead(batch); });
-            last = std::chrono::steady_clock::now();
-            first = false;
-        };
-        const bool completed = submissionset::readFiles(
-            files,
-            [&](submissionset::Incoming &&incoming) {
-                builder.add(std::move(incoming));
-                if (first || std::chrono::steady_clock::now() - last >= kBatchInterval)
-                    send();
-            },
-            [&](const submissionset::Progress &progress) {
-                // Thousands of small files would flood the interface thread.
-                const auto now = std::chrono::steady_clock::now();
-                if (now - lastProgress < kBatchInterval)
-                    return;
-                lastProgress = now;
-                post(
-                    [progress](SubmissionsLoader &loader) { Q_EMIT loader.progressed(progress.done, progress.total); });
-            },
-            *cancel, problems);
-        send();
-        QStringList lines;
-        for (const submissionset::FileProblem &problem : problems) {
-            lines << QFile::decodeName(QByteArray::fromStdString(problem.file)) + QStringLiteral(": ")
-                    + QString::fromStdString(problem.problem.text);
-        }
-        post([completed, lines](SubmissionsLoader &loader) {
+        Reading reading(post, *cancel);
+        const bool completed = submissions::readSources(names, reading);
+        reading.send();
+        post([completed, problems = reading.problems(), counts = reading.counts()](SubmissionsLoader &loader) {
             loader.m_running = false;
-            Q_EMIT loader.finished(completed, lines);
+            Q_EMIT loader.finished(completed, problems, counts);
         });
     });
 }

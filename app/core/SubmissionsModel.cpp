@@ -1,6 +1,5 @@
 #include "SubmissionsModel.h"
 
-#include <QDateTime>
 #include <QLocale>
 
 #include <algorithm>
@@ -81,23 +80,36 @@ int SubmissionsModel::columnCount(const QModelIndex &parent) const
 
 QString SubmissionsModel::cellText(std::uint32_t row, int column) const
 {
-    if (column == submissionset::Received) {
-        const std::int64_t received = m_rows.row(row).received;
-        if (received == submissionset::kNoTime)
-            return {};
-        return QLocale().toString(QDateTime::fromSecsSinceEpoch(received), QLocale::ShortFormat);
-    }
-    if (column == submissionset::Source)
-        return fromUtf8(m_rows.source(row));
-    return fromUtf8(m_rows.cell(row, std::size_t(column)));
+    return QString::fromStdString(m_rows.cellText(m_rows.row(row), std::size_t(column)));
+}
+
+QString SubmissionsModel::shownCell(std::uint32_t row, int column, std::size_t limit) const
+{
+    if (column == submissionset::File || column == submissionset::Message)
+        return cellText(row, column);
+    const std::string_view text = m_rows.cell(row, std::size_t(column));
+    if (text.size() <= limit)
+        return fromUtf8(text);
+    // Cut at a character's edge; the length counts characters, as the user
+    // sees them.
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    return fromUtf8(text.substr(0, cut))
+        + QStringLiteral("\u2026 (%1 characters)").arg(QLocale().toString(qlonglong(characters)));
 }
 
 QVariant SubmissionsModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || std::size_t(index.row()) >= m_shown.size())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return cellText(m_shown[std::size_t(index.row())], index.column());
+    // A cell is never laid out whole: a field of megabytes would take the
+    // view seconds and gigabytes. What is shown is cut, with its length.
+    if (role == Qt::DisplayRole)
+        return shownCell(m_shown[std::size_t(index.row())], index.column(), kShownCellBytes);
+    if (role == Qt::ToolTipRole)
+        return shownCell(m_shown[std::size_t(index.row())], index.column(), kToolTipBytes);
     return {};
 }
 
@@ -109,13 +121,13 @@ QVariant SubmissionsModel::headerData(int section, Qt::Orientation orientation, 
         return section + 1;
     if (section < 0 || std::size_t(section) >= m_rows.columnCount())
         return {};
-    return fromUtf8(m_rows.columnName(std::size_t(section)));
+    return QString::fromStdString(m_rows.columnName(std::size_t(section)));
 }
 
 void SubmissionsModel::append(submissionset::Batch &&batch)
 {
     const std::size_t oldColumns = m_rows.columnCount();
-    const std::size_t newColumns = oldColumns + batch.names.size();
+    const std::size_t newColumns = oldColumns + batch.columns.size();
     if (newColumns > oldColumns)
         beginInsertColumns({}, int(oldColumns), int(newColumns) - 1);
     const std::uint32_t first = std::uint32_t(m_rows.rowCount());
@@ -211,11 +223,11 @@ std::vector<std::uint32_t> SubmissionsModel::sortedBy(int column, Qt::SortOrder 
             std::stable_sort(rows.begin(), rows.end(), less);
     };
 
-    if (column == submissionset::Received) {
-        sortBy([this](std::uint32_t a, std::uint32_t b) { return m_rows.row(a).received < m_rows.row(b).received; });
+    if (column == submissionset::Message) {
+        sortBy([this](std::uint32_t a, std::uint32_t b) { return m_rows.row(a).message < m_rows.row(b).message; });
         return rows;
     }
-    if (column == submissionset::Source) {
+    if (column == submissionset::File) {
         // By the file's name, then the mail's number.
         std::vector<std::uint32_t> rank(m_rows.files().size());
         std::iota(rank.begin(), rank.end(), 0u);

@@ -8,9 +8,13 @@
 // ask for every cell as a QVariant, which on 100,000 rows is far too slow.
 // The model keeps every row in the sorted order, and the rows shown: those of
 // the sorted order that hold the filter's text in any cell
-// (case-insensitive). Received sorts as a time, a column whose every
-// non-empty cell is a number as numbers, every other column as text,
-// ignoring case; empty cells last either way; ties keep the order read.
+// (case-insensitive). File sorts by the file, then the mail's number;
+// a column whose every non-empty cell is a number as numbers, every other
+// column (date too: it is written YYYY-MM-DDTHH:MM:SSZ) as text, ignoring
+// case; empty cells last either way; ties keep the order read.
+//
+// A cell longer than a screenful is shown cut, with its length: the view
+// never lays out more of it. Copy and the exports take every cell whole.
 // Rows read while a sort is in force go to the end until sorted again.
 
 #include "SubmissionRows.h"
@@ -55,7 +59,12 @@ public:
     QString tabSeparated(const QList<int> &rows) const;
 
 private:
+    // What of a cell is shown, in UTF-8 bytes at most; the tooltip shows more.
+    static constexpr std::size_t kShownCellBytes = 300;
+    static constexpr std::size_t kToolTipBytes = 3000;
+
     QString cellText(std::uint32_t row, int column) const;
+    QString shownCell(std::uint32_t row, int column, std::size_t limit) const;
     bool matches(std::uint32_t row) const;
     std::vector<std::uint32_t> sortedBy(int column, Qt::SortOrder order) const;
     void setShown(std::vector<std::uint32_t> shown);

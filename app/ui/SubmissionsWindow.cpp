@@ -5,6 +5,7 @@
 #include "AtomicFile.h"
 #include "Globals.h"
 #include "MailReader.h"
+#include "SourceReader.h"
 #include "SubmissionsLoader.h"
 #include "SubmissionsModel.h"
 #include "TableExport.h"
@@ -20,6 +21,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -153,6 +155,7 @@ void SubmissionsWindow::open(const QStringList &paths)
     ReadProgress->setValue(0);
     ReadProgress->show();
     CancelButton->show();
+    m_counts.clear();
     m_loader->start(paths);
     updateStatus();
 }
@@ -166,11 +169,18 @@ void SubmissionsWindow::takeBatch(std::shared_ptr<submissionset::Batch> batch)
 void SubmissionsWindow::updateStatus()
 {
     const QString count = QStringLiteral("%1 of %2 submissions").arg(m_model->rowCount()).arg(m_model->totalRows());
-    StatusLabel->setText(isReading() ? count + QStringLiteral(", reading\u2026") : count);
+    StatusLabel->setText(isReading() ? count + QStringLiteral(", reading\u2026") : count + m_counts);
 }
 
-void SubmissionsWindow::readingEnded(bool completed, const QStringList &problems)
+void SubmissionsWindow::readingEnded(bool completed, const QStringList &problems,
+                                     const submissions::SourceCounts &counts)
 {
+    const QLocale locale;
+    m_counts = QStringLiteral("; %1 mails, %2 without a form, %3 refused")
+                   .arg(locale.toString(qulonglong(counts.mails)), locale.toString(qulonglong(counts.withoutForm)),
+                        locale.toString(qulonglong(counts.refused)));
+    if (counts.warnings > 0)
+        m_counts += QStringLiteral(", %1 with warnings").arg(locale.toString(qulonglong(counts.warnings)));
     ReadProgress->hide();
     CancelButton->hide();
     m_model->resort();
@@ -178,6 +188,13 @@ void SubmissionsWindow::readingEnded(bool completed, const QStringList &problems
     if (!completed)
         lines.prepend(QStringLiteral("Reading was cancelled; the table holds what was read until then."));
     if (!lines.isEmpty()) {
+        // The label lists the first of many; the rest are counted.
+        constexpr qsizetype kListed = 20;
+        const qsizetype more = lines.size() - kListed;
+        if (more > 0) {
+            lines.resize(kListed);
+            lines << QStringLiteral("\u2026 and %1 more").arg(QLocale().toString(qlonglong(more)));
+        }
         ProblemsLabel->setText(lines.join(QLatin1Char('\n')));
         ProblemsLabel->show();
     }

@@ -3,6 +3,9 @@
 // The Submissions window: every form submission of a mailbox, a maildir, a
 // folder or several files in one table, read on a thread of its own while
 // the rows already read can be sorted, filtered, selected and copied.
+// When the reading ends, the status line says what the paths held (mails,
+// submissions, mails without a form, what was refused) and the problems
+// list below the table says why, file by file.
 // Selecting a row hands that submission's form data to the main window,
 // which shows it exactly as if it had been opened alone. Export writes the
 // rows shown, in the order shown, as CSV, JSON Lines or an Excel workbook.
@@ -21,6 +24,9 @@
 
 namespace submissionset {
 struct Batch;
+}
+namespace submissions {
+struct SourceCounts;
 }
 
 class QLabel;
@@ -74,10 +80,12 @@ private:
     void takeBatch(std::shared_ptr<submissionset::Batch> batch);
     void updateStatus();
     void showCurrentRow();
-    void readingEnded(bool completed, const QStringList &problems);
+    void readingEnded(bool completed, const QStringList &problems, const submissions::SourceCounts &counts);
 
     SubmissionsModel *m_model = nullptr;
     SubmissionsLoader *m_loader = nullptr;
     std::function<void(const QByteArray &)> m_show;
     CommandRunner m_runCommand;
+    // What the last reading found, for the status line; empty while reading.
+    QString m_counts;
 };

@@ -126,13 +126,13 @@ void compare(const char *what, const QString &input, const std::vector<std::stri
                 double(peak) * 1024 / double(std::max<qint64>(inputBytes, 1)));
 
     QElapsedTimer clock;
-    const int nameColumn = 4;
+    const int nameColumn = 6; // field:name
     clock.start();
     window.model()->sort(nameColumn, Qt::AscendingOrder);
     std::printf("  sort by a text column   %8.1f ms\n", double(clock.nsecsElapsed()) / 1e6);
     clock.start();
-    window.model()->sort(0, Qt::DescendingOrder);
-    std::printf("  sort by received        %8.1f ms\n", double(clock.nsecsElapsed()) / 1e6);
+    window.model()->sort(2, Qt::DescendingOrder);
+    std::printf("  sort by date            %8.1f ms\n", double(clock.nsecsElapsed()) / 1e6);
     double worst = 0;
     QString typed;
     for (const QChar c : QStringLiteral("user4711")) {
@@ -188,11 +188,7 @@ int main(int argc, char **argv)
     }
     std::printf("Submissions window against formwren-decode --csv\n");
     // The folder first, so that the mbox's peak memory is its own or more.
-    // The tool takes files, not folders: it is given the folder's files.
-    std::vector<std::string> savedFiles;
-    for (const QString &name : QDir(saved).entryList(QDir::Files, QDir::Name))
-        savedFiles.push_back((saved + QLatin1Char('/') + name).toStdString());
-    compare("folder of attachments", saved, savedFiles, savedBytes);
+    compare("folder of attachments", saved, {saved.toStdString()}, savedBytes);
     compare("mbox", mbox, {mbox.toStdString()}, QFileInfo(mbox).size());
     return 0;
 }

@@ -25,26 +25,29 @@ MAILS = [
      [("name", "Bo"), ("city", "K\u00f6ln"), ("age", "10")]),
     ("di@example.net", "Fourth", "Sat, 02 Jan 2027 07:00:00 +0000", [("name", "Di"), ("city", "Oslo"), ("age", "42")]),
 ]
-HEADERS = ["received", "from", "subject", "source", "name", "city", "age", "note"]
+HEADERS = ["file", "message", "date", "from", "subject", "attachment", "field:name", "field:city", "field:age",
+           "field:note"]
+# What the status line adds once the mailbox is read.
+COUNTS = "; 4 mails, 0 without a form, 0 refused"
 NAMES = [dict(fields)["name"] for _, _, _, fields in MAILS]
 
 # A click on a header sorts by its column, a second click the other way:
 # the header, and the names of the rows sorted up. (A header clicked first
 # sorts in the direction of the sort before, as Qt's headers do.)
 SORTS = [
-    ("name", ["Ana", "Bo", "Cy", "Di"]),
-    ("age", ["Ana", "Bo", "Di", "Cy"]),  # as numbers: 9, 10, 42, 100
-    ("received", ["Ana", "Cy", "Bo", "Di"]),  # as dates, 2 January 2027 last
+    ("field:name", ["Ana", "Bo", "Cy", "Di"]),
+    ("field:age", ["Ana", "Bo", "Di", "Cy"]),  # as numbers: 9, 10, 42, 100
+    ("date", ["Ana", "Cy", "Bo", "Di"]),  # in time order, 2 January 2027 last
 ]
 
 # Text typed into the filter box, the rows it keeps (in the order read) and
 # the status line then.
 FILTERS = [
-    ("oslo", ["Ana", "Di"], "2 of 4 submissions"),
-    ("EXAMPLE.ORG", ["Cy", "Ana", "Bo"], "3 of 4 submissions"),
-    ("K\u00d6LN", ["Bo"], "1 of 4 submissions"),
-    ("nothing", [], "0 of 4 submissions"),
-    ("", NAMES, "4 of 4 submissions"),
+    ("oslo", ["Ana", "Di"], "2 of 4 submissions" + COUNTS),
+    ("EXAMPLE.ORG", ["Cy", "Ana", "Bo"], "3 of 4 submissions" + COUNTS),
+    ("K\u00d6LN", ["Bo"], "1 of 4 submissions" + COUNTS),
+    ("nothing", [], "0 of 4 submissions" + COUNTS),
+    ("", NAMES, "4 of 4 submissions" + COUNTS),
 ]
 
 
@@ -63,10 +66,15 @@ def fields_of(name):
     return next(fields for _, _, _, fields in MAILS if dict(fields)["name"] == name)
 
 
+def field_names(row):
+    """A row keyed by the fields' own names, not their columns'."""
+    return {key[len("field:"):] if key.startswith("field:") else key: value for key, value in row.items()}
+
+
 def read_csv(path):
     with open(path, encoding="utf-8", newline="") as table:
         rows = list(csv.reader(table))
-    return rows[0], [dict(zip(rows[0], row)) for row in rows[1:]]
+    return rows[0], [field_names(dict(zip(rows[0], row))) for row in rows[1:]]
 
 
 def read_json_lines(path):
@@ -78,7 +86,7 @@ def read_json_lines(path):
 def read_workbook(path):
     import openpyxl
     rows = [[cell.value for cell in row] for row in openpyxl.load_workbook(path).active.iter_rows()]
-    return rows[0], [{h: v for h, v in zip(rows[0], row) if v is not None} for row in rows[1:]]
+    return rows[0], [field_names({h: v for h, v in zip(rows[0], row) if v is not None}) for row in rows[1:]]
 
 
 # Each export typed into the Export dialog's name box, the file written, how
@@ -100,12 +108,12 @@ class SubmissionsCases:
         app = self.screen.application(case.start(case.file("inbox.mbox", mailbox())))
         window = self.screen.window(app, "Submissions \u2013 inbox.mbox")
         table = wait_for(lambda: self.screen.find(window, role="table", name="Submissions"), "the table")
-        wait_for(lambda: self.screen.find(window, role="label", name="4 of 4 submissions"), "every row read")
+        wait_for(lambda: self.screen.find(window, role="label", name="4 of 4 submissions" + COUNTS), "every row read")
         return app, window, table
 
     def shown_names(self, table):
         cells = table.queryTable()
-        return [cells.getAccessibleAt(row, HEADERS.index("name")).name for row in range(cells.nRows)]
+        return [cells.getAccessibleAt(row, HEADERS.index("field:name")).name for row in range(cells.nRows)]
 
     def click_header(self, case, table, header):
         # Qt's header cells offer a screen reader no action; the header is
@@ -119,6 +127,13 @@ class SubmissionsCases:
         cell = table.queryTable().getColumnHeader(HEADERS.index(header))
         x, y, width, height = cell.queryComponent().getExtents(coordinates)
         left, _, shown, _ = table.queryComponent().getExtents(coordinates)
+        if min(x + width, left + shown) - max(x, left) <= 10:
+            # A column out of sight is scrolled in, as a screen reader's user
+            # would move there: all the way to the side it lies on.
+            bar = self.screen.find(table, role="scroll bar", name="Horizontal scroll bar").queryValue()
+            bar.currentValue = bar.maximumValue if x > left else bar.minimumValue
+            time.sleep(0.5)
+            x, y, width, height = cell.queryComponent().getExtents(coordinates)
         start, end = max(x, left), min(x + width, left + shown)
         assert end - start > 10, "the header %r is out of sight: %d..%d of %d..%d" % (header, x, x + width, left,
                                                                                        left + shown)
@@ -129,7 +144,8 @@ class SubmissionsCases:
         cells = table.queryTable()
         headers = [cells.getColumnHeader(column).name for column in range(cells.nColumns)]
         assert headers == HEADERS, "headers %r" % headers
-        assert cells.getAccessibleAt(1, 2).name == "Second", "row 2's subject is %r" % cells.getAccessibleAt(1, 2).name
+        subject = cells.getAccessibleAt(1, HEADERS.index("subject")).name
+        assert subject == "Second", "row 2's subject is %r" % subject
         cells.addRowSelection(2)
         editor = self.screen.editor(app)
         # The part's own line breaks at its end stay, as when it is opened alone.
@@ -169,7 +185,7 @@ class SubmissionsCases:
         app, window, table = self.open_submissions(case)
         # The rows shown: those of example.org, by age.
         self.screen.find(window, role="text", name="Filter").queryEditableText().setTextContents("example.org")
-        self.click_header(case, table, "age")
+        self.click_header(case, table, "field:age")
         shown = ["Ana", "Bo", "Cy"]
         wait_for(lambda: self.shown_names(table) == shown, "the rows filtered and sorted",
                  seen=lambda: self.shown_names(table))

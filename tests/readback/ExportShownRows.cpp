@@ -36,12 +36,13 @@ int main(int argc, char **argv)
     int status = 0;
     QObject::connect(&loader, &SubmissionsLoader::batchRead,
                      [&model](std::shared_ptr<submissionset::Batch> batch) { model.append(std::move(*batch)); });
-    QObject::connect(&loader, &SubmissionsLoader::finished, [&](bool completed, const QStringList &problems) {
-        for (const QString &problem : problems)
-            std::fprintf(stderr, "formwren_export_shown_rows: %s\n", qPrintable(problem));
-        status = completed && problems.isEmpty() ? 0 : 1;
-        app.quit();
-    });
+    QObject::connect(&loader, &SubmissionsLoader::finished,
+                     [&](bool completed, const QStringList &problems, const submissions::SourceCounts &) {
+                         for (const QString &problem : problems)
+                             std::fprintf(stderr, "formwren_export_shown_rows: %s\n", qPrintable(problem));
+                         status = completed && problems.isEmpty() ? 0 : 1;
+                         app.quit();
+                     });
     loader.start(arguments.mid(3));
     app.exec();
     if (status != 0)

@@ -12,12 +12,12 @@ Lines and a workbook, and by formwren-decode as --csv, --csv-raw, --json and
 
 - JSON Lines and the raw CSV by Python's json and csv: every cell exact.
 - The workbooks by openpyxl: every field a text cell (so 0012 stays 0012),
-  no formula, received a date cell in local time, the header bold and frozen,
+  no formula, date a date cell in UTC, message a number, the header bold and frozen,
   the columns sized.
 - The CSV tables and the workbooks by LibreOffice Calc, headless, as a user
   opening them would: converted to CSV for the cells' text and to flat ODF
   for each cell's type. Every cell equals the submitted text less the "'"
-  that the CSV put before a formula; no cell holds a formula; received is a
+  that the CSV put before a formula; no cell holds a formula; date is a
   date in the workbooks. The raw CSV, which is never for a spreadsheet, must
   come out with formulas: that shows the check would see one.
 
@@ -26,7 +26,7 @@ where it is allowed: a cell's line breaks read as LF in Calc; a workbook's
 cell is cut at Excel's limit of 32,767 characters (counted in UTF-16 units,
 as Excel counts), while Calc itself reads a 40,000-character CSV cell whole;
 CSV has no types, so Calc reads text that looks like a number (0012, 1e5) as
-that number and received as text.
+that number and date as text.
 
 Without soffice the Calc part is skipped (exit status 77, which ctest shows
 as skipped) once the rest has passed; scripts/setup.sh installs it.
@@ -51,10 +51,10 @@ import urllib.parse
 import xml.etree.ElementTree as ET
 
 SKIPPED = 77
-# A fixed zone without daylight saving and with a half hour, so that the
-# workbook's local times are known; POSIX syntax needs no zone database.
+# A fixed zone without daylight saving and with a half hour, so that a date
+# written in local time instead of UTC would show; POSIX syntax needs no zone
+# database.
 ZONE = "FWT-5:30"
-ZONE_OFFSET = datetime.timedelta(hours=5, minutes=30)
 # Excel's most characters in one cell, in UTF-16 units.
 CELL_LIMIT = 32767
 SOFFICE_TIMEOUT = 180
@@ -129,20 +129,18 @@ class Fixture:
             out.write("".join(mails))
 
     def columns(self, kind):
-        """The header of an export: the window's (received, from, subject,
-        source) or the tool's CSV (file, message, date, from, attachment)."""
-        fixed = ["received", "from", "subject", "source"] if kind == "window" else \
-            ["file", "message", "date", "from", "attachment"]
-        return fixed + ["case", "value", EXTRA_FIELD[0]]
+        """The header of an export, the same for the window's and the tool's."""
+        return ["file", "message", "date", "from", "subject", "attachment"] + \
+            ["field:" + name for name in ("case", "value", EXTRA_FIELD[0])]
 
     def cells(self, kind, row):
-        """The text each column of `row` must read back as; received as UTC
+        """The text each column of `row` must read back as; date as UTC
         text (the workbook's date cells are checked apart)."""
-        text = {"received": row["utc"].strftime("%Y-%m-%dT%H:%M:%SZ"), "from": "web@example.org",
-                "subject": row["subject"], "source": "%s #%d" % (self.mbox, row["number"]), "file": self.mbox,
+        text = {"from": "web@example.org", "subject": row["subject"], "file": self.mbox,
                 "message": str(row["number"]), "date": row["utc"].strftime("%Y-%m-%dT%H:%M:%SZ"),
                 "attachment": ""}
-        cells = {column: text.get(column, row["fields"].get(column, "")) for column in self.columns(kind)}
+        cells = {column: text.get(column, row["fields"].get(column[len("field:"):], ""))
+                 for column in self.columns(kind)}
         return cells
 
 
@@ -197,9 +195,9 @@ def read_json_lines(findings, fixture, kind, path, where):
         place = "%s, row %r" % (where, expected["fields"]["case"])
         findings.compare(place + ", fields", [[n, v] for n, v in expected["fields"].items()], read["fields"])
         cells = fixture.cells(kind, expected)
-        fixed = ("received", "from", "subject", "source") if kind == "window" else ("date", "from", "attachment")
-        for key in fixed:
+        for key in ("file", "date", "from", "subject", "attachment"):
             findings.compare(place + ", " + key, cells[key], read[key])
+        findings.compare(place + ", message", expected["number"], read["message"])
 
 
 def read_csv_exactly(findings, fixture, kind, path, where, protected):
@@ -225,15 +223,16 @@ def read_workbook(findings, fixture, kind, path, where):
     findings.expect(all(cell.font.b for cell in rows[0]), where, "the header row is not bold")
     findings.compare(where + ", the frozen panes", "A2", sheet.freeze_panes)
     widths = [sheet.column_dimensions[cell.column_letter].width for cell in rows[0]]
-    findings.expect(widths[0] >= len("yyyy-mm-dd hh:mm:ss") and all(4 < width <= 61 for width in widths), where,
-                    "column widths %r: received too narrow, or a column unsized or wider than 60" % widths)
+    findings.expect(widths[2] >= len("yyyy-mm-dd hh:mm:ss") and all(4 < width <= 61 for width in widths), where,
+                    "column widths %r: date too narrow, or a column unsized or wider than 60" % widths)
     for expected, row in zip(fixture.rows, rows[1:]):
         place = "%s, row %r" % (where, expected["fields"]["case"])
-        received = row[0]
-        findings.expect(received.is_date and "yy" in received.number_format and "hh" in received.number_format,
-                        place, "received is %r, formatted %r" % (received.value, received.number_format))
-        findings.compare(place + ", received in local time", expected["utc"] + ZONE_OFFSET, received.value)
-        for field in row[1:]:
+        date = row[2]
+        findings.expect(date.is_date and "yy" in date.number_format and "hh" in date.number_format,
+                        place, "date is %r, formatted %r" % (date.value, date.number_format))
+        findings.compare(place + ", date in UTC", expected["utc"], date.value)
+        findings.compare(place + ", message as a number", expected["number"], row[1].value)
+        for field in row[:1] + row[3:]:
             # A text cell, also where it looks like a number or a formula;
             # formatted as text, so that an edit keeps it so.
             if field.value is not None:
@@ -241,8 +240,8 @@ def read_workbook(findings, fixture, kind, path, where):
                 findings.compare(place + ", the number format of " + field.coordinate, "@", field.number_format)
 
     def cell_of(text, number, at):
-        if at == 0:
-            return None  # the date cell, checked above
+        if at in (1, 2):
+            return None  # the message's number and the date cell, checked above
         value = cell(rows[1:], number, at, None)
         return fitted(text), "" if value is None or value.value is None else unescaped(value.value)
     compare_table(findings, where, fixture, kind, header, rows[1:], cell_of)
@@ -341,10 +340,10 @@ def check_calc_read(findings, fixture, kind, read, where, protected, workbook):
     def cell_of(expected, number, at):
         read = cell(text[1:], number, at)
         kind_of, _, value = cell(types[1:], number, at, (None, None, None))
-        if workbook and at == 0:
-            # received: a date cell in local time, shown as one.
-            local = fixture.rows[number]["utc"] + ZONE_OFFSET
-            return ("date", local.strftime("%Y-%m-%dT%H:%M:%S"), local.strftime("%Y-%m-%d %H:%M:%S")), \
+        if workbook and at == 2:
+            # date: a date cell in UTC, shown as one.
+            utc = fixture.rows[number]["utc"]
+            return ("date", utc.strftime("%Y-%m-%dT%H:%M:%S"), utc.strftime("%Y-%m-%d %H:%M:%S")), \
                 (kind_of, value, read)
         if workbook:
             return line_breaks_as_lf(fitted(expected)), line_breaks_as_lf(read)

@@ -1,0 +1,332 @@
+#!/usr/bin/python3
+"""Every submission, once, exactly: mailboxes and folders made the way mail
+programs keep them, read by formwren-decode and checked against Python's own
+readers (mailbox, email, urllib.parse, csv), submission by submission and
+count by count.
+
+Each case is a row of the table below: a shape generated in a temporary
+folder, and what is expected beside the reference's submissions (the counts
+on standard error, the exit status). The reference reads every mbox with
+mailbox.mbox, every maildir (Maildir++ folders too) with mailbox.Maildir,
+every mail with email's default policy, and every form with
+urllib.parse.parse_qsl.
+
+    table_sources.py --decode PATH/formwren-decode
+"""
+
+import argparse
+import csv
+import email
+import email.policy
+import email.utils
+import io
+import json
+import mailbox
+import os
+import subprocess
+import sys
+import tempfile
+import urllib.parse
+from email.message import EmailMessage
+
+DECODE = None
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what, file=sys.stderr)
+
+
+# ---- generating mail as senders and mail programs write it ---------------
+
+def form_mail(number, form, sender=None, filename="Postdata.att", date=True, body="A form was submitted.\n"):
+    mail = EmailMessage()
+    mail["From"] = sender or "Visitor %d <visitor%d@example.org>" % (number, number)
+    mail["To"] = "forms@example.com"
+    mail["Subject"] = "Form %d \u2013 contact" % number
+    if date:
+        mail["Date"] = email.utils.format_datetime(
+            email.utils.localtime().replace(year=2026, month=1 + number % 12, day=1 + number % 28, microsecond=0))
+    mail["Message-ID"] = "<%d@example.org>" % number
+    mail.set_content(body)
+    if form is not None:
+        mail.add_attachment(form.encode("latin-1") if isinstance(form, str) else form,
+                            maintype="application", subtype="octet-stream", filename=filename)
+    return mail
+
+
+def form_text(number):
+    fields = [("name", "Visitor %d" % number), ("email", "v%d@example.org" % number),
+              ("message", "Hello,\r\nline two & more = %d%%" % number), ("from", "form's own from"),
+              ("subject", "form's own subject"), ("date", "2026-01-01"), ("file", "f.txt"),
+              ("source", "web"), ("received", "yes"), ("field:name", "tricky"), ("pet", "cat"), ("pet", "dog")]
+    return urllib.parse.urlencode(fields[: 4 + number % 9])
+
+
+def write_mbox(path, mails, envelope="From sender@example.org Thu Jan  1 00:00:00 2026"):
+    box = mailbox.mbox(path, create=True)
+    box.lock()
+    for mail in mails:
+        message = mailbox.mboxMessage(mail)
+        message.set_from(envelope.split(" ", 1)[1])
+        box.add(message)
+    box.flush()
+    box.unlock()
+    box.close()
+
+
+def write_maildir(path, mails, subfolders=()):
+    box = mailbox.Maildir(path, create=True)
+    for mail in mails:
+        box.add(mail)
+    for name, sub_mails in subfolders:
+        sub = box.add_folder(name)
+        for mail in sub_mails:
+            sub.add(mail)
+
+
+# ---- the reference ---------------------------------------------------------
+
+def decode_form(data):
+    """The fields of form data as (name, value) strings: UTF-8 when every
+    piece is, else Windows-1252."""
+    text = data.rstrip(b"\r\n").decode("latin-1")
+    pairs = urllib.parse.parse_qsl(text, keep_blank_values=True, encoding="latin-1")
+    raw = [(n.encode("latin-1"), v.encode("latin-1")) for n, v in pairs]
+    try:
+        return [(n.decode("utf-8"), v.decode("utf-8")) for n, v in raw]
+    except UnicodeDecodeError:
+        return [(n.decode("cp1252"), v.decode("cp1252")) for n, v in raw]
+
+
+def is_form(data):
+    body = data.rstrip(b"\r\n")
+    return bool(body) and not any((b < 0x20 and b not in (9, 10, 13)) or b == 0x7F for b in body)
+
+
+def reference_mail(path, number, message):
+    parsed = email.message_from_bytes(message.as_bytes() if hasattr(message, "as_bytes") else message,
+                                      policy=email.policy.default)
+    rows = []
+    date = ""
+    if parsed["Date"]:
+        try:
+            date = email.utils.parsedate_to_datetime(str(parsed["Date"])).astimezone(
+                __import__("datetime").timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")
+        except (TypeError, ValueError):
+            date = ""
+    sender = email.utils.parseaddr(str(parsed["From"] or ""))[1]
+    for part in parsed.walk():
+        name = part.get_filename() or ""
+        if not (name.lower().endswith(".att") or part.get_content_type() == "application/x-www-form-urlencoded"):
+            continue
+        data = part.get_payload(decode=True) or b""
+        if not is_form(data):
+            continue
+        rows.append({"file": path, "message": number, "date": date, "from": sender,
+                     "subject": str(parsed["Subject"] or ""), "attachment": name,
+                     "fields": [list(p) for p in decode_form(data)]})
+    return rows
+
+
+def reference_mbox(path):
+    rows, mails = [], 0
+    for number, message in enumerate(mailbox.mbox(path, create=False), 1):
+        mails += 1
+        rows += reference_mail(path, number, message)
+    return rows, mails
+
+
+def reference_maildir(path):
+    """Mails of a maildir and its Maildir++ folders, each in name order."""
+    rows, mails = [], 0
+    for sub in ("cur", "new"):
+        folder = os.path.join(path, sub)
+        if not os.path.isdir(folder):
+            continue
+        for name in sorted(os.listdir(folder)):
+            file = os.path.join(folder, name)
+            with open(file, "rb") as handle:
+                mails += 1
+                rows += reference_mail(file, 1, handle.read())
+    return rows, mails
+
+
+def sort_key(row):
+    return (row["file"].encode("utf-8", "surrogateescape"), row["message"] or 0)
+
+
+# ---- running the tool -------------------------------------------------------
+
+def run(args, timeout=60):
+    return subprocess.run([DECODE] + args, capture_output=True, timeout=timeout)
+
+
+def tool_rows(paths):
+    done = run(["--json"] + paths)
+    rows = [json.loads(line) for line in done.stdout.decode("utf-8").splitlines()]
+    return rows, done
+
+
+def counts_line(stderr, source):
+    for line in stderr.decode("utf-8", "replace").splitlines():
+        if line.startswith("formwren-decode: %s: " % source) and " submission" in line and " from " in line:
+            return line.split(": ", 2)[2]
+    return None
+
+
+def counts_text(submissions, mails, without, refused, passed=0):
+    def n(count, one, many):
+        return "%d %s" % (count, one if count == 1 else many)
+    text = "%s from %s; %d without a form, %d refused" % (
+        n(submissions, "submission", "submissions"), n(mails, "mail", "mails"), without, refused)
+    if passed:
+        text += ", %s passed over" % n(passed, "other file", "other files")
+    return text
+
+
+def compare(case, paths, expected, counts, status):
+    rows, done = tool_rows(paths)
+    check(done.returncode == status, "%s: exit status %d, expected %d (%s)" % (
+        case, done.returncode, status, done.stderr.decode("utf-8", "replace")))
+    check(len(rows) == len(expected), "%s: %d rows, expected %d" % (case, len(rows), len(expected)))
+    for got, want in zip(rows, expected):
+        for key in ("file", "message", "date", "from", "subject", "attachment", "fields"):
+            check(got[key] == want[key], "%s: %s of %s #%s is %r, expected %r" % (
+                case, key, want["file"], want["message"], got[key], want[key]))
+    if counts is not None:
+        source, text = counts
+        check(counts_line(done.stderr, source) == text, "%s: counts %r, expected %r" % (
+            case, counts_line(done.stderr, source), text))
+    return rows, done
+
+
+def check_csv(case, paths, expected):
+    """The CSV table has the same rows, every field in a column of its own."""
+    done = run(["--csv-raw"] + paths)
+    table = list(csv.reader(io.StringIO(done.stdout.decode("utf-8"), newline="")))
+    header, body = table[0], table[1:]
+    check(len(set(header)) == len(header), "%s: CSV columns repeat: %r" % (case, header))
+    check(header[:6] == ["file", "message", "date", "from", "subject", "attachment"],
+          "%s: CSV source columns %r" % (case, header[:6]))
+    check(len(body) == len(expected), "%s: CSV has %d rows, expected %d" % (case, len(body), len(expected)))
+    for cells, want in zip(body, expected):
+        row = dict(zip(header, cells))
+        check(row["from"] == want["from"] and row["subject"] == want["subject"],
+              "%s: CSV source cells %r" % (case, cells[:6]))
+        seen = {}
+        for name, value in want["fields"]:
+            seen[name] = seen.get(name, 0) + 1
+            column = ("field:" if seen[name] == 1 else "field[%d]:" % seen[name]) + name
+            check(row.get(column) == value, "%s: CSV %s is %r, expected %r" % (case, column, row.get(column), value))
+
+
+# ---- the cases ---------------------------------------------------------------
+
+def main():
+    global DECODE
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--decode", required=True)
+    DECODE = parser.parse_args().decode
+    with tempfile.TemporaryDirectory() as root:
+        os.chdir(root)
+        mails = [form_mail(n, form_text(n)) for n in range(1, 13)]
+        mails[4] = form_mail(5, None)  # a mail without a form
+
+        # An mbox as mailbox.mbox writes it (mboxo quoting of "From " lines).
+        mails[6] = form_mail(7, form_text(7), body="From the form page:\n\nFrom here on, text.\n")
+        write_mbox("forms.mbox", mails)
+        expected, count = reference_mbox("forms.mbox")
+        compare("an mbox", ["forms.mbox"], expected,
+                ("forms.mbox", counts_text(len(expected), count, 1, 0)), 0)
+        check_csv("an mbox", ["forms.mbox"], expected)
+
+        # A mail program's local folder: an mbox without a suffix, an index
+        # file beside it, a subfolder of more.
+        local = os.path.join("Mail", "Local Folders")
+        os.makedirs(os.path.join(local, "Inbox.sbd"))
+        write_mbox(os.path.join(local, "Inbox"), mails[:3], "From - Thu Jan  1 00:00:00 2026")
+        write_mbox(os.path.join(local, "Inbox.sbd", "Forms"), mails[3:6], "From - Thu Jan  1 00:00:00 2026")
+        with open(os.path.join(local, "Inbox.msf"), "w") as index:
+            index.write("// <!-- <mdb:mork:z v=\"1.4\"/> -->\n")
+        inbox, n1 = reference_mbox(os.path.join(local, "Inbox"))
+        forms, n2 = reference_mbox(os.path.join(local, "Inbox.sbd", "Forms"))
+        compare("a local folder without suffixes", ["Mail"], inbox + forms,
+                ("Mail", counts_text(len(inbox) + len(forms), n1 + n2, 1, 0, 1)), 0)
+
+        # Maildir++: cur, new and .Forms; a nested maildir below.
+        write_maildir("maildir", mails[:4], [("Forms", mails[4:7])])
+        write_maildir(os.path.join("maildir", "Archive"), mails[7:9])
+        top, m1 = reference_maildir("maildir")
+        nested, m2 = reference_maildir(os.path.join("maildir", ".Forms"))
+        archive, m3 = reference_maildir(os.path.join("maildir", "Archive"))
+        # Subfolders in name order: ".Forms" before "Archive"; the file
+        # "maildirfolder" that marks .Forms is passed over.
+        compare("a Maildir++ with a nested maildir", ["maildir"], top + nested + archive,
+                ("maildir", counts_text(len(top) + len(nested) + len(archive), m1 + m2 + m3, 1, 0, 1)), 0)
+
+        # A folder of saved files: forms, a binary .att, an empty file, a
+        # FIFO nobody writes to, a text file that is no form.
+        os.makedirs(os.path.join("saved", "deeper"))
+        with open(os.path.join("saved", "Postdata.att"), "wb") as f:
+            f.write(b"name=Eve&colour=%2B1&from=me\r\n")
+        with open(os.path.join("saved", "deeper", "f.EML"), "wb") as f:
+            f.write(bytes(mails[0]))
+        with open(os.path.join("saved", "binary.att"), "wb") as f:
+            f.write(bytes(range(256)) * 4)
+        open(os.path.join("saved", "empty.att"), "wb").close()
+        os.mkfifo(os.path.join("saved", "pipe.att"))
+        with open(os.path.join("saved", "notes.txt"), "wb") as f:
+            f.write(b"name=NotAForm")
+        deeper = reference_mail(os.path.join("saved", "deeper", "f.EML"), 1, bytes(mails[0]))
+        bare = [{"file": os.path.join("saved", "Postdata.att"), "message": None, "date": "", "from": "",
+                 "subject": "", "attachment": "", "fields": [["name", "Eve"], ["colour", "+1"], ["from", "me"]]}]
+        compare("a folder with files that are no form", ["saved"], bare + deeper,
+                ("saved", counts_text(2, 1, 2, 0, 2)), 0)
+
+        # A FIFO named on the command line is refused at once, in every mode.
+        for mode in (["--csv"], ["--json"], []):
+            done = run(mode + [os.path.join("saved", "pipe.att")], timeout=20)
+            check(done.returncode == 1 or (not mode and done.returncode == 0),
+                  "a FIFO with %r: exit status %d" % (mode, done.returncode))
+
+        # An empty folder is no silent success.
+        os.makedirs("nothing")
+        for mode in (["--csv"], ["--xlsx", "out.xlsx"]):
+            done = run(mode + ["nothing"])
+            check(done.returncode == 1 and b"no form submission was found" in done.stderr,
+                  "an empty folder with %r: %d %r" % (mode, done.returncode, done.stderr))
+        check(not os.path.exists("out.xlsx"), "an empty folder wrote a workbook")
+
+        # A mail given alone decodes its form attachment, not its headers.
+        done = run([os.path.join("saved", "deeper", "f.EML")])
+        fields = decode_form(form_text(1).encode())
+        check(done.returncode == 0 and done.stdout.decode("utf-8") == "\r\n".join("%s=%s" % f for f in fields),
+              "a mail decoded alone: %r" % done.stdout[:200])
+
+        # A file name that is not UTF-8 keeps its bytes.
+        raw = b"caf\xe9.att"
+        with open(raw, "wb") as f:
+            f.write(b"a=1")
+        rows, done = tool_rows([raw.decode("utf-8", "surrogateescape")])
+        check(done.returncode == 0 and rows and rows[0]["file"] == "caf\\xE9.att",
+              "a Latin-1 file name: %r" % (rows[:1],))
+
+        # An unreadable subfolder is reported (not for root, whom nothing stops).
+        if os.geteuid() != 0:
+            os.makedirs(os.path.join("locked", "inner"))
+            os.chmod(os.path.join("locked", "inner"), 0)
+            done = run(["--csv", "locked"])
+            os.chmod(os.path.join("locked", "inner"), 0o755)
+            check(done.returncode == 1 and b"Permission denied" in done.stderr,
+                  "an unreadable subfolder: %d %r" % (done.returncode, done.stderr))
+    if failures:
+        print("%d failures" % len(failures), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
