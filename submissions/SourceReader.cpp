@@ -102,7 +102,10 @@ public:
 
     // Reads from `fd` until the buffer holds `want` bytes or the file ends;
     // Failed with errno set. `read` counts the bytes read.
-    Fill fill(int fd, std::size_t want, std::uint64_t &read)
+    // `size`, when not 0, is the file's size when it was opened: once that
+    // much is in and nothing more came with it, the file is taken to end
+    // there without another call (a small file is read in one).
+    Fill fill(int fd, std::size_t want, std::uint64_t &read, std::uint64_t size = 0)
     {
         if (want > m_capacity) {
             auto bigger = std::make_unique_for_overwrite<char[]>(want);
@@ -127,6 +130,8 @@ public:
                 return Fill::End;
             m_size += std::size_t(got);
             read += std::uint64_t(got);
+            if (read == size && m_size < want)
+                return Fill::End;
         }
         return Fill::Full;
     }
@@ -232,15 +237,22 @@ private:
             {
             };
             Entry::Type type = Entry::Type::Other;
-            if (::fstatat(dirFd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+            // Most file systems say the type in the entry itself, which
+            // spares a call for each of thousands of files.
+            if (entry->d_type == DT_REG)
+                type = Entry::Type::File;
+            else if (entry->d_type == DT_DIR)
+                type = Entry::Type::Folder;
+            else if ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK)
+                     && ::fstatat(dirFd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
                 if (S_ISDIR(status.st_mode))
                     type = Entry::Type::Folder;
                 else if (S_ISREG(status.st_mode))
                     type = Entry::Type::File;
                 else if (S_ISLNK(status.st_mode) && ::fstatat(dirFd, name.c_str(), &status, 0) == 0)
-                    type = S_ISDIR(status.st_mode)   ? Entry::Type::LinkToFolder
-                        : S_ISREG(status.st_mode) ? Entry::Type::File
-                                                  : Entry::Type::Other;
+                    type = S_ISDIR(status.st_mode) ? Entry::Type::LinkToFolder
+                        : S_ISREG(status.st_mode)  ? Entry::Type::File
+                                                   : Entry::Type::Other;
             }
             entries.push_back({name, type});
             errno = 0;
@@ -314,7 +326,7 @@ private:
         m_progress.bytesRead = 0;
         m_progress.bytesTotal = file.size();
         m_buffer.clear();
-        Buffer::Fill fill = m_buffer.fill(file.fd(), kHeadBytes, m_progress.bytesRead);
+        Buffer::Fill fill = m_buffer.fill(file.fd(), kHeadBytes, m_progress.bytesRead, file.size());
         if (fill == Buffer::Fill::Failed) {
             problem(path, Problem::Kind::Error, std::strerror(errno));
             return;
@@ -333,7 +345,8 @@ private:
                 return;
             }
             while (fill == Buffer::Fill::Full && m_buffer.size() <= mail::kMaxMailBytes)
-                fill = m_buffer.fill(file.fd(), std::max(m_buffer.size() * 2, kHeadBytes), m_progress.bytesRead);
+                fill = m_buffer.fill(file.fd(), std::max(m_buffer.size() * 2, kHeadBytes), m_progress.bytesRead,
+                                     file.size());
             if (fill == Buffer::Fill::Failed) {
                 problem(path, Problem::Kind::Error, std::strerror(errno));
                 return;

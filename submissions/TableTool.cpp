@@ -35,8 +35,8 @@ public:
                                        std::uint32_t(row.cells.size())};
         return std::fwrite(head, sizeof head, 1, m_file) == 1
             && (row.rawBegin == 0 || std::fwrite(row.text.data(), row.rawBegin, 1, m_file) == 1)
-            && (row.cells.empty() || std::fwrite(row.cells.data(), sizeof(Row::Cell), row.cells.size(), m_file)
-                    == row.cells.size());
+            && (row.cells.empty()
+                || std::fwrite(row.cells.data(), sizeof(Row::Cell), row.cells.size(), m_file) == row.cells.size());
     }
     // Goes back to the first row for reading.
     bool rewind() { return std::fflush(m_file) == 0 && std::fseek(m_file, 0, SEEK_SET) == 0; }
@@ -188,8 +188,7 @@ private:
         if (what.empty())
             std::fprintf(m_err, "%.*s: %s\n", int(m_program.size()), m_program.data(), text.c_str());
         else
-            std::fprintf(m_err, "%.*s: %s: %s\n", int(m_program.size()), m_program.data(), what.c_str(),
-                         text.c_str());
+            std::fprintf(m_err, "%.*s: %s: %s\n", int(m_program.size()), m_program.data(), what.c_str(), text.c_str());
     }
 
     bool writeSpilled(const std::string &workbook)
@@ -259,16 +258,15 @@ private:
 
 } // namespace
 
-int writeTable(const std::vector<std::string> &paths, ExportFormat format, const std::string &workbook,
-               std::FILE *out, std::FILE *err, std::string_view program)
+int writeTable(const std::vector<std::string> &paths, ExportFormat format, const std::string &workbook, std::FILE *out,
+               std::FILE *err, std::string_view program)
 {
     try {
         ToolRun run(format, out, err, program);
         submissions::readSources(paths, run);
         const int status = run.finish(workbook);
         if (format != ExportFormat::Xlsx && std::fflush(out) != 0) {
-            std::fprintf(err, "%.*s: standard output: %s\n", int(program.size()), program.data(),
-                         std::strerror(errno));
+            std::fprintf(err, "%.*s: standard output: %s\n", int(program.size()), program.data(), std::strerror(errno));
             return 1;
         }
         return status;

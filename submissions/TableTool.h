@@ -27,7 +27,7 @@ namespace submissionset {
 // written, or no submission was found at all (what could be read is still in
 // the table), submissions::kStatusWarnings when all was read but some cells
 // were decoded from damaged text.
-int writeTable(const std::vector<std::string> &paths, ExportFormat format, const std::string &workbook,
-               std::FILE *out, std::FILE *err, std::string_view program);
+int writeTable(const std::vector<std::string> &paths, ExportFormat format, const std::string &workbook, std::FILE *out,
+               std::FILE *err, std::string_view program);
 
 } // namespace submissionset

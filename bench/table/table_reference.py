@@ -3,8 +3,9 @@
 alone (mailbox, email, urllib.parse, csv), as the yardstick of the table
 benchmark. It reads the same kinds of files and writes the same CSV:
 
-    table_reference.py FILE...
+    table_reference.py PATH...
 
+A folder stands for its files (not its subfolders), in the order of their names.
 A file starting with "From " is an mbox, one starting with a header block a
 mail message, anything else a bare attachment. Problems go to standard error.
 """
@@ -13,6 +14,7 @@ import email
 import email.header
 import email.utils
 import mailbox
+import os
 import re
 import sys
 import urllib.parse
@@ -50,11 +52,14 @@ def fields_of(form):
         return [(windows_1252(n), windows_1252(v)) for n, v in pairs]
 
 
-def decoded_name(part):
-    name = part.get_filename()
-    if name is None:
+def decoded(text):
+    if text is None:
         return ""
-    return str(email.header.make_header(email.header.decode_header(name)))
+    return str(email.header.make_header(email.header.decode_header(text)))
+
+
+def decoded_name(part):
+    return decoded(part.get_filename())
 
 
 def forms_of(path, number, message):
@@ -74,7 +79,8 @@ def forms_of(path, number, message):
         name = decoded_name(part)
         if name.lower().endswith(".att") or part.get_content_type() == "application/x-www-form-urlencoded":
             found = True
-            yield (path, str(number), date, sender, name, part.get_payload(decode=True) or b"")
+            yield (path, str(number), date, sender, decoded(message["Subject"]), name,
+                   part.get_payload(decode=True) or b"")
     if not found:
         print(f"{path}: message {number} has no form attachment", file=sys.stderr)
 
@@ -84,7 +90,7 @@ def submissions_of(path):
         data = f.read()
     kind = recognise(data)
     if kind == "form":
-        yield (path, "", "", "", "", data)
+        yield (path, "", "", "", "", "", data)
     elif kind == "mbox":
         for number, message in enumerate(mailbox.mbox(path, create=False), 1):
             yield from forms_of(path, number, message)
@@ -92,25 +98,39 @@ def submissions_of(path):
         yield from forms_of(path, 1, email.message_from_bytes(data))
 
 
+def expanded(paths):
+    """The files that `paths` stand for: a folder gives its files in the
+    order of their names."""
+    for path in paths:
+        if os.path.isdir(path):
+            yield from (os.path.join(path, name) for name in sorted(os.listdir(path)))
+        else:
+            yield path
+
+
 def main(paths):
+    paths = list(expanded(paths))
     names, columns, rows, status = [], {}, [], 0
     for path in paths:
         try:
-            for file, number, date, sender, name, form in submissions_of(path):
-                cells = {}
+            for file, number, date, sender, subject, name, form in submissions_of(path):
+                cells, seen = {}, {}
                 for field, value in fields_of(form):
-                    if field not in columns:
-                        columns[field] = len(names)
-                        names.append(field)
-                    column = columns[field]
-                    cells[column] = cells[column] + "\n" + value if column in cells else value
-                rows.append(([file, number, date, sender, name], cells))
+                    # The Nth field of a name in one submission has a column
+                    # of its own, field[N]:NAME.
+                    seen[field] = seen.get(field, 0) + 1
+                    key = (field, seen[field])
+                    if key not in columns:
+                        columns[key] = len(names)
+                        names.append(("field:" if seen[field] == 1 else "field[%d]:" % seen[field]) + field)
+                    cells[columns[key]] = value
+                rows.append(([file, number, date, sender, subject, name], cells))
         except OSError as error:
             print(f"{path}: {error.strerror}", file=sys.stderr)
             status = 1
     out = csv.writer(open(sys.stdout.fileno(), "w", encoding="utf-8", newline="", closefd=False),
                      lineterminator="\r\n")
-    out.writerow(["file", "message", "date", "from", "attachment"] + names)
+    out.writerow(["file", "message", "date", "from", "subject", "attachment"] + names)
     for fixed, cells in rows:
         out.writerow(fixed + [cells.get(i, "") for i in range(len(names))])
     return status

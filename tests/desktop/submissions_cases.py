@@ -17,15 +17,16 @@ from waiting import wait_for
 # The mails of the mailbox: sender, subject, date and the form's fields.
 # Read in this order; their names, ages and dates sort in other orders, and
 # as text the ages and the dates' days would sort in yet others.
+# The ages come first, so that the columns clicked are in sight.
 MAILS = [
-    ("cy@example.org", "First", "Tue, 15 Dec 2026 10:11:12 +0100", [("name", "Cy"), ("city", "Porto"), ("age", "100")]),
+    ("cy@example.org", "First", "Tue, 15 Dec 2026 10:11:12 +0100", [("age", "100"), ("name", "Cy"), ("city", "Porto")]),
     ("ana@example.org", "Second", "Mon, 14 Dec 2026 08:00:00 +0000",
-     [("name", "Ana"), ("city", "Oslo"), ("age", "9"), ("note", "=1+2")]),
+     [("age", "9"), ("name", "Ana"), ("city", "Oslo"), ("note", "=1+2")]),
     ("bo@example.org", "Third", "Wed, 16 Dec 2026 12:00:00 +0000",
-     [("name", "Bo"), ("city", "K\u00f6ln"), ("age", "10")]),
-    ("di@example.net", "Fourth", "Sat, 02 Jan 2027 07:00:00 +0000", [("name", "Di"), ("city", "Oslo"), ("age", "42")]),
+     [("age", "10"), ("name", "Bo"), ("city", "K\u00f6ln")]),
+    ("di@example.net", "Fourth", "Sat, 02 Jan 2027 07:00:00 +0000", [("age", "42"), ("name", "Di"), ("city", "Oslo")]),
 ]
-HEADERS = ["file", "message", "date", "from", "subject", "attachment", "field:name", "field:city", "field:age",
+HEADERS = ["file", "message", "date", "from", "subject", "attachment", "field:age", "field:name", "field:city",
            "field:note"]
 # What the status line adds once the mailbox is read.
 COUNTS = "; 4 mails, 0 without a form, 0 refused"
@@ -35,7 +36,7 @@ NAMES = [dict(fields)["name"] for _, _, _, fields in MAILS]
 # the header, and the names of the rows sorted up. (A header clicked first
 # sorts in the direction of the sort before, as Qt's headers do.)
 SORTS = [
-    ("field:name", ["Ana", "Bo", "Cy", "Di"]),
+    ("from", ["Ana", "Bo", "Cy", "Di"]),  # as text: ana@, bo@, cy@, di@
     ("field:age", ["Ana", "Bo", "Di", "Cy"]),  # as numbers: 9, 10, 42, 100
     ("date", ["Ana", "Cy", "Bo", "Di"]),  # in time order, 2 January 2027 last
 ]
@@ -127,13 +128,6 @@ class SubmissionsCases:
         cell = table.queryTable().getColumnHeader(HEADERS.index(header))
         x, y, width, height = cell.queryComponent().getExtents(coordinates)
         left, _, shown, _ = table.queryComponent().getExtents(coordinates)
-        if min(x + width, left + shown) - max(x, left) <= 10:
-            # A column out of sight is scrolled in, as a screen reader's user
-            # would move there: all the way to the side it lies on.
-            bar = self.screen.find(table, role="scroll bar", name="Horizontal scroll bar").queryValue()
-            bar.currentValue = bar.maximumValue if x > left else bar.minimumValue
-            time.sleep(0.5)
-            x, y, width, height = cell.queryComponent().getExtents(coordinates)
         start, end = max(x, left), min(x + width, left + shown)
         assert end - start > 10, "the header %r is out of sight: %d..%d of %d..%d" % (header, x, x + width, left,
                                                                                        left + shown)
@@ -149,7 +143,7 @@ class SubmissionsCases:
         cells.addRowSelection(2)
         editor = self.screen.editor(app)
         # The part's own line breaks at its end stay, as when it is opened alone.
-        wait_for(lambda: self.screen.text_of(editor).startswith("name=Bo\ncity=K\u00f6ln\nage=10"),
+        wait_for(lambda: self.screen.text_of(editor).startswith("age=10\nname=Bo\ncity=K\u00f6ln"),
                  "the chosen row in the editor", seen=lambda: self.screen.text_of(editor)[:200])
 
     def case_a_click_on_a_table_header_sorts_the_rows_and_a_second_click_reverses_them(self, case):
