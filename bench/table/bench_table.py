@@ -14,7 +14,8 @@ time per mail (which should not grow with the mailbox) and its peak memory
 against the input's size.
 
 With --gigabytes it makes one mbox of that size instead (about 2,600 bytes
-a mail: 2 GB is some 800,000 mails) and times --csv, --json and --xlsx on
+a mail: 2 GB is some 800,000 mails; with --short-mails about 800 bytes, 2.6
+million) and times --csv, --json and --xlsx on
 it, with each one's peak memory; the Python script is not run, as it would
 take the better part of an hour. Not for CI: it takes minutes and as many
 gigabytes of disk.
@@ -50,29 +51,34 @@ def form(i, rnd):
     return "&".join(fields)
 
 
-def mail(i, rnd):
+# The text part of a mail of the large mailbox: as mail programs write a
+# form mail's explanation, it makes the whole about 2,600 bytes.
+LONG_TEXT = "A form was submitted on the web site. Please see the attachment for the fields.\n" * 22
+
+
+def mail(i, rnd, text="A form was submitted.\n"):
     data = base64.encodebytes(form(i, rnd).encode()).decode()
     return ("From: \"Web Form\" <form@example.org>\n"
             f"Date: Tue, 15 Dec 2026 {i // 3600 % 24:02d}:{i // 60 % 60:02d}:{i % 60:02d} +0100\n"
             f"Subject: Form submission {i}\n"
             "MIME-Version: 1.0\n"
             "Content-Type: multipart/mixed; boundary=\"=-b-=\"\n\n"
-            "--=-b-=\nContent-Type: text/plain\n\nA form was submitted.\n"
+            f"--=-b-=\nContent-Type: text/plain\n\n{text}"
             "--=-b-=\nContent-Type: application/octet-stream\nContent-Transfer-Encoding: base64\n"
             "Content-Disposition: attachment; filename=\"Postdata.att\"\n\n"
             f"{data}--=-b-=--\n")
 
 
-def write_mbox(mbox, count=None, size=None):
-    """An mbox of `count` mails, or of mails up to `size` bytes; returns the
-    number of mails."""
+def write_mbox(mbox, count=None, size=None, text="A form was submitted.\n"):
+    """An mbox of `count` mails, or of mails up to `size` bytes, each with
+    `text` as its text part; returns the number of mails."""
     rnd = random.Random(17)
     written, i = 0, 0
     with open(mbox, "w", encoding="ascii", newline="\n") as f:
         while (count is not None and i < count) or (size is not None and written < size):
-            text = f"From form@example.org Tue Dec 15 10:00:00 2026\n{mail(i, rnd)}\n"
-            f.write(text)
-            written += len(text)
+            entry = f"From form@example.org Tue Dec 15 10:00:00 2026\n{mail(i, rnd, text)}\n"
+            f.write(entry)
+            written += len(entry)
             i += 1
     return i
 
@@ -142,7 +148,8 @@ def big(args):
     folder = args.folder or tempfile.mkdtemp(prefix="formwren-bench-big-")
     mbox = os.path.join(folder, "Inbox")
     start = time.perf_counter()
-    mails = write_mbox(mbox, size=int(args.gigabytes * 1e9))
+    text = LONG_TEXT if args.long_mails else "A form was submitted.\n"
+    mails = write_mbox(mbox, size=int(args.gigabytes * 1e9), text=text)
     size = os.path.getsize(mbox)
     print(f"an mbox of {mails} form mails, {size / 1e9:.2f} GB (made in {time.perf_counter() - start:.0f} s)")
     try:
@@ -164,6 +171,8 @@ def main():
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--gigabytes", type=float)
     parser.add_argument("--folder")
+    parser.add_argument("--short-mails", dest="long_mails", action="store_false",
+                        help="with --gigabytes, mails of about 800 bytes (some 2.6 million in 2 GB)")
     args = parser.parse_args()
     if args.gigabytes:
         big(args)
