@@ -22,6 +22,8 @@ namespace {
 // strings count them: in UTF-16 units, so that a character beyond the Basic
 // Multilingual Plane, such as an emoji, counts two.
 constexpr std::size_t kMaxCellUnits = 32767;
+// Excel's rows in one sheet, the header's included.
+constexpr lxw_row_t kMaxSheetRows = 1048576;
 // Columns grow with their content up to this many characters.
 constexpr double kMaxColumnWidth = 60;
 
@@ -250,8 +252,12 @@ public:
     }
     void row(const SubmissionRows &table, const Row &row) override
     {
-        if (m_error != LXW_NO_ERROR)
+        if (m_error != LXW_NO_ERROR || m_tooMany)
             return;
+        if (m_row >= kMaxSheetRows) {
+            m_tooMany = true;
+            return;
+        }
         write(m_row, File, table.files()[row.file], m_text);
         if (row.message > 0 && m_error == LXW_NO_ERROR)
             m_error = worksheet_write_number(m_sheet, m_row, Message, row.message, nullptr);
@@ -271,6 +277,9 @@ public:
     void finish() override
     {
         const lxw_error closed = workbook_close(std::exchange(m_workbook, nullptr));
+        if (m_tooMany)
+            throw ExportError("a sheet holds at most 1,048,575 rows below its header, and the table has more "
+                              "(CSV and JSON Lines take any number)");
         if (m_error != LXW_NO_ERROR)
             throw ExportError(workbookError(m_error));
         if (closed != LXW_NO_ERROR)
@@ -294,6 +303,7 @@ private:
     lxw_format *m_date = nullptr;
     lxw_row_t m_row = 0;
     lxw_error m_error = LXW_NO_ERROR;
+    bool m_tooMany = false;
     std::vector<Row::Cell> m_sorted;
 };
 
