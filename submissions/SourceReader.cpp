@@ -499,6 +499,11 @@ private:
         ++m_counts.mails;
         ++m_totalMails;
         const std::string which = inMbox ? "message " + std::to_string(message.number) : std::string("the mail");
+        if (!message.splitDoubt.empty()) {
+            ++m_counts.warnings;
+            problem(path, Problem::Kind::Warning,
+                    which + ": where it starts or ends is in doubt: " + message.splitDoubt);
+        }
         if (!message.damage.empty()) {
             problem(path, Problem::Kind::Error, which + " is damaged: " + message.damage);
             return;

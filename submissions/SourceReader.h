@@ -58,7 +58,7 @@ struct SourceCounts
     std::uint64_t submissions = 0; // rows it gave
     std::uint64_t withoutForm = 0; // mails without a form attachment, and files that are no form
     std::uint64_t refused = 0;     // files and mails not read (errors)
-    std::uint64_t warnings = 0;    // submissions decoded from damaged text
+    std::uint64_t warnings = 0;    // submissions decoded from damaged text, mails split in doubt
     std::uint64_t passedOver = 0;  // files in its folders that are neither mails nor forms
 
     void add(const SourceCounts &other);

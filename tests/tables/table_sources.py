@@ -292,6 +292,15 @@ def main():
             check(done.returncode == 1 or (not mode and done.returncode == 0),
                   "a FIFO with %r: exit status %d" % (mode, done.returncode))
 
+        # A split in doubt is said, and the exit status says the table may
+        # be wrong: a "From " line whose date cannot be read.
+        with open("doubt.mbox", "wb") as f:
+            f.write(b"From a@b Tue Dec 15 10:00:00 2026\n" + bytes(mails[0]) + b"\n"
+                    b"From someone at some point\n" + bytes(mails[1]) + b"\n")
+        done = run(["--csv", "doubt.mbox"])
+        check(done.returncode == 3 and b"doubt.mbox: warning: message 2: where it starts or ends is in doubt"
+              in done.stderr, "a doubtful split: %d %r" % (done.returncode, done.stderr))
+
         # An empty folder is no silent success.
         os.makedirs("nothing")
         for mode in (["--csv"], ["--xlsx", "out.xlsx"]):
