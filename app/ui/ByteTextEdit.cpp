@@ -236,15 +236,15 @@ void ByteTextEdit::clearText()
     // A fresh document rather than an emptied one: an emptied document keeps
     // some of what it held.
     QTextDocument *old = document();
-    const bool large = old->characterCount() >= kLargeDocument;
     // The text box deletes a document that it made itself when it is given
     // another one; this one is deleted here.
     old->setParent(this);
     setDocument(freshDocument());
     watch(document());
     delete old;
-    if (large)
-        giveBackFreedMemory();
+    // Also what earlier work freed and the heap kept: Clear is where the
+    // user expects the window to shrink back.
+    giveBackFreedMemory();
 }
 
 struct ByteTextEdit::Load

@@ -3,7 +3,8 @@
 # pastes, typing and undo (tests/desktop/interleaving.py), on X11 with
 # openbox, as the desktop test runs a short one. Prints the actions done, the
 # violations found, the worst time the window took to answer the
-# accessibility bus, and its memory at the start and at the end.
+# accessibility bus, and its memory at the start, at the end and after a
+# final Clear.
 #
 #   bench/interleave/run.sh FORMWREN [SECONDS] [SEED]
 set -eu

@@ -407,14 +407,27 @@ class Interleaving:
         self.check()
         self.memory_at_end = self.memory_kb()
         self.elapsed = time.monotonic() - started
+        # What a final Clear leaves: the window gives back what the texts took.
+        self.press_command("clear")
+        question = self.wait_for_modal()
+        if question is not None:
+            self.press(question, "Yes")
+            # A pressed button clicks a moment later.
+            deadline = time.monotonic() + 10
+            while self.modal() is not None and time.monotonic() < deadline:
+                time.sleep(0.1)
+            time.sleep(1)
+            self.memory_after_clear = self.memory_kb()
 
     def report(self):
         # A run that ended early reports how far it came.
         if not hasattr(self, "elapsed"):
             self.elapsed = time.monotonic() - getattr(self, "started", time.monotonic())
             self.memory_at_end = self.memory_kb() if self.process.poll() is None else 0
-        lines = ["%d actions in %.0f s, %d violations, worst answer %.2f s, memory %d MB at start, %d MB at end"
+        lines = ["%d actions in %.0f s, %d violations, worst answer %.2f s, memory %d MB at start, %d MB at end, "
+                 "%d MB after a final Clear"
                  % (self.actions, self.elapsed, len(self.violations), self.worst_answer,
-                    self.memory_at_start // 1024, self.memory_at_end // 1024)]
+                    self.memory_at_start // 1024, self.memory_at_end // 1024,
+                    getattr(self, "memory_after_clear", 0) // 1024)]
         lines += ["  %5d  %s" % (count, what) for what, count in sorted(self.counts.items(), key=lambda i: -i[1])]
         return "\n".join(lines)
