@@ -7,6 +7,7 @@
 #include "JustOne.h"
 #include "MILAssociate.h"
 #include "MRegistry.h"
+#include "RecordingReporter.h"
 #include "RegistryStore.h"
 #include "TestFiles.h"
 #include "TestProgram.h"
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void theInstallFolderComesFromTheRegistry();
     void aFileArgumentIsShownDecoded();
     void aMissingFileArgumentShowsTheErrorAndLeavesTheEditorEmpty();
+    void anUnreadableInstallFolderIsReportedAndTheFileStillOpens_data();
+    void anUnreadableInstallFolderIsReportedAndTheFileStillOpens();
     void anUnwritableSettingsFileStopsTheJobs();
     void theFirstRunsAssociationNeverStopsTheJobs_data();
     void theFirstRunsAssociationNeverStopsTheJobs();
@@ -212,23 +215,37 @@ void TestActivation::aMissingFileArgumentShowsTheErrorAndLeavesTheEditorEmpty()
              qPrintable(box.seenText()));
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray());
     QCOMPARE(RawText, QByteArray());
+}
 
-    // A value that is not a string is an error too, and then no file is opened.
-    m_program.createForms();
-    writeInstallPath([](TMRegistry &r) {
-        r.Type = MRegistryType::tInt;
-        r.vInt = 7;
-    });
+void TestActivation::anUnreadableInstallFolderIsReportedAndTheFileStillOpens_data()
+{
+    QTest::addColumn<bool>("damagedFile");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("a value that is not a string") << false << QStringLiteral("Invalid data type for 'path'");
+    QTest::newRow("a hive file that cannot be parsed") << true << QStringLiteral("The registry file ");
+}
+
+void TestActivation::anUnreadableInstallFolderIsReportedAndTheFileStillOpens()
+{
+    QFETCH(bool, damagedFile);
+    QFETCH(QString, reported);
+    m_program.haveRunBefore();
+    if (damagedFile) {
+        testsupport::writeBytes(registryHivePath(RegistryRoot::LocalMachine), "REGEDIT4\r\n\r\n[Software\r\n\"x");
+    } else {
+        writeInstallPath([](TMRegistry &r) {
+            r.Type = MRegistryType::tInt;
+            r.vInt = 7;
+        });
+    }
     StartupArgument = m_dir.filePath(QStringLiteral("exists.att"));
     testsupport::writeBytes(StartupArgument, "a=1");
-    try {
-        Form1->FormActivate();
-        QFAIL("a non-string install folder was accepted");
-    } catch (const RegistryError &error) {
-        QCOMPARE(error.message(), QStringLiteral("Invalid data type for 'path'"));
-    }
+    testsupport::RecordingReporter reporter(&showErrorBox);
+    Form1->FormActivate();
+    QCOMPARE(reporter.reports.size(), 1);
+    QVERIFY2(reporter.reports.constFirst().startsWith(reported), qPrintable(reporter.reports.constFirst()));
     QCOMPARE(InstallPath, QString());
-    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray());
+    QTRY_COMPARE(Form1->RichEdit1->bytes(), QByteArray("a=1"));
 }
 
 void TestActivation::anUnwritableSettingsFileStopsTheJobs()

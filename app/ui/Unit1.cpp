@@ -354,8 +354,12 @@ void TForm1::FormActivate()
     MRegistry1->Fonction = MRegistryFonction::Read;
     MRegistry1->Key = QStringLiteral("Software\\Brenholt\\Tovalen");
     MRegistry1->ValueName = QStringLiteral("path");
-    MRegistry1->Execute();
-    InstallPath = MRegistry1->vString;
+    // A registry that cannot be read is reported, and the start goes on:
+    // the file named on the command line still opens.
+    commandguard::run([this] {
+        MRegistry1->Execute();
+        InstallPath = MRegistry1->vString;
+    });
 
     if (!StartupTable.isEmpty()) {
         openSubmissions(StartupTable);
