@@ -2,6 +2,7 @@
 
 #include "Error.h"
 
+#include <QCoreApplication>
 #include <new>
 #include <utility>
 
@@ -31,7 +32,7 @@ void run(const std::function<void()> &command)
     } catch (const Error &error) {
         message = error.message();
     } catch (const std::bad_alloc &) {
-        message = QStringLiteral("Out of memory");
+        message = QCoreApplication::translate("CommandGuard", "Out of memory");
     }
     // Reported once the exception is gone, through a copy that stays alive
     // even if the reporter is replaced while its box is open.

@@ -1,5 +1,6 @@
 #include "FormBuilder.h"
 
+#include "CaptionFitting.h"
 #include "FormPlacement.h"
 #include "NativePath.h"
 
@@ -26,7 +27,8 @@ QStringList localFiles(const QMimeData *source)
 namespace formbuilder {
 namespace {
 
-// Centres a form when it is first shown, before the form's own showEvent()
+// Gives the captions of a form the room they need and centres it when it is
+// first shown, before the form's own showEvent()
 // runs, and then leaves it be: a window the user moved comes back where it
 // was, when it is restored from minimised, brought forward by a later start
 // or opened again. A child of the form, so it lives exactly as long as the
@@ -45,6 +47,9 @@ protected:
     {
         if (event->type() == QEvent::Show) {
             watched->removeEventFilter(this);
+            // Its controls are shown, the window not yet: a longer
+            // translation gets its room before the form is centred.
+            captionfitting::fit(static_cast<QWidget *>(watched));
             centreOnScreen(static_cast<QWidget *>(watched));
         }
         return false;

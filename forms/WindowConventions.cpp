@@ -69,17 +69,17 @@ QString iconName(QMessageBox::Icon icon)
 {
     switch (icon) {
     case QMessageBox::Critical:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("WindowConventions", "Error");
     case QMessageBox::Warning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("WindowConventions", "Warning");
     case QMessageBox::Information:
-        return QStringLiteral("Information");
+        return QCoreApplication::translate("WindowConventions", "Information");
     case QMessageBox::Question:
-        return QStringLiteral("Question");
+        return QCoreApplication::translate("WindowConventions", "Question");
     case QMessageBox::NoIcon:
         break;
     }
-    return QStringLiteral("Message");
+    return QCoreApplication::translate("WindowConventions", "Message");
 }
 
 void nameUnnamedParts(QWidget *window)
@@ -90,7 +90,7 @@ void nameUnnamedParts(QWidget *window)
     }
     for (QProgressBar *bar : window->findChildren<QProgressBar *>()) {
         if (bar->accessibleName().isEmpty())
-            bar->setAccessibleName(QStringLiteral("Progress"));
+            bar->setAccessibleName(QCoreApplication::translate("WindowConventions", "Progress"));
     }
 }
 

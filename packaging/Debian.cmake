@@ -58,9 +58,10 @@ command line.")
 # formwren-decode --xlsx; it is named as well, so that the package says so
 # even where the library is linked statically. uchardet guesses the
 # encoding of a form that does not declare it, and is named for the same
-# reason.
+# reason. Qt's own catalogues translate the texts of Qt's dialogs and buttons
+# into the user's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libcups2, libxlsxwriter4, libuchardet0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libcups2, libxlsxwriter4, libuchardet0, qt6-translations-l10n")
 # Arial's metrics on printed pages, FreeSans for the forms' "MS Sans Serif",
 # and the tools that refresh a user's MIME and desktop caches after an
 # association.

@@ -100,8 +100,8 @@ PageSelector::PageSelector(QWidget *parent)
     // 0 is taken too, and corrected to the first page like any number out
     // of range: a validator that refused it would leave it in the box.
     lineEdit()->setValidator(new QIntValidator(0, 999999999, this));
-    lineEdit()->setAccessibleName(QStringLiteral("Page number"));
-    view()->setAccessibleName(QStringLiteral("Pages"));
+    lineEdit()->setAccessibleName(tr("Page number"));
+    view()->setAccessibleName(tr("Pages"));
     connect(lineEdit(), &QLineEdit::returnPressed, this, &PageSelector::pickTypedPage);
     // Leaving the box counts as Enter (Qt's combo box picks an entry that
     // matches exactly; any other number is corrected here), and an emptied

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "Error.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QPainter>
@@ -163,11 +164,12 @@ std::optional<QByteArray> renderPdf(const Document &document)
         writer.setPageLayout(document.layout);
         QPainter painter;
         if (!painter.begin(&writer))
-            throw PrintError(QStringLiteral("The printed pages could not be prepared"));
+            throw PrintError(QCoreApplication::translate("PrintJob", "The printed pages could not be prepared"));
         const QSizeF paper = exactPoints(document.layout) * (kPdfResolution / 72.0);
         for (int index = 0; index < document.pageCount; ++index) {
             if (index > 0 && !writer.newPage())
-                throw PrintError(QStringLiteral("Page %1 could not be started").arg(index + 1));
+                throw PrintError(
+                    QCoreApplication::translate("PrintJob", "Page %1 could not be started").arg(index + 1));
             document.drawPage(painter, index, QRectF(QPointF(0, 0), paper));
             // The unfinished PDF goes with the buffer.
             if (document.afterPage && !document.afterPage(index + 1))
@@ -188,7 +190,7 @@ bool printDocument(QPrinter &printer, const Document &document)
         if (!pdf)
             return false;
         if (const Result<void> written = writeFileAtomically(printer.outputFileName(), *pdf); !written)
-            throw PrintError(QStringLiteral("Cannot write the PDF file %1 (%2)")
+            throw PrintError(QCoreApplication::translate("PrintJob", "Cannot write the PDF file %1 (%2)")
                                  .arg(QDir::toNativeSeparators(written.error().path), written.error().reason));
         return true;
     }

@@ -15,7 +15,8 @@
 #include <cmath>
 #include <new>
 
-const QString TPrintPreview::kNoPageMemory = QStringLiteral("Not enough memory to create a new page");
+const char *const TPrintPreview::kNoPageMemory = QT_TRANSLATE_NOOP("TPrintPreview",
+                                                                   "Not enough memory to create a new page");
 
 namespace {
 
@@ -80,7 +81,7 @@ void TPrintPreview::fail()
 {
     m_canvas.reset();
     m_state = PreviewState::Idle;
-    throw OutOfMemoryError(kNoPageMemory);
+    throw OutOfMemoryError(tr(kNoPageMemory));
 }
 
 void TPrintPreview::openPage()
@@ -293,8 +294,8 @@ void TPrintPreview::PrintAll(WorkProgress *progress)
     document = printing::withSheets(
         document, printing::sheetsToPrint(printing::pageChoiceOf(*m_printer, CurrentPage()), TotalPages()));
     if (document.pageCount == 0)
-        throw PrintError(QStringLiteral("None of the pages chosen in printer setup is among the %1 pages of the "
-                                        "preview")
+        throw PrintError(tr("None of the pages chosen in printer setup is among the %1 pages of the "
+                            "preview")
                              .arg(TotalPages()));
     if (!progress) {
         document.afterPage = [](int) {

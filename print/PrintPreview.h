@@ -35,7 +35,7 @@ class TPrintPreview : public QAbstractScrollArea
 
 public:
     // The message of the out-of-memory error for a page that cannot be made.
-    static const QString kNoPageMemory;
+    static const char *const kNoPageMemory;
 
     explicit TPrintPreview(QWidget *parent = nullptr);
     ~TPrintPreview() override;

@@ -12,6 +12,7 @@
 
 #include "Error.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -56,7 +57,8 @@ const Cups &cups()
         void *library = dlopen(kCupsLibrary, RTLD_NOW | RTLD_LOCAL);
         const auto failure = [] {
             const char *reason = dlerror();
-            return reason ? QString::fromLocal8Bit(reason) : QStringLiteral("%1 is incomplete").arg(kCupsLibrary);
+            return reason ? QString::fromLocal8Bit(reason)
+                          : QCoreApplication::translate("PrintQueue", "%1 is incomplete").arg(kCupsLibrary);
         };
         if (!library)
             return {found, failure()};
@@ -78,7 +80,8 @@ const Cups &cups()
     }();
     if (!loaded.second.isEmpty())
         throw PrintError(
-            QStringLiteral("Printing needs the CUPS library, which cannot be used: %1").arg(loaded.second));
+            QCoreApplication::translate("PrintQueue", "Printing needs the CUPS library, which cannot be used: %1")
+                .arg(loaded.second));
     return loaded.first;
 }
 
@@ -122,19 +125,21 @@ void sendPdf(const QByteArray &queue, const QString &name, const QByteArray &tit
     const int job = cups().createJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), options.count(),
                                      options.options());
     if (job == 0)
-        throw PrintError(QStringLiteral("The printer \"%1\" refused the print job: %2").arg(name, lastError()));
+        throw PrintError(QCoreApplication::translate("PrintQueue", "The printer \"%1\" refused the print job: %2")
+                             .arg(name, lastError()));
     const auto abandon = [&](const QString &what) {
         const QString reason = lastError();
         cups().cancelJob(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
-        throw PrintError(QStringLiteral("The print job for \"%1\" %2: %3").arg(name, what, reason));
+        throw PrintError(
+            QCoreApplication::translate("PrintQueue", "The print job for \"%1\" %2: %3").arg(name, what, reason));
     };
     if (cups().startDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), CUPS_FORMAT_PDF, 1)
         != HTTP_STATUS_CONTINUE)
-        abandon(QStringLiteral("could not be started"));
+        abandon(QCoreApplication::translate("PrintQueue", "could not be started"));
     if (cups().writeRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), std::size_t(pdf.size())) != HTTP_STATUS_CONTINUE)
-        abandon(QStringLiteral("could not be sent"));
+        abandon(QCoreApplication::translate("PrintQueue", "could not be sent"));
     if (cups().finishDocument(CUPS_HTTP_DEFAULT, queue.constData()) != IPP_STATUS_OK)
-        abandon(QStringLiteral("was not accepted"));
+        abandon(QCoreApplication::translate("PrintQueue", "was not accepted"));
 
     // A job the scheduler has already given up on is a failure too.
     cups_job_t *jobs = nullptr;
@@ -146,7 +151,8 @@ void sendPdf(const QByteArray &queue, const QString &name, const QByteArray &tit
     }
     cups().freeJobs(count, jobs);
     if (state == IPP_JSTATE_ABORTED || state == IPP_JSTATE_CANCELED)
-        throw PrintError(QStringLiteral("The printer \"%1\" stopped the print job").arg(name));
+        throw PrintError(
+            QCoreApplication::translate("PrintQueue", "The printer \"%1\" stopped the print job").arg(name));
 }
 
 } // namespace
@@ -160,10 +166,11 @@ bool sendToSystemQueue(QPrinter &printer, const Document &document)
     const std::unique_ptr<cups_dest_t, DestinationDeleter> dest(
         cups().getNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr));
     if (!dest)
-        throw PrintError(QStringLiteral("The printer \"%1\" is not available").arg(name));
+        throw PrintError(QCoreApplication::translate("PrintQueue", "The printer \"%1\" is not available").arg(name));
     const char *accepting = cups().getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     if (accepting && qstrcmp(accepting, "false") == 0)
-        throw PrintError(QStringLiteral("The printer \"%1\" is not accepting jobs").arg(name));
+        throw PrintError(
+            QCoreApplication::translate("PrintQueue", "The printer \"%1\" is not accepting jobs").arg(name));
 
     Options options;
     options.add("media", mediaFor(document.layout));

@@ -5,6 +5,7 @@
 
 #include "Error.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QScopeGuard>
@@ -21,16 +22,19 @@ bool sendToSystemQueue(QPrinter &printer, const Document &document)
     printer.setCopyCount(1);
     const auto keepCopies = qScopeGuard([&printer, copies] { printer.setCopyCount(copies); });
     if (!printer.setPageLayout(document.layout))
-        throw PrintError(QStringLiteral("The printer \"%1\" cannot use this paper").arg(printer.printerName()));
+        throw PrintError(QCoreApplication::translate("PrintQueue", "The printer \"%1\" cannot use this paper")
+                             .arg(printer.printerName()));
     QPainter painter;
     if (!painter.begin(&printer))
-        throw PrintError(QStringLiteral("The printer \"%1\" is not available").arg(printer.printerName()));
+        throw PrintError(QCoreApplication::translate("PrintQueue", "The printer \"%1\" is not available")
+                             .arg(printer.printerName()));
     const QRectF sheet = printer.paperRect(QPrinter::DevicePixel);
     for (int index = 0; index < document.pageCount; ++index) {
         if (index > 0 && !printer.newPage()) {
             printer.abort();
-            throw PrintError(
-                QStringLiteral("The printer \"%1\" failed on page %2").arg(printer.printerName()).arg(index + 1));
+            throw PrintError(QCoreApplication::translate("PrintQueue", "The printer \"%1\" failed on page %2")
+                                 .arg(printer.printerName())
+                                 .arg(index + 1));
         }
         document.drawPage(painter, index, sheet);
         // A stopped job is abandoned: the print engine discards what it has.
@@ -40,7 +44,8 @@ bool sendToSystemQueue(QPrinter &printer, const Document &document)
         }
     }
     if (!painter.end())
-        throw PrintError(QStringLiteral("The printer \"%1\" did not take the print job").arg(printer.printerName()));
+        throw PrintError(QCoreApplication::translate("PrintQueue", "The printer \"%1\" did not take the print job")
+                             .arg(printer.printerName()));
     return true;
 }
 

@@ -26,12 +26,12 @@
 TForm2::TForm2(QWidget *parent)
     : QDialog(parent)
 {
-    FormBuilder build(this, "Form2", QStringLiteral("Print preview"),
+    FormBuilder build(this, "Form2", tr("Print preview"),
                       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint);
     setFixedSize(532, 349);
 
-    PrintPreview1 = build.add<TPrintPreview>({"PrintPreview1", {}, {0, 0, 425, 345}, QStringLiteral("Page preview")});
+    PrintPreview1 = build.add<TPrintPreview>({"PrintPreview1", {}, {0, 0, 425, 345}, tr("Page preview")});
     PrintPreview1->setPaperWidth(2101);
     PrintPreview1->setPaperHeight(2971);
     PrintPreview1->setMarginLeft(69);
@@ -43,16 +43,16 @@ TForm2::TForm2(QWidget *parent)
     pageFont.name = QStringLiteral("Arial");
     pageFont.height = -28;
     PrintPreview1->setFont(pageFont);
-    PrintPreview1->verticalScrollBar()->setAccessibleName(QStringLiteral("Vertical scroll bar"));
-    PrintPreview1->horizontalScrollBar()->setAccessibleName(QStringLiteral("Horizontal scroll bar"));
+    PrintPreview1->verticalScrollBar()->setAccessibleName(tr("Vertical scroll bar"));
+    PrintPreview1->horizontalScrollBar()->setAccessibleName(tr("Horizontal scroll bar"));
 
-    Label1 = build.add<QLabel>({"Label1", QStringLiteral("ZOOM"), {462, 40, 0, 0}});
+    Label1 = build.add<QLabel>({"Label1", tr("ZOOM"), {462, 40, 0, 0}});
     QFont bold = formbuilder::formFont();
     bold.setBold(true);
     Label1->setFont(bold);
     Label1->adjustSize();
 
-    CSpinEdit1 = build.add<TCSpinEdit>({"CSpinEdit1", {}, {452, 56, 57, 30}, QStringLiteral("Zoom")});
+    CSpinEdit1 = build.add<TCSpinEdit>({"CSpinEdit1", {}, {452, 56, 57, 30}, tr("Zoom")});
     CSpinEdit1->setMinValue(10);
     CSpinEdit1->setMaxValue(300);
     CSpinEdit1->setIncrement(10);
@@ -62,19 +62,19 @@ TForm2::TForm2(QWidget *parent)
     spinFont.setPixelSize(16);
     CSpinEdit1->setFont(spinFont);
 
-    Button1 = build.addButton({"Button1", QStringLiteral("printer setup"), {443, 112, 75, 25}}, &TForm2::Button1Click);
-    Button2 = build.addButton({"Button2", QStringLiteral("&Print"), {443, 160, 75, 25}}, &TForm2::Button2Click);
+    Button1 = build.addButton({"Button1", tr("printer setup"), {443, 112, 75, 25}}, &TForm2::Button1Click);
+    Button2 = build.addButton({"Button2", tr("&Print"), {443, 160, 75, 25}}, &TForm2::Button2Click);
 
-    Label3 = build.add<QLabel>({"Label3", QStringLiteral("Page:"), {440, 212, 0, 0}});
+    Label3 = build.add<QLabel>({"Label3", tr("Page:"), {440, 212, 0, 0}});
     Label3->adjustSize();
 
-    ComboBox1 = build.add<PageSelector>({"ComboBox1", {}, {472, 208, 49, 21}, QStringLiteral("Page")});
+    ComboBox1 = build.add<PageSelector>({"ComboBox1", {}, {472, 208, 49, 21}, tr("Page")});
     Label3->setBuddy(ComboBox1);
 
-    Label2 = build.add<StatusLabel>({"Label2", {}, {464, 232, 0, 0}, QStringLiteral("Page status")});
+    Label2 = build.add<StatusLabel>({"Label2", {}, {464, 232, 0, 0}, tr("Page status")});
 
     // The dialog's cancel button: Escape presses it too.
-    BitBtn1 = build.addButton({"BitBtn1", QStringLiteral("&Cancel"), {443, 296, 75, 25}}, &QDialog::reject);
+    BitBtn1 = build.addButton({"BitBtn1", tr("&Cancel"), {443, 296, 75, 25}}, &QDialog::reject);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
     formbuilder::setTabOrder({PrintPreview1, CSpinEdit1, Button1, Button2, BitBtn1, ComboBox1});
@@ -120,7 +120,7 @@ void TForm2::Button1Click()
     if (!PrinterSetupDialog1) {
         PrinterSetupDialog1 = new QPrintDialog(&Printer(), this);
         PrinterSetupDialog1->setObjectName(QStringLiteral("PrinterSetupDialog1"));
-        PrinterSetupDialog1->setWindowTitle(QStringLiteral("Printer setup"));
+        PrinterSetupDialog1->setWindowTitle(tr("Printer setup"));
         // What "&Print" honours: pages, the page on display, copies and
         // their collation (and the order, which Qt's dialog always offers).
         PrinterSetupDialog1->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
@@ -131,7 +131,7 @@ void TForm2::Button1Click()
         // its own words).
         if (auto *buttons = PrinterSetupDialog1->findChild<QDialogButtonBox *>()) {
             if (QPushButton *confirm = buttons->button(QDialogButtonBox::Ok))
-                confirm->setText(QStringLiteral("OK"));
+                confirm->setText(tr("OK"));
         }
     }
     PrinterSetupDialog1->setMinMax(1, std::max(1, PrintPreview1->TotalPages()));
@@ -145,17 +145,16 @@ void TForm2::Button2Click()
     // this press, as does a preview without pages.
     const bool wouldStart = PrintPreview1->State() == PreviewState::Idle && PrintPreview1->TotalPages() > 0;
     if (wouldStart && printing::destinationOf(*PrintPreview1->Printer()) == printing::Destination::None)
-        throw PrintError(QStringLiteral("No printer is available. To print into a PDF file, choose \"printer setup\" "
-                                        "and pick \"Print to File (PDF)\" there"));
-    WorkProgressDialog progress(this, QStringLiteral("Printing the pages\u2026"));
+        throw PrintError(tr("No printer is available. To print into a PDF file, choose \"printer setup\" "
+                            "and pick \"Print to File (PDF)\" there"));
+    WorkProgressDialog progress(this, tr("Printing the pages…"));
     PrintPreview1->PrintAll(&progress);
 }
 
 void TForm2::PrintPreview1Change()
 {
     const int page = PrintPreview1->CurrentPage();
-    Label2->showStatus(page == 0 ? QStringLiteral("Empty")
-                                 : QStringLiteral("%1 of %2").arg(page).arg(PrintPreview1->TotalPages()));
+    Label2->showStatus(page == 0 ? tr("Empty") : tr("%1 of %2").arg(page).arg(PrintPreview1->TotalPages()));
 }
 
 void TForm2::ComboBox1Change(int index)

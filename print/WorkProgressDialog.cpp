@@ -20,7 +20,8 @@ constexpr int kBarSteps = 100;
 } // namespace
 
 WorkProgressDialog::WorkProgressDialog(QWidget *parent, const QString &label)
-    : m_dialog(std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0, kBarSteps, parent))
+    : m_dialog(std::make_unique<QProgressDialog>(label, QCoreApplication::translate("WorkProgressDialog", "Cancel"), 0,
+                                                 kBarSteps, parent))
 {
     m_dialog->setObjectName(QStringLiteral("WorkProgressDialog"));
     m_dialog->setWindowTitle(QStringLiteral("Formwren"));

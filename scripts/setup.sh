@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-test}
 
 packages="build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins qt6-l10n-tools qt6-translations-l10n
   libgmime-3.0-dev libxlsxwriter-dev python3-openpyxl libreoffice-calc-nogui
   libicu-dev libuchardet-dev
   fonts-liberation fonts-freefont-ttf poppler-utils

@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "MILAssociate.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -30,5 +31,6 @@ void associateOnFirstRun(TMILAssociate &association, const QString &extension,
         return;
     }
     for (const QString &doubt : association.doubts())
-        warn(QStringLiteral("the association of %1 could not be checked: %2").arg(extension, doubt));
+        warn(QCoreApplication::translate("FirstRunAssociation", "the association of %1 could not be checked: %2")
+                 .arg(extension, doubt));
 }

@@ -4,6 +4,7 @@
 #include "RegistryStore.h"
 #include "ShellNotify.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace {
@@ -60,7 +61,8 @@ public:
             removeTree(registrypath::join(path, subkey));
         const RegistryResult result = m_registry.deleteKey(path);
         if (!result.ok() && result.status != RegistryStatus::NotFound)
-            throw refusedChange(QStringLiteral("Failed to delete key '%1'").arg(path), result);
+            throw refusedChange(QCoreApplication::translate("TMILAssociate", "Failed to delete key '%1'").arg(path),
+                                result);
     }
 
 private:

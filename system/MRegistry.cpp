@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "RegistryStore.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <limits>
@@ -33,12 +34,12 @@ RegistryRoot storeRoot(MRegistryRoot root)
 
 RegistryError failedToGet(const QString &name)
 {
-    return RegistryError(QStringLiteral("Failed to get data for '%1'").arg(name));
+    return RegistryError(QCoreApplication::translate("TMRegistry", "Failed to get data for '%1'").arg(name));
 }
 
 RegistryError invalidType(const QString &name)
 {
-    return RegistryError(QStringLiteral("Invalid data type for '%1'").arg(name));
+    return RegistryError(QCoreApplication::translate("TMRegistry", "Invalid data type for '%1'").arg(name));
 }
 
 // The stored 32-bit integer for tInt and tBool.

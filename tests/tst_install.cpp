@@ -55,7 +55,8 @@ void TestInstall::theInstalledTreeHasEveryFile_data()
           "share/icons/hicolor/48x48/apps/org.formwren.Formwren.png",
           "share/icons/hicolor/256x256/apps/org.formwren.Formwren.png", "share/man/man1/formwren.1.gz",
           "share/man/man1/formwren-decode.1.gz", "share/doc/formwren/copyright", "share/doc/formwren/changelog.gz",
-          "share/formwren/registry/HKEY_LOCAL_MACHINE.reg", "share/formwren/messages"})
+          "share/formwren/registry/HKEY_LOCAL_MACHINE.reg", "share/formwren/messages",
+          "share/formwren/translations/formwren_de.qm", "share/formwren/translations/formwren_zh_CN.qm"})
         QTest::newRow(file) << QString::fromLatin1(file);
     QTest::newRow("the mail reader module") << QStringLiteral(FORMWREN_MAIL_MODULE_INSTALLED);
 }

@@ -3,6 +3,8 @@
 #include "Error.h"
 #include "NativePath.h"
 
+#include <QCoreApplication>
+
 namespace commandline {
 
 QString rebuild(const QString &program, const QStringList &arguments)
@@ -53,12 +55,14 @@ StartupValues startupValues(const QString &program, const QStringList &arguments
         return startupValues(extractArgument(rebuild(program, arguments)));
     const QStringList paths = arguments.mid(1);
     if (paths.isEmpty())
-        throw UsageError(QStringLiteral("The option --table needs at least one mailbox, maildir, folder or file: "
+        throw UsageError(
+            QCoreApplication::translate("CommandLine",
+                                        "The option --table needs at least one mailbox, maildir, folder or file: "
                                         "formwren --table PATH..."));
     StartupValues values;
     for (const QString &path : paths) {
         if (path.isEmpty())
-            throw UsageError(QStringLiteral("The option --table was given an empty path"));
+            throw UsageError(QCoreApplication::translate("CommandLine", "The option --table was given an empty path"));
         values.table.append(nativepath::absolute(path, workingFolder));
     }
     values.table.removeDuplicates();

@@ -1,5 +1,6 @@
 #include "ShownLimits.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace shownlimits {
@@ -10,7 +11,7 @@ namespace {
 QString withWayOut(QString reason, DisplaySlices::Source kind)
 {
     if (kind == DisplaySlices::Source::FormData)
-        reason += QStringLiteral("; formwren-decode decodes files of any size");
+        reason += QCoreApplication::translate("ShownLimits", "; formwren-decode decodes files of any size");
     return reason;
 }
 
@@ -19,7 +20,8 @@ QString withWayOut(QString reason, DisplaySlices::Source kind)
 QString tooLarge(DisplaySlices::Source kind)
 {
     return withWayOut(
-        QStringLiteral("it is larger than %1 MiB, the limit for a file shown in the window").arg(kMaxFileBytes >> 20),
+        QCoreApplication::translate("ShownLimits", "it is larger than %1 MiB, the limit for a file shown in the window")
+            .arg(kMaxFileBytes >> 20),
         kind);
 }
 
@@ -29,11 +31,13 @@ QString linesRefusal(const DisplaySlices &slices)
         return {};
     // Grouped by commas whatever the user's language, as the mail limits are.
     const QString limit = QLocale(QLocale::English, QLocale::UnitedStates).toString(kMaxLines);
-    const QString what = slices.kind() == DisplaySlices::Source::FormData ? QStringLiteral("its decoded text")
-                                                                          : QStringLiteral("it");
-    return withWayOut(
-        QStringLiteral("%1 has more than %2 lines, the limit for a text shown in the window").arg(what, limit),
-        slices.kind());
+    const QString what = slices.kind() == DisplaySlices::Source::FormData
+        ? QCoreApplication::translate("ShownLimits", "its decoded text")
+        : QCoreApplication::translate("ShownLimits", "it");
+    return withWayOut(QCoreApplication::translate("ShownLimits",
+                                                  "%1 has more than %2 lines, the limit for a text shown in the window")
+                          .arg(what, limit),
+                      slices.kind());
 }
 
 std::unique_ptr<DisplaySlices> slicesOf(QByteArray source, DisplaySlices::Source kind, DisplaySlices::Declared declared)

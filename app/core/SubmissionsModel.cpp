@@ -96,8 +96,7 @@ QString SubmissionsModel::shownCell(std::uint32_t row, int column, std::size_t l
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
         --cut;
     const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
-    return fromUtf8(text.substr(0, cut))
-        + QStringLiteral("\u2026 (%1 characters)").arg(QLocale().toString(qlonglong(characters)));
+    return fromUtf8(text.substr(0, cut)) + tr("… (%1 characters)").arg(QLocale().toString(qlonglong(characters)));
 }
 
 QVariant SubmissionsModel::data(const QModelIndex &index, int role) const

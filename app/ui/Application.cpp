@@ -4,6 +4,7 @@
 #include "Error.h"
 #include "Globals.h"
 #include "ShellNotify.h"
+#include "Translations.h"
 #include "WindowConventions.h"
 
 #include <QFont>
@@ -43,6 +44,8 @@ TApplication::TApplication(int &argc, char **argv)
     // themed icon wherever a file type names this program's own file.
     shellnotify::setProgramIdentity(applicationFilePath(), kApplicationTitle, desktopFileName());
     commandguard::setReporter(&showErrorBox);
+    // The interface in the user's language, before any window or message.
+    translations::install(*this);
     // Every form asks for "MS Sans Serif" at 11 pixels, which Linux systems
     // do not have; the usual fallback, DejaVu Sans, is about 15 % wider and
     // no longer fits the forms' fixed places. Of the fonts Debian packages,
@@ -65,7 +68,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     } catch (const Error &error) {
         showErrorBox(error.message());
     } catch (const std::bad_alloc &) {
-        showErrorBox(QStringLiteral("Out of memory"));
+        showErrorBox(QCoreApplication::translate("TApplication", "Out of memory"));
     }
     return false;
 }

@@ -359,7 +359,7 @@ void ByteTextEdit::endLoad(bool completed)
 FileOpenError ByteTextEdit::cannotOpen(const QString &path, const QString &reason)
 {
     return FileOpenError(
-        QStringLiteral("Cannot open file %1 (%2)").arg(nativepath::display(QDir::toNativeSeparators(path)), reason));
+        tr("Cannot open file %1 (%2)").arg(nativepath::display(QDir::toNativeSeparators(path)), reason));
 }
 
 QByteArray ByteTextEdit::readTextFile(const QString &path, DisplaySlices::Source kind)
@@ -395,10 +395,10 @@ bool ByteTextEdit::saveToFile(const QString &path, textcodec::Encoding encoding,
     if (stopped)
         return false;
     if (!text)
-        throw FileCreateError(QStringLiteral("Cannot create file %1 (the text has characters that %2 cannot hold)")
+        throw FileCreateError(tr("Cannot create file %1 (the text has characters that %2 cannot hold)")
                                   .arg(name, textcodec::encodingName(encoding)));
     if (const Result<void> written = writeFileAtomically(path, *text); !written)
-        throw FileCreateError(QStringLiteral("Cannot create file %1 (%2)").arg(name, written.error().reason));
+        throw FileCreateError(tr("Cannot create file %1 (%2)").arg(name, written.error().reason));
     m_encoding = encoding;
     return true;
 }

@@ -19,30 +19,30 @@ FindDialog::FindDialog(ByteTextEdit *editor, QWidget *window)
     : QDialog(window)
     , m_editor(editor)
 {
-    FormBuilder build(this, "FindDialog", QStringLiteral("Find"),
+    FormBuilder build(this, "FindDialog", tr("Find"),
                       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(321, 97);
 
-    Label1 = build.add<QLabel>({"Label1", QStringLiteral("Fi&nd:"), {8, 12, 0, 0}});
-    FindText = build.add<QLineEdit>({"FindText", {}, {48, 8, 177, 21}, QStringLiteral("Text to find")});
+    Label1 = build.add<QLabel>({"Label1", tr("Fi&nd:"), {8, 12, 0, 0}});
+    FindText = build.add<QLineEdit>({"FindText", {}, {48, 8, 177, 21}, tr("Text to find")});
     Label1->setBuddy(FindText);
     MatchCase = build.add<QCheckBox>({"MatchCase", {}, {48, 38, 0, 0}});
-    MatchCase->setText(QStringLiteral("Match &case"));
+    MatchCase->setText(tr("Match &case"));
     MatchCase->adjustSize();
     // Enter in the text box finds the next place.
-    FindNextButton = build.addButton({"FindNextButton", QStringLiteral("&Next"), {238, 8, 75, 25}},
-                                     &FindDialog::findNext, ButtonKind::Default);
-    FindPreviousButton = build.addButton({"FindPreviousButton", QStringLiteral("&Previous"), {238, 38, 75, 25}},
+    FindNextButton = build.addButton({"FindNextButton", tr("&Next"), {238, 8, 75, 25}}, &FindDialog::findNext,
+                                     ButtonKind::Default);
+    FindPreviousButton = build.addButton({"FindPreviousButton", tr("&Previous"), {238, 38, 75, 25}},
                                          &FindDialog::findPrevious);
-    CloseButton = build.addButton({"CloseButton", QStringLiteral("Close"), {238, 68, 75, 25}}, &QDialog::reject);
-    FindStatus = build.add<StatusLabel>({"FindStatus", {}, {48, 72, 0, 0}, QStringLiteral("Find status")});
+    CloseButton = build.addButton({"CloseButton", tr("Close"), {238, 68, 75, 25}}, &QDialog::reject);
+    FindStatus = build.add<StatusLabel>({"FindStatus", {}, {48, 72, 0, 0}, tr("Find status")});
     formbuilder::setTabOrder({FindText, MatchCase, FindNextButton, FindPreviousButton, CloseButton});
 
-    FindAction = new QAction(QStringLiteral("Find"), window);
+    FindAction = new QAction(tr("Find"), window);
     FindAction->setShortcuts(standardShortcuts(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)));
-    FindNextAction = new QAction(QStringLiteral("Find next"), window);
+    FindNextAction = new QAction(tr("Find next"), window);
     FindNextAction->setShortcuts(standardShortcuts(QKeySequence::FindNext, QKeySequence(Qt::Key_F3)));
-    FindPreviousAction = new QAction(QStringLiteral("Find previous"), window);
+    FindPreviousAction = new QAction(tr("Find previous"), window);
     FindPreviousAction->setShortcuts(
         standardShortcuts(QKeySequence::FindPrevious, QKeySequence(Qt::SHIFT | Qt::Key_F3)));
     build.connect(FindAction, &QAction::triggered, &FindDialog::openFind);
@@ -87,14 +87,12 @@ void FindDialog::find(Direction direction)
     m_editor->moveCursor(direction == Direction::Forward ? QTextCursor::Start : QTextCursor::End);
     if (m_editor->find(text, flags)) {
         const bool top = direction == Direction::Forward;
-        say(top ? QStringLiteral("Continued from the top") : QStringLiteral("Continued from the bottom"),
-            (top ? QStringLiteral("\u201C%1\u201D found again from the top")
-                 : QStringLiteral("\u201C%1\u201D found again from the bottom"))
-                .arg(text));
+        say(top ? tr("Continued from the top") : tr("Continued from the bottom"),
+            (top ? tr("“%1” found again from the top") : tr("“%1” found again from the bottom")).arg(text));
         return;
     }
     m_editor->setTextCursor(before);
-    say(QStringLiteral("Not found"), QStringLiteral("\u201C%1\u201D not found").arg(text));
+    say(tr("Not found"), tr("“%1” not found").arg(text));
     QApplication::beep();
 }
 

@@ -52,7 +52,7 @@ constexpr qint64 kHeadBytes = 64 * 1024;
 
 QString cannotOpen(const QString &shownPath, const QString &reason)
 {
-    return QStringLiteral("Cannot open file %1 (%2)").arg(shownPath, reason);
+    return QCoreApplication::translate("MailOpening", "Cannot open file %1 (%2)").arg(shownPath, reason);
 }
 
 // What the reading thread hands back. The thread owns it jointly with the
@@ -82,7 +82,7 @@ bool openRegularFile(QFile &file, const QString &path, QString &error)
     struct stat status = {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        error = QStringLiteral("not a regular file");
+        error = QCoreApplication::translate("MailOpening", "not a regular file");
         return false;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -117,7 +117,7 @@ void readMail(Reading &reading, const QString &path, mail::Content content)
         reading.mailError = QString::fromUtf8(error.what());
     } catch (const Cancelled &) {
     } catch (const std::bad_alloc &) {
-        reading.mailError = QStringLiteral("there is not enough memory to read it");
+        reading.mailError = QCoreApplication::translate("MailOpening", "there is not enough memory to read it");
     } catch (const std::exception &error) {
         // Nothing may escape the thread; the user learns what went wrong.
         reading.mailError = QString::fromUtf8(error.what());
@@ -168,9 +168,9 @@ std::shared_ptr<Reading> readInBackground(QWidget *parent, const QString &path, 
     keepUntilTheEnd(thread);
 
     // A busy dialog without a share done: GMime reads a message in one call.
-    QProgressDialog progress(
-        QStringLiteral("Reading the mail %1...").arg(nativepath::display(QDir::toNativeSeparators(path))),
-        QStringLiteral("Cancel"), 0, 0, parent);
+    QProgressDialog progress(QCoreApplication::translate("MailOpening", "Reading the mail %1...")
+                                 .arg(nativepath::display(QDir::toNativeSeparators(path))),
+                             QCoreApplication::translate("MailOpening", "Cancel"), 0, 0, parent);
     progress.setObjectName(QStringLiteral("MailProgress"));
     progress.setWindowTitle(kApplicationTitle);
     progress.setWindowModality(Qt::WindowModal);
@@ -206,7 +206,7 @@ std::shared_ptr<Reading> readInBackground(QWidget *parent, const QString &path, 
 
 MailFileError cannotRead(const QString &path, const QString &reason)
 {
-    return MailFileError(QStringLiteral("Cannot read the mail %1 (%2)")
+    return MailFileError(QCoreApplication::translate("MailOpening", "Cannot read the mail %1 (%2)")
                              .arg(nativepath::display(QDir::toNativeSeparators(path)), reason));
 }
 
@@ -242,7 +242,10 @@ Opening openIfMail(QWidget *parent, const QString &path)
         // whole would mislead, so the file is refused with the reason.
         if (!message.damage.empty()) {
             const QString reason = fromUtf8(message.damage);
-            throw cannotRead(path, mbox ? QStringLiteral("message %1: %2").arg(message.number).arg(reason) : reason);
+            throw cannotRead(
+                path,
+                mbox ? QCoreApplication::translate("MailOpening", "message %1: %2").arg(message.number).arg(reason)
+                     : reason);
         }
         int number = 0;
         for (const mail::FormAttachment &attachment : message.attachments) {
@@ -250,11 +253,13 @@ Opening openIfMail(QWidget *parent, const QString &path)
             Choice choice{
                 QByteArray(attachment.data.data(), qsizetype(attachment.data.size())), {}, attachment.charset};
             if (!attachment.fault.empty()) {
-                const QString which = mbox ? QStringLiteral("message %1, ").arg(message.number) : QString();
+                const QString which = mbox
+                    ? QCoreApplication::translate("MailOpening", "message %1, ").arg(message.number)
+                    : QString();
                 const QString name = attachment.fileName.empty()
                     ? QString()
                     : QStringLiteral(" (%1)").arg(fromUtf8(attachment.fileName));
-                choice.fault = QStringLiteral("%1form attachment %2%3: %4")
+                choice.fault = QCoreApplication::translate("MailOpening", "%1form attachment %2%3: %4")
                                    .arg(which)
                                    .arg(number)
                                    .arg(name, fromUtf8(attachment.fault));
@@ -263,7 +268,8 @@ Opening openIfMail(QWidget *parent, const QString &path)
         }
     }
     if (choices.isEmpty())
-        throw MailFileError(QStringLiteral("The mail %1 has no form attachment").arg(shownPath));
+        throw MailFileError(
+            QCoreApplication::translate("MailOpening", "The mail %1 has no form attachment").arg(shownPath));
     // Several forms are shown together, as a table: the caller's business.
     if (choices.size() > 1)
         return {true, std::nullopt, true, {}};
@@ -271,7 +277,8 @@ Opening openIfMail(QWidget *parent, const QString &path)
     if (!choice.fault.isEmpty()) {
         // Said before the text shows, so that nobody takes it for what was sent.
         QMessageBox box(QMessageBox::Warning, kApplicationTitle,
-                        QStringLiteral("The mail %1 is damaged in %2. It is shown as far as it could be decoded.")
+                        QCoreApplication::translate(
+                            "MailOpening", "The mail %1 is damaged in %2. It is shown as far as it could be decoded.")
                             .arg(shownPath, choice.fault),
                         QMessageBox::Ok, parent);
         box.setObjectName(QStringLiteral("DamagedAttachment"));

@@ -3,6 +3,7 @@
 #include "ByteTextEdit.h"
 #include "Globals.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace saveencoding {
@@ -13,8 +14,9 @@ std::optional<textcodec::Encoding> choose(QWidget *parent, const ByteTextEdit &e
     if (outside.isEmpty())
         return editor.encoding();
     QMessageBox box(QMessageBox::Question, kApplicationTitle,
-                    QStringLiteral("The text has characters that %1 cannot hold, such as \u201C%2\u201D.\n\n"
-                                   "Save the whole text as UTF-8?")
+                    QCoreApplication::translate("SaveEncoding",
+                                                "The text has characters that %1 cannot hold, such as “%2”.\n\n"
+                                                "Save the whole text as UTF-8?")
                         .arg(textcodec::encodingName(editor.encoding()), outside),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName(QStringLiteral("SaveEncodingQuestion"));

@@ -54,14 +54,14 @@ SubmissionsWindow::SubmissionsWindow(QWidget *parent, std::function<void(const Q
     , m_show(std::move(show))
     , m_runCommand(runCommand ? std::move(runCommand) : [](const std::function<void()> &steps) { steps(); })
 {
-    FormBuilder build(this, "SubmissionsWindow", QStringLiteral("Submissions"), Qt::Window);
+    FormBuilder build(this, "SubmissionsWindow", tr("Submissions"), Qt::Window);
     m_model = new SubmissionsModel(this);
     m_loader = new SubmissionsLoader(this);
     createControls(build);
     ExportDialog = {.name = QStringLiteral("ExportDialog"),
                     .mode = QFileDialog::AcceptSave,
-                    .filter = QStringLiteral("CSV table (*.csv)|*.csv|JSON Lines (*.jsonl)|*.jsonl|"
-                                             "Excel workbook (*.xlsx)|*.xlsx"),
+                    .filter = tr("CSV table (*.csv)|*.csv|JSON Lines (*.jsonl)|*.jsonl|"
+                                 "Excel workbook (*.xlsx)|*.xlsx"),
                     .fileName = QStringLiteral("submissions"),
                     .defaultSuffix = QStringLiteral("csv")};
 
@@ -85,13 +85,13 @@ SubmissionsWindow::~SubmissionsWindow() = default;
 
 void SubmissionsWindow::createControls(FormBuilder<SubmissionsWindow> &build)
 {
-    auto *filterLabel = build.add<QLabel>({"FilterLabel", QStringLiteral("&Filter:"), {}});
-    FilterEdit = build.add<QLineEdit>({"FilterEdit", {}, {}, QStringLiteral("Filter")});
-    FilterEdit->setPlaceholderText(QStringLiteral("Text in any cell"));
+    auto *filterLabel = build.add<QLabel>({"FilterLabel", tr("&Filter:"), {}});
+    FilterEdit = build.add<QLineEdit>({"FilterEdit", {}, {}, tr("Filter")});
+    FilterEdit->setPlaceholderText(tr("Text in any cell"));
     FilterEdit->setClearButtonEnabled(true);
     filterLabel->setBuddy(FilterEdit);
 
-    Table = build.add<QTableView>({"Table", {}, {}, QStringLiteral("Submissions")});
+    Table = build.add<QTableView>({"Table", {}, {}, tr("Submissions")});
     Table->setModel(m_model);
     Table->setSortingEnabled(true);
     Table->horizontalHeader()->setSortIndicatorShown(true);
@@ -103,8 +103,8 @@ void SubmissionsWindow::createControls(FormBuilder<SubmissionsWindow> &build)
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Table->setWordWrap(false);
-    Table->setAccessibleDescription(QStringLiteral("One row per form submission"));
-    auto *copy = new QAction(QStringLiteral("Copy"), Table);
+    Table->setAccessibleDescription(tr("One row per form submission"));
+    auto *copy = new QAction(tr("Copy"), Table);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     Table->addAction(copy);
@@ -116,12 +116,12 @@ void SubmissionsWindow::createControls(FormBuilder<SubmissionsWindow> &build)
     ProblemsLabel->setWordWrap(true);
     ProblemsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ProblemsLabel->hide();
-    ReadProgress = build.add<QProgressBar>({"ReadProgress", {}, {}, QStringLiteral("Reading")});
+    ReadProgress = build.add<QProgressBar>({"ReadProgress", {}, {}, tr("Reading")});
     ReadProgress->setRange(0, kProgressSteps);
-    CancelButton = build.addButton({"CancelButton", QStringLiteral("&Cancel"), {}}, [this] { m_loader->cancel(); });
+    CancelButton = build.addButton({"CancelButton", tr("&Cancel"), {}}, [this] { m_loader->cancel(); });
     // The export's dialog runs a nested event loop; a table handed over
     // meanwhile waits for it, so the rows written are those it was asked for.
-    ExportButton = build.addButton({"ExportButton", QStringLiteral("&Export\u2026"), {}},
+    ExportButton = build.addButton({"ExportButton", tr("&Export…"), {}},
                                    [this] { m_runCommand([this] { ExportButtonClick(); }); });
 
     auto *layout = new QVBoxLayout(this);
@@ -150,8 +150,7 @@ void SubmissionsWindow::open(const QStringList &paths)
     ProblemsLabel->hide();
     Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     const QString first = paths.isEmpty() ? QString() : QFileInfo(paths.constFirst()).fileName();
-    setWindowTitle(paths.size() == 1 ? QStringLiteral("Submissions \u2013 %1").arg(first)
-                                     : QStringLiteral("Submissions"));
+    setWindowTitle(paths.size() == 1 ? tr("Submissions – %1").arg(first) : tr("Submissions"));
     ReadProgress->setValue(0);
     ReadProgress->show();
     CancelButton->show();
@@ -168,32 +167,32 @@ void SubmissionsWindow::takeBatch(std::shared_ptr<submissionset::Batch> batch)
 
 void SubmissionsWindow::updateStatus()
 {
-    const QString count = QStringLiteral("%1 of %2 submissions").arg(m_model->rowCount()).arg(m_model->totalRows());
-    StatusLabel->setText(isReading() ? count + QStringLiteral(", reading\u2026") : count + m_counts);
+    const QString count = tr("%1 of %n submissions", nullptr, m_model->totalRows()).arg(m_model->rowCount());
+    StatusLabel->setText(isReading() ? count + tr(", reading…") : count + m_counts);
 }
 
 void SubmissionsWindow::readingEnded(bool completed, const QStringList &problems,
                                      const submissions::SourceCounts &counts)
 {
     const QLocale locale;
-    m_counts = QStringLiteral("; %1 mails, %2 without a form, %3 refused")
+    m_counts = tr("; %1 mails, %2 without a form, %3 refused")
                    .arg(locale.toString(qulonglong(counts.mails)), locale.toString(qulonglong(counts.withoutForm)),
                         locale.toString(qulonglong(counts.refused)));
     if (counts.warnings > 0)
-        m_counts += QStringLiteral(", %1 with warnings").arg(locale.toString(qulonglong(counts.warnings)));
+        m_counts += tr(", %1 with warnings").arg(locale.toString(qulonglong(counts.warnings)));
     ReadProgress->hide();
     CancelButton->hide();
     m_model->resort();
     QStringList lines = problems;
     if (!completed)
-        lines.prepend(QStringLiteral("Reading was cancelled; the table holds what was read until then."));
+        lines.prepend(tr("Reading was cancelled; the table holds what was read until then."));
     if (!lines.isEmpty()) {
         // The label lists the first of many; the rest are counted.
         constexpr qsizetype kListed = 20;
         const qsizetype more = lines.size() - kListed;
         if (more > 0) {
             lines.resize(kListed);
-            lines << QStringLiteral("\u2026 and %1 more").arg(QLocale().toString(qlonglong(more)));
+            lines << tr("… and %1 more").arg(QLocale().toString(qlonglong(more)));
         }
         ProblemsLabel->setText(lines.join(QLatin1Char('\n')));
         ProblemsLabel->show();
@@ -232,11 +231,11 @@ void SubmissionsWindow::ExportButtonClick()
     try {
         bytes = submissionset::exportRows(m_model->rows(), m_model->shownRows(), formatOf(chosen));
     } catch (const submissionset::ExportError &error) {
-        throw FileCreateError(QStringLiteral("Cannot create file %1 (%2)").arg(shown, QString::fromUtf8(error.what())));
+        throw FileCreateError(tr("Cannot create file %1 (%2)").arg(shown, QString::fromUtf8(error.what())));
     }
     if (const Result<void> written = writeFileAtomically(chosen, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
         !written)
-        throw FileCreateError(QStringLiteral("Cannot create file %1 (%2)").arg(shown, written.error().reason));
+        throw FileCreateError(tr("Cannot create file %1 (%2)").arg(shown, written.error().reason));
 }
 
 bool SubmissionsWindow::wantsTable(const QStringList &paths)

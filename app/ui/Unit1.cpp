@@ -104,7 +104,7 @@ void TForm1::createControls(FormBuilder<TForm1> &build)
     setCentralWidget(client);
     build.setControlParent(client);
 
-    Bevel1 = build.add<QFrame>({"Bevel1", {}, {0, 0, 529, 9}, QStringLiteral("Separator")});
+    Bevel1 = build.add<QFrame>({"Bevel1", {}, {0, 0, 529, 9}, tr("Separator")});
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
@@ -114,14 +114,14 @@ void TForm1::createControls(FormBuilder<TForm1> &build)
         formbuilder::setButtonKind(button, ButtonKind::Command);
         return button;
     };
-    BitBtn1 = addCommandButton({"BitBtn1", QStringLiteral("open Postdata.att"), {24, 8, 105, 25}});
-    Button1 = addCommandButton({"Button1", QStringLiteral("open .txt"), {152, 8, 65, 25}});
-    Button2 = addCommandButton({"Button2", QStringLiteral("&save as .txt"), {240, 8, 73, 25}});
-    Button3 = addCommandButton({"Button3", QStringLiteral("clear"), {336, 8, 75, 25}});
-    Button4 = addCommandButton({"Button4", QStringLiteral("print"), {432, 8, 65, 25}});
+    BitBtn1 = addCommandButton({"BitBtn1", tr("open Postdata.att"), {24, 8, 105, 25}});
+    Button1 = addCommandButton({"Button1", tr("open .txt"), {152, 8, 65, 25}});
+    Button2 = addCommandButton({"Button2", tr("&save as .txt"), {240, 8, 73, 25}});
+    Button3 = addCommandButton({"Button3", tr("clear"), {336, 8, 75, 25}});
+    Button4 = addCommandButton({"Button4", tr("print"), {432, 8, 65, 25}});
 
-    RichEdit1 = build.add<ByteTextEdit>({"RichEdit1", {}, {24, 40, 473, 241}, QStringLiteral("Form data")});
-    RichEdit1->setAccessibleDescription(QStringLiteral("The decoded fields of the form, one per line"));
+    RichEdit1 = build.add<ByteTextEdit>({"RichEdit1", {}, {24, 40, 473, 241}, tr("Form data")});
+    RichEdit1->setAccessibleDescription(tr("The decoded fields of the form, one per line"));
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     build.connect(RichEdit1, &ByteTextEdit::filesDropped, &TForm1::openDroppedFiles);
     // The editor's loads are the document's: it says whether one is under
@@ -133,17 +133,16 @@ void TForm1::createControls(FormBuilder<TForm1> &build)
     // Files dropped beside the editor open as those dropped on it do.
     build.acceptFileDrops(&TForm1::openDroppedFiles);
 
-    Image1 = build.add<QLabel>({"Image1", {}, {16, 288, 106, 38}, QStringLiteral("Formwren logo")});
+    Image1 = build.add<QLabel>({"Image1", {}, {16, 288, 106, 38}, tr("Formwren logo")});
     Image1->setPixmap(artwork::logo(QSize(106, 38)));
 
-    Label1 = build.add<QLabel>(
-        {"Label1", QStringLiteral("Copyright \u00A9 2026 The Formwren developers"), {148, 301, 254, 13}});
-    Label2 = build.add<QLabel>({"Label2", {}, {148, 301, 254, 13}, QStringLiteral("Waiting files")});
+    Label1 = build.add<QLabel>({"Label1", tr("Copyright © 2026 The Formwren developers"), {148, 301, 254, 13}});
+    Label2 = build.add<QLabel>({"Label2", {}, {148, 301, 254, 13}, tr("Waiting files")});
     Label2->hide();
-    StatusLine1 = build.add<StatusLine>({"StatusLine1", {}, {148, 301, 280, 13}, QStringLiteral("Status")});
+    StatusLine1 = build.add<StatusLine>({"StatusLine1", {}, {148, 301, 280, 13}, tr("Status")});
 
     // A close button: it closes the main window, which ends the program.
-    BitBtn2 = build.addButton({"BitBtn2", QStringLiteral("&Exit"), {432, 295, 67, 25}}, &QWidget::close);
+    BitBtn2 = build.addButton({"BitBtn2", tr("&Exit"), {432, 295, 67, 25}}, &QWidget::close);
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     formbuilder::setTabOrder({BitBtn1, Button1, Button2, Button3, Button4, BitBtn2, RichEdit1});
@@ -151,33 +150,32 @@ void TForm1::createControls(FormBuilder<TForm1> &build)
 
 void TForm1::createMenus(FormBuilder<TForm1> &build)
 {
-    loadPostdataatt1 = menuBar()->addMenu(QStringLiteral("&File"));
-    Open1 = loadPostdataatt1->addMenu(QStringLiteral("&Open"));
+    loadPostdataatt1 = menuBar()->addMenu(tr("&File"));
+    Open1 = loadPostdataatt1->addMenu(tr("&Open"));
     m_wholeTextCommands = new QActionGroup(this);
     m_wholeTextCommands->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     using Needs = DocumentState::Needs;
-    load1 = addCommand(build, Open1, QStringLiteral("Post&data"), &TForm1::BitBtn1Click, Needs::WholeText, {BitBtn1});
-    loadtxt1 = addCommand(build, Open1, QStringLiteral(".tx&t"), &TForm1::Button1Click, Needs::WholeText, {Button1});
-    loadmailbox1 = addCommand(build, Open1, QStringLiteral("Mail&box or folder\u2026"), &TForm1::loadmailbox1Click,
+    load1 = addCommand(build, Open1, tr("Post&data"), &TForm1::BitBtn1Click, Needs::WholeText, {BitBtn1});
+    loadtxt1 = addCommand(build, Open1, tr(".tx&t"), &TForm1::Button1Click, Needs::WholeText, {Button1});
+    loadmailbox1 = addCommand(build, Open1, tr("Mail&box or folder…"), &TForm1::loadmailbox1Click,
                               Needs::NoOtherCommand);
-    saveastxt1 = addCommand(build, loadPostdataatt1, QStringLiteral("&Save as .txt"), &TForm1::Button2Click,
-                            Needs::WholeText, {Button2});
+    saveastxt1 = addCommand(build, loadPostdataatt1, tr("&Save as .txt"), &TForm1::Button2Click, Needs::WholeText,
+                            {Button2});
     loadPostdataatt1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    print1 = addCommand(build, loadPostdataatt1, QStringLiteral("&Print"), &TForm1::Button4Click, Needs::WholeText,
-                        {Button4});
+    print1 = addCommand(build, loadPostdataatt1, tr("&Print"), &TForm1::Button4Click, Needs::WholeText, {Button4});
     loadPostdataatt1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Exit1 = build.addAction(loadPostdataatt1, QStringLiteral("&Exit"), &TForm1::BitBtn2Click);
+    Exit1 = build.addAction(loadPostdataatt1, tr("&Exit"), &TForm1::BitBtn2Click);
     load1->setShortcuts(standardShortcuts(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
     saveastxt1->setShortcuts(standardShortcuts(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     print1->setShortcuts(standardShortcuts(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
     Exit1->setShortcuts(standardShortcuts(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     // These open a modal dialog straight from the menu bar, where a screen
     // reader can choose them.
-    Clear1 = addCommand(build, menuBar(), QStringLiteral("&Clear"), &TForm1::Button3Click, Needs::WholeText, {Button3},
+    Clear1 = addCommand(build, menuBar(), tr("&Clear"), &TForm1::Button3Click, Needs::WholeText, {Button3},
                         Dispatch::AfterReturn);
-    Setup1 = addCommand(build, menuBar(), QStringLiteral("&Setup"), &TForm1::Setup1Click, Needs::NoOtherCommand, {},
+    Setup1 = addCommand(build, menuBar(), tr("&Setup"), &TForm1::Setup1Click, Needs::NoOtherCommand, {},
                         Dispatch::AfterReturn);
-    Info1 = addCommand(build, menuBar(), QStringLiteral("&Info"), &TForm1::Info1Click, Needs::NoOtherCommand, {},
+    Info1 = addCommand(build, menuBar(), tr("&Info"), &TForm1::Info1Click, Needs::NoOtherCommand, {},
                        Dispatch::AfterReturn);
     // Last, so that the menu bar's other entries keep their places.
     createEncodingMenu(build);
@@ -190,14 +188,13 @@ void TForm1::createMenus(FormBuilder<TForm1> &build)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Cancel1 = PopupMenu1->addAction(QStringLiteral("Cancel"));
+    Cancel1 = PopupMenu1->addAction(tr("Cancel"));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    Copy2 = addCommand(build, PopupMenu1, QStringLiteral("Copy"), &TForm1::Copy2Click, Needs::NoOtherCommand);
-    Paste1 = addCommand(build, PopupMenu1, QStringLiteral("Paste"), &TForm1::Paste1Click, Needs::WholeText);
+    Copy2 = addCommand(build, PopupMenu1, tr("Copy"), &TForm1::Copy2Click, Needs::NoOtherCommand);
+    Paste1 = addCommand(build, PopupMenu1, tr("Paste"), &TForm1::Paste1Click, Needs::WholeText);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N4"));
-    Selectall1 = addCommand(build, PopupMenu1, QStringLiteral("Select all"), &TForm1::Selectall1Click,
-                            Needs::NoOtherCommand);
-    Clearallp1 = addEntryFor(build, PopupMenu1, QStringLiteral("Clear all"), Clear1);
+    Selectall1 = addCommand(build, PopupMenu1, tr("Select all"), &TForm1::Selectall1Click, Needs::NoOtherCommand);
+    Clearallp1 = addEntryFor(build, PopupMenu1, tr("Clear all"), Clear1);
     build.connect(RichEdit1, &QWidget::customContextMenuRequested, &TForm1::popUpEditorMenu);
 }
 
@@ -258,13 +255,12 @@ void TForm1::runCommand(DocumentState::Needs needs, const std::function<void()> 
 void TForm1::setUpDialogs()
 {
     OpenDialog1 = {.name = QStringLiteral("OpenDialog1"),
-                   .filter = QStringLiteral("Form files (Postdata.att)|Postdata.att|ATT files (*.att)|*.att|"
-                                            "all files (*.*)|*.*|mail messages (*.eml)|*.eml")};
-    OpenDialog2 = {.name = QStringLiteral("OpenDialog2"),
-                   .filter = QStringLiteral("message (*.txt)|*.txt|all files (*.*)|*.*")};
+                   .filter = tr("Form files (Postdata.att)|Postdata.att|ATT files (*.att)|*.att|"
+                                "all files (*.*)|*.*|mail messages (*.eml)|*.eml")};
+    OpenDialog2 = {.name = QStringLiteral("OpenDialog2"), .filter = tr("message (*.txt)|*.txt|all files (*.*)|*.*")};
     OpenDialog3 = {.name = QStringLiteral("OpenDialog3"),
-                   .filter = QStringLiteral("mailboxes, mails and forms (*)|*|mail messages (*.eml)|*.eml|"
-                                            "ATT files (*.att)|*.att")};
+                   .filter = tr("mailboxes, mails and forms (*)|*|mail messages (*.eml)|*.eml|"
+                                "ATT files (*.att)|*.att")};
     SaveDialog1 = {.name = QStringLiteral("SaveDialog1"),
                    .mode = QFileDialog::AcceptSave,
                    .filter = QStringLiteral("message.txt|*.txt"),
@@ -278,12 +274,12 @@ void TForm1::setAccessibleNames()
     // built from rows by their rows; the rest without a caption get a name
     // here, so that a screen reader can tell what each one is.
     centralWidget()->setAccessibleName(kApplicationTitle);
-    menuBar()->setAccessibleName(QStringLiteral("Menu"));
-    loadPostdataatt1->setAccessibleName(QStringLiteral("File"));
-    Open1->setAccessibleName(QStringLiteral("Open"));
-    RichEdit1->verticalScrollBar()->setAccessibleName(QStringLiteral("Vertical scroll bar"));
-    RichEdit1->horizontalScrollBar()->setAccessibleName(QStringLiteral("Horizontal scroll bar"));
-    PopupMenu1->setAccessibleName(QStringLiteral("Editor menu"));
+    menuBar()->setAccessibleName(tr("Menu"));
+    loadPostdataatt1->setAccessibleName(tr("File"));
+    Open1->setAccessibleName(tr("Open"));
+    RichEdit1->verticalScrollBar()->setAccessibleName(tr("Vertical scroll bar"));
+    RichEdit1->horizontalScrollBar()->setAccessibleName(tr("Horizontal scroll bar"));
+    PopupMenu1->setAccessibleName(tr("Editor menu"));
 }
 
 QString TForm1::messagesFolder() const { return messageStartFolder(InstallPath); }
@@ -401,17 +397,14 @@ void TForm1::openAndDecode(const QString &path)
     showDecoded(std::move(bytes), [&](const QString &reason) { throw ByteTextEdit::cannotOpen(path, reason); });
     // An empty window would look like a failed load.
     if (empty)
-        StatusLine1->say(
-            QStringLiteral("The file %1 is empty").arg(nativepath::display(QDir::toNativeSeparators(path))));
+        StatusLine1->say(tr("The file %1 is empty").arg(nativepath::display(QDir::toNativeSeparators(path))));
 }
 
 void TForm1::showFormData(const QByteArray &formData, DisplaySlices::Declared declared)
 {
     showDecoded(
         textcodec::normalizeLineBreaks(formData),
-        [](const QString &reason) {
-            throw Error(QStringLiteral("Cannot show the chosen submission (%1)").arg(reason));
-        },
+        [](const QString &reason) { throw Error(tr("Cannot show the chosen submission (%1)").arg(reason)); },
         std::move(declared));
 }
 
@@ -421,7 +414,7 @@ void TForm1::showChosenSubmission(const QByteArray &formData)
     // its file would: only when no command runs and no text loads, and after
     // asking before edits are lost.
     runCommand(DocumentState::Needs::WholeText, [&] {
-        if (mayReplaceEdits(QStringLiteral("the chosen submission")))
+        if (mayReplaceEdits(tr("the chosen submission")))
             showFormData(formData);
     });
 }
@@ -455,9 +448,7 @@ void TForm1::decodeEditorText()
         declared.chosen = text.encoding;
     showDecoded(
         std::move(text.bytes),
-        [](const QString &reason) {
-            throw Error(QStringLiteral("Cannot decode the text in the window (%1)").arg(reason));
-        },
+        [](const QString &reason) { throw Error(tr("Cannot decode the text in the window (%1)").arg(reason)); },
         std::move(declared));
 }
 
@@ -489,8 +480,7 @@ void TForm1::loadProgressed(qint64 done, qint64 total)
         return;
     if (!m_loadProgress) {
         // Not modal: the text that is already in can be read and scrolled.
-        m_loadProgress = new QProgressDialog(QStringLiteral("Loading the text..."), QStringLiteral("Cancel"), 0,
-                                             kProgressSteps, this);
+        m_loadProgress = new QProgressDialog(tr("Loading the text..."), tr("Cancel"), 0, kProgressSteps, this);
         m_loadProgress->setObjectName(QStringLiteral("LoadProgress"));
         m_loadProgress->setWindowTitle(kApplicationTitle);
         m_loadProgress->setWindowModality(Qt::NonModal);
@@ -552,7 +542,7 @@ void TForm1::Button2Click()
         return;
     // A long text shows its progress after half a second; a stopped save
     // writes nothing, and the file stays as it was.
-    WorkProgressDialog progress(this, QStringLiteral("Saving the text\u2026"));
+    WorkProgressDialog progress(this, tr("Saving the text…"));
     if (RichEdit1->saveToFile(chosen, *encoding, &progress))
         RichEdit1->document()->setModified(false);
 }
@@ -560,8 +550,7 @@ void TForm1::Button2Click()
 void TForm1::Button3Click()
 {
     // No owner window, kept above the others.
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Clear all"), QStringLiteral("are you sure?"),
-                    QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(QMessageBox::Question, tr("Clear all"), tr("are you sure?"), QMessageBox::Yes | QMessageBox::No);
     box.setObjectName(QStringLiteral("ClearConfirmation"));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (box.exec() != QMessageBox::Yes)
@@ -577,7 +566,7 @@ void TForm1::Button4Click()
     const int editorPoints = font.pixelSize() > 0 ? pagelayout::pointsFromPixels(font.pixelSize(), pixelsPerInch)
                                                   : qRound(font.pointSizeF());
     // A layout the user cancelled shows nothing.
-    WorkProgressDialog progress(this, QStringLiteral("Laying out the pages\u2026"));
+    WorkProgressDialog progress(this, tr("Laying out the pages…"));
     const ByteTextEdit::EncodedText text = RichEdit1->encodedText();
     if (RecordMessage(*Form2, text.bytes, text.encoding, editorPoints, &progress))
         Form2->exec();

@@ -66,12 +66,11 @@ void TForm1::takePendingOpen(const DocumentState::PendingOpen &open)
 void TForm1::showPendingOpens()
 {
     const QStringList names = m_document->pendingNames();
-    Label2->setText(names.isEmpty() ? QString()
-                                    : QStringLiteral("Waiting to open: %1").arg(names.join(QStringLiteral(", "))));
+    Label2->setText(names.isEmpty() ? QString() : tr("Waiting to open: %1").arg(names.join(QStringLiteral(", "))));
     Label2->setToolTip(Label2->text());
     // A screen reader reads the label by its name: what waits, or what the
     // label is for while nothing does.
-    Label2->setAccessibleName(names.isEmpty() ? QStringLiteral("Waiting files") : Label2->text());
+    Label2->setAccessibleName(names.isEmpty() ? tr("Waiting files") : Label2->text());
     Label2->setVisible(!names.isEmpty());
     Label1->setVisible(names.isEmpty());
 }
@@ -81,10 +80,10 @@ bool TForm1::mayReplaceEdits(const QString &file)
     if (!RichEdit1->document()->isModified() || RichEdit1->document()->isEmpty())
         return true;
     // Asked as the Clear confirmation is: no owner window, kept above the others.
-    QMessageBox box(QMessageBox::Question, kApplicationTitle,
-                    QStringLiteral("The text has been changed. Replace it with %1?")
-                        .arg(nativepath::display(QDir::toNativeSeparators(file))),
-                    QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(
+        QMessageBox::Question, kApplicationTitle,
+        tr("The text has been changed. Replace it with %1?").arg(nativepath::display(QDir::toNativeSeparators(file))),
+        QMessageBox::Yes | QMessageBox::No);
     box.setObjectName(QStringLiteral("ReplaceConfirmation"));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     // Enter keeps the edits: losing them takes a deliberate Yes.

@@ -10,13 +10,17 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 
 namespace {
 
-// A screen reader names a menu by its title, less the accelerator's mark.
+// A screen reader names a menu by its title, less the accelerator's mark,
+// or less the accelerator itself where a translation adds it in parentheses
+// ("エンコード(&N)").
 void nameByTitle(QMenu *menu)
 {
-    QString name = menu->title();
+    static const QRegularExpression added(QStringLiteral("\\s*\\(&[^&]\\)"));
+    QString name = menu->title().remove(added);
     name.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
     menu->setAccessibleName(name.replace(QChar(1), QLatin1Char('&')));
 }
@@ -72,7 +76,7 @@ void TForm1::showInEncoding(std::optional<textcodec::Encoding> chosen)
     // typed that the present encoding cannot hold has no bytes yet.
     const QString outside = RichEdit1->characterOutsideEncoding();
     if (!outside.isEmpty())
-        throw Error(tr("The text has characters that %1 cannot hold, such as \u201C%2\u201D. "
+        throw Error(tr("The text has characters that %1 cannot hold, such as “%2”. "
                        "Save it before showing it in another encoding")
                         .arg(textcodec::encodingName(RichEdit1->encoding()), outside));
     DisplaySlices::Declared declared{RichEdit1->declaredEncoding().mailCharset, chosen};

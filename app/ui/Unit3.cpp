@@ -39,49 +39,48 @@ protected:
 TForm3::TForm3(QWidget *parent)
     : QDialog(parent)
 {
-    FormBuilder build(this, "Form3", QStringLiteral("About"),
+    FormBuilder build(this, "Form3", tr("About"),
                       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(301, 352);
 
-    Panel1 = build.add<TwoBevelPanel>({"Panel1", {}, {8, 8, 281, 297}, QStringLiteral("About Formwren")});
+    Panel1 = build.add<TwoBevelPanel>({"Panel1", {}, {8, 8, 281, 297}, tr("About Formwren")});
 
     build.setControlParent(Panel1);
-    ProgramIcon = build.add<QLabel>({"ProgramIcon", {}, {8, 8, 65, 57}, QStringLiteral("Formwren icon")});
+    ProgramIcon = build.add<QLabel>({"ProgramIcon", {}, {8, 8, 65, 57}, tr("Formwren icon")});
     ProgramIcon->setScaledContents(true);
 
     // The labels keep the size of their text.
-    ProductName = build.add<QLabel>({"ProductName", QStringLiteral("Product Name:"), {88, 16, 0, 0}});
+    ProductName = build.add<QLabel>({"ProductName", tr("Product Name:"), {88, 16, 0, 0}});
     Label1 = build.add<QLabel>({"Label1", QStringLiteral("Formwren"), {168, 16, 0, 0}});
-    Version = build.add<QLabel>({"Version", QStringLiteral("Version:"), {88, 40, 0, 0}});
+    Version = build.add<QLabel>({"Version", tr("Version:"), {88, 40, 0, 0}});
     Label2 = build.add<QLabel>({"Label2", QStringLiteral("1.0 (006)"), {136, 40, 0, 0}});
-    Copyright = build.add<QLabel>({"Copyright", QStringLiteral("Copyright:"), {8, 80, 0, 0}});
-    Label3 = build.add<QLabel>({"Label3", QStringLiteral("\u00A9 2026 The Formwren developers"), {64, 80, 0, 0}});
-    Comments = build.add<QLabel>({"Comments", QStringLiteral("Comments:"), {8, 104, 0, 0}});
+    Copyright = build.add<QLabel>({"Copyright", tr("Copyright:"), {8, 80, 0, 0}});
+    Label3 = build.add<QLabel>({"Label3", tr("© 2026 The Formwren developers"), {64, 80, 0, 0}});
+    Comments = build.add<QLabel>({"Comments", tr("Comments:"), {8, 104, 0, 0}});
     Comments->setWordWrap(true);
 
-    Memo1 = build.add<QPlainTextEdit>({"Memo1", {}, {64, 104, 209, 185}, QStringLiteral("Comments")});
+    Memo1 = build.add<QPlainTextEdit>({"Memo1", {}, {64, 104, 209, 185}, tr("Comments")});
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->setBackgroundRole(QPalette::Button);
     Memo1->viewport()->setBackgroundRole(QPalette::Button);
-    Memo1->setPlainText(QStringLiteral("This is an .att files viewer; it's so easy \n"
-                                       "to use that doesn't need a real help\n"
-                                       "If you need more information please \n"
-                                       "connect to\n"
-                                       "https://formwren.example.org/\n"
-                                       "https://formwren.example.org/guide/\n"
-                                       "or\n"
-                                       "https://mirror.formwren.example.net/\n"
-                                       "\n"
-                                       "or send an email to:\n"
-                                       "support@formwren.example.org\n"
-                                       "\n"
-                                       "Thank You"));
+    Memo1->setPlainText(tr("This is an .att files viewer; it's so easy \n"
+                           "to use that doesn't need a real help\n"
+                           "If you need more information please \n"
+                           "connect to\n"
+                           "https://formwren.example.org/\n"
+                           "https://formwren.example.org/guide/\n"
+                           "or\n"
+                           "https://mirror.formwren.example.net/\n"
+                           "\n"
+                           "or send an email to:\n"
+                           "support@formwren.example.org\n"
+                           "\n"
+                           "Thank You"));
 
     build.setControlParent(this);
-    OKButton = build.addButton({"OKButton", QStringLiteral("OK"), {111, 316, 75, 25}}, &QDialog::accept,
-                               ButtonKind::Default);
+    OKButton = build.addButton({"OKButton", tr("OK"), {111, 316, 75, 25}}, &QDialog::accept, ButtonKind::Default);
 }
 
 void TForm3::FormActivate() { OKButton->setFocus(); }

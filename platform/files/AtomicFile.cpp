@@ -2,6 +2,7 @@
 
 #include "NativePath.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -36,7 +37,7 @@ Result<void> openRegularFile(const QString &path, QFile &file)
     else if (S_ISDIR(info.st_mode))
         refusal = QStringLiteral("Is a directory");
     else if (!S_ISREG(info.st_mode))
-        refusal = QStringLiteral("not a regular file");
+        refusal = QCoreApplication::translate("AtomicFile", "not a regular file");
     // A regular file never makes a read wait; blocking reads are simpler.
     else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
         refusal = QString::fromLocal8Bit(std::strerror(errno));
@@ -55,7 +56,7 @@ Result<void> openRegularFile(const QString &path, QFile &file)
     if (info.isDir())
         return Failure{path, QStringLiteral("Is a directory")};
     if (info.exists() && !info.isFile())
-        return Failure{path, QStringLiteral("not a regular file")};
+        return Failure{path, QCoreApplication::translate("AtomicFile", "not a regular file")};
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         return Failure{path, file.errorString()};
@@ -104,7 +105,7 @@ Result<void> writeFileAtomically(const QString &path, QByteArrayView data)
         if (n <= 0) {
             const QString reason = file.errorString();
             file.cancelWriting();
-            return Failure{path, reason.isEmpty() ? QStringLiteral("Write error") : reason};
+            return Failure{path, reason.isEmpty() ? QCoreApplication::translate("AtomicFile", "Write error") : reason};
         }
         written += n;
     }

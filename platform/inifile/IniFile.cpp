@@ -5,6 +5,7 @@
 #include "TextCodec.h"
 #include "UserFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -335,11 +336,11 @@ QString IniDocument::describe(EditResult result)
     case EditResult::Done:
         return {};
     case EditResult::InvalidSectionName:
-        return QStringLiteral("invalid section name");
+        return QCoreApplication::translate("TIniFile", "invalid section name");
     case EditResult::InvalidKeyName:
-        return QStringLiteral("invalid key name");
+        return QCoreApplication::translate("TIniFile", "invalid key name");
     case EditResult::InvalidValue:
-        return QStringLiteral("the value holds a line break");
+        return QCoreApplication::translate("TIniFile", "the value holds a line break");
     }
     return {};
 }
@@ -370,7 +371,7 @@ QString TIniFile::ReadString(const QString &Section, const QString &Ident, const
 void TIniFile::WriteString(const QString &Section, const QString &Ident, const QString &Value)
 {
     const auto fail = [this](const QString &reason) {
-        throw IniFileError(QStringLiteral("Unable to write to %1 (%2)").arg(m_path, reason));
+        throw IniFileError(QCoreApplication::translate("TIniFile", "Unable to write to %1 (%2)").arg(m_path, reason));
     };
     QByteArray old;
     const QFileInfo info(m_path);

@@ -1,5 +1,6 @@
 #include "HiveFileAccess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,14 +59,15 @@ bool isOwnPrivateGroup(gid_t gid)
 Result<void> checkOwnControlOf(const QString &path, const struct stat &info)
 {
     if (info.st_uid != ::getuid() && info.st_uid != 0)
-        return Failure{path, QStringLiteral("owned by another user (user id %1)").arg(info.st_uid)};
+        return Failure{
+            path, QCoreApplication::translate("RegistryHive", "owned by another user (user id %1)").arg(info.st_uid)};
     if (S_ISLNK(info.st_mode))
         return {};
     const bool sticky = S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX) != 0;
     if ((info.st_mode & S_IWOTH) != 0 && !sticky)
-        return Failure{path, QStringLiteral("other users may write to it")};
+        return Failure{path, QCoreApplication::translate("RegistryHive", "other users may write to it")};
     if ((info.st_mode & S_IWGRP) != 0 && !sticky && !isOwnPrivateGroup(info.st_gid))
-        return Failure{path, QStringLiteral("the members of its group may write to it")};
+        return Failure{path, QCoreApplication::translate("RegistryHive", "the members of its group may write to it")};
     return {};
 }
 

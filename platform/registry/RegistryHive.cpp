@@ -2,6 +2,7 @@
 
 #include "Error.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -127,7 +128,7 @@ public:
                 continue;
             }
             if (!key)
-                fail(QStringLiteral("a value comes before the first key"));
+                fail(QCoreApplication::translate("RegistryHive", "a value comes before the first key"));
             HiveValue value = readValue();
             value.notes = notes;
             notes.clear();
@@ -139,10 +140,11 @@ public:
 private:
     [[noreturn]] void fail(const QString &what) const
     {
-        throw RegistryError(QStringLiteral("The registry file %1 is damaged at line %2: %3")
-                                .arg(m_fileName)
-                                .arg(m_index + 1)
-                                .arg(what));
+        throw RegistryError(
+            QCoreApplication::translate("RegistryHive", "The registry file %1 is damaged at line %2: %3")
+                .arg(m_fileName)
+                .arg(m_index + 1)
+                .arg(what));
     }
 
     QString decodeText(QByteArrayView bytes) const
@@ -150,7 +152,7 @@ private:
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = decoder.decode(bytes);
         if (decoder.hasError())
-            fail(QStringLiteral("the text is not UTF-8"));
+            fail(QCoreApplication::translate("RegistryHive", "the text is not UTF-8"));
         return text;
     }
 
@@ -161,27 +163,27 @@ private:
         if (m_index >= m_lines.size()) {
             // A blank file: the header is missing from its first line.
             m_index = 0;
-            fail(QStringLiteral("the file does not begin with REGEDIT4"));
+            fail(QCoreApplication::translate("RegistryHive", "the file does not begin with REGEDIT4"));
         }
         if (m_lines.at(m_index).trimmed() != kHeader)
-            fail(QStringLiteral("the file does not begin with REGEDIT4"));
+            fail(QCoreApplication::translate("RegistryHive", "the file does not begin with REGEDIT4"));
         ++m_index;
     }
 
     HiveKey &readKeyLine(const QByteArray &trimmed)
     {
         if (!trimmed.endsWith(']') || trimmed.size() < 2)
-            fail(QStringLiteral("a key line does not end with ]"));
+            fail(QCoreApplication::translate("RegistryHive", "a key line does not end with ]"));
         const QString full = decodeText(QByteArrayView(trimmed).sliced(1, trimmed.size() - 2));
         const QString rootName = registryRootName(m_hive.root());
         const qsizetype separator = full.indexOf(QLatin1Char('\\'));
         const QString root = separator < 0 ? full : full.left(separator);
         if (!registrypath::same(root, rootName))
-            fail(QStringLiteral("the key %1 is not in %2").arg(full, rootName));
+            fail(QCoreApplication::translate("RegistryHive", "the key %1 is not in %2").arg(full, rootName));
         const std::optional<QString> path = registrypath::normalize(separator < 0 ? QString()
                                                                                   : full.mid(separator + 1));
         if (!path || (separator >= 0 && path->isEmpty()))
-            fail(QStringLiteral("the key %1 has an empty name").arg(full));
+            fail(QCoreApplication::translate("RegistryHive", "the key %1 has an empty name").arg(full));
         return m_hive.createKey(*path);
     }
 
@@ -198,12 +200,13 @@ private:
             }
             if (c == '\\') {
                 if (at + 1 >= line.size() || (line.at(at + 1) != '\\' && line.at(at + 1) != '"'))
-                    fail(QStringLiteral("a backslash in quotes must be followed by \\ or \""));
+                    fail(QCoreApplication::translate("RegistryHive",
+                                                     "a backslash in quotes must be followed by \\ or \""));
                 ++at;
             }
             out += line.at(at);
         }
-        fail(QStringLiteral("a quoted text is not closed"));
+        fail(QCoreApplication::translate("RegistryHive", "a quoted text is not closed"));
     }
 
     static void skipBlanks(const QByteArray &line, qsizetype &at)
@@ -215,7 +218,7 @@ private:
     void expectLineEnd(const QByteArray &line, qsizetype at) const
     {
         if (!line.mid(at).trimmed().isEmpty())
-            fail(QStringLiteral("unexpected text after the value"));
+            fail(QCoreApplication::translate("RegistryHive", "unexpected text after the value"));
     }
 
     HiveValue readValue()
@@ -230,10 +233,10 @@ private:
         else if (line.at(at) == '"')
             entry.name = decodeText(readQuoted(line, at));
         else
-            fail(QStringLiteral("a value name must be quoted, or @"));
+            fail(QCoreApplication::translate("RegistryHive", "a value name must be quoted, or @"));
         skipBlanks(line, at);
         if (at >= line.size() || line.at(at) != '=')
-            fail(QStringLiteral("= is missing after the value name"));
+            fail(QCoreApplication::translate("RegistryHive", "= is missing after the value name"));
         ++at;
         skipBlanks(line, at);
 
@@ -247,14 +250,15 @@ private:
         } else if (lower.startsWith("dword:")) {
             const QByteArray digits = rest.mid(6).trimmed();
             if (!isAllHex(digits) || digits.size() > 8)
-                fail(QStringLiteral("dword: must be followed by up to 8 hexadecimal digits"));
+                fail(QCoreApplication::translate("RegistryHive",
+                                                 "dword: must be followed by up to 8 hexadecimal digits"));
             entry.value.type = RegistryType::DWord;
             entry.value.data.resize(4);
             qToLittleEndian<quint32>(digits.toUInt(nullptr, 16), entry.value.data.data());
         } else if (lower.startsWith("hex:") || lower.startsWith("hex(")) {
             entry.value = readHexValue(rest);
         } else {
-            fail(QStringLiteral("unknown kind of value data"));
+            fail(QCoreApplication::translate("RegistryHive", "unknown kind of value data"));
         }
         QList<QByteArray> raw = m_lines.mid(first, m_index - first + 1);
         entry.verbatim = raw.join(kLineEnd);
@@ -267,18 +271,18 @@ private:
         RegistryValue value{RegistryType::Binary, {}};
         const qsizetype colon = rest.indexOf(':');
         if (colon < 0)
-            fail(QStringLiteral("hex( must be followed by a hexadecimal kind and ):"));
+            fail(QCoreApplication::translate("RegistryHive", "hex( must be followed by a hexadecimal kind and ):"));
         if (rest.at(3) == '(') {
             const QByteArray number = rest.mid(4, colon - 4);
             if (!number.endsWith(')') || !isAllHex(number.chopped(1)) || number.size() > 9)
-                fail(QStringLiteral("hex( must be followed by a hexadecimal kind and ):"));
+                fail(QCoreApplication::translate("RegistryHive", "hex( must be followed by a hexadecimal kind and ):"));
             value.type = number.chopped(1).toUInt(nullptr, 16);
         }
         QByteArray list = rest.mid(colon + 1).trimmed();
         while (list.endsWith('\\')) {
             list.chop(1);
             if (m_index + 1 >= m_lines.size())
-                fail(QStringLiteral("the value continues past the end of the file"));
+                fail(QCoreApplication::translate("RegistryHive", "the value continues past the end of the file"));
             ++m_index;
             list += m_lines.at(m_index).trimmed();
         }
@@ -286,7 +290,8 @@ private:
             for (const QByteArray &piece : list.split(',')) {
                 const QByteArray digits = piece.trimmed();
                 if (!isAllHex(digits) || digits.size() > 2)
-                    fail(QStringLiteral("a hex list must hold bytes of two hexadecimal digits"));
+                    fail(QCoreApplication::translate("RegistryHive",
+                                                     "a hex list must hold bytes of two hexadecimal digits"));
                 value.data += static_cast<char>(digits.toUInt(nullptr, 16));
             }
         }

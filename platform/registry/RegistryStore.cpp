@@ -28,7 +28,8 @@ LoadedHive loadHive(RegistryRoot root, const QString &path)
         return {RegistryHive(root), {}};
     Result<QByteArray> read = readWholeFile(path);
     if (!read)
-        throw RegistryError(QStringLiteral("Cannot read the registry file %1: %2").arg(path, read.error().reason));
+        throw RegistryError(QCoreApplication::translate("RegistryStore", "Cannot read the registry file %1: %2")
+                                .arg(path, read.error().reason));
     RegistryHive hive = RegistryHive::parse(root, *read, path);
     return {std::move(hive), std::move(read).value()};
 }
@@ -46,7 +47,8 @@ RegistryError refusedChange(const QString &message, const RegistryResult &result
 
 RegistryError setDataError(const QString &valueName, const RegistryResult &result)
 {
-    return refusedChange(QStringLiteral("Failed to set data for '%1'").arg(valueName), result);
+    return refusedChange(QCoreApplication::translate("RegistryStore", "Failed to set data for '%1'").arg(valueName),
+                         result);
 }
 
 QString machineRegistryFolder()
@@ -96,7 +98,8 @@ RegistryResult HiveFile::update(const std::function<RegistryResult(RegistryHive 
         return access;
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
-        return failure(RegistryStatus::WriteFailed, QStringLiteral("%1: cannot create the folder").arg(folder));
+        return failure(RegistryStatus::WriteFailed,
+                       QCoreApplication::translate("RegistryStore", "%1: cannot create the folder").arg(folder));
     const Result<hivefile::FolderLock> lock = hivefile::FolderLock::take(folder);
     if (!lock)
         return failure(RegistryStatus::WriteFailed, lock.error().text());
@@ -156,7 +159,8 @@ RegistryResult RegistryKey::change(const std::function<RegistryResult(HiveKey &)
     if (!m_open)
         return failure(RegistryStatus::NotFound);
     if (m_access != RegistryAccess::Full)
-        return failure(RegistryStatus::AccessDenied, m_hive.path() + QStringLiteral(": opened for reading only"));
+        return failure(RegistryStatus::AccessDenied,
+                       m_hive.path() + QCoreApplication::translate("RegistryStore", ": opened for reading only"));
     return m_hive.update([this, &edit](RegistryHive &hive) {
         HiveKey *key = hive.findKey(m_path);
         return key ? edit(*key) : failure(RegistryStatus::NotFound);

@@ -8,6 +8,7 @@
 #include "RegistryStore.h"
 #include "UserFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,7 +50,7 @@ QString programKey(const QString &program)
 
 [[noreturn]] void cannotCreate(const QString &path, const QString &reason)
 {
-    throw FileCreateError(QStringLiteral("Cannot create file %1 (%2)").arg(path, reason));
+    throw FileCreateError(QCoreApplication::translate("ShellNotify", "Cannot create file %1 (%2)").arg(path, reason));
 }
 
 // One registration with everything this layer writes for it.
@@ -147,8 +148,9 @@ std::vector<Reflection> readRegistrations()
     // The commands found here run whenever this user opens a file: a hive
     // that someone else could have written is not used at all.
     if (const Result<void> own = hivefile::checkOwnControl(file.path()); !own)
-        throw RegistryError(QStringLiteral("The registry file %1 is not used for file types (%2)")
-                                .arg(file.path(), own.error().text()));
+        throw RegistryError(
+            QCoreApplication::translate("ShellNotify", "The registry file %1 is not used for file types (%2)")
+                .arg(file.path(), own.error().text()));
     const RegistryHive hive = file.load();
     const QString dataHome = userfolders::dataHome();
     std::vector<Reflection> reflections;
@@ -201,7 +203,7 @@ bool writeIfChanged(const QString &path, const QByteArray &bytes)
         return false;
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        cannotCreate(path, QStringLiteral("the folder %1 cannot be made").arg(folder));
+        cannotCreate(path, QCoreApplication::translate("ShellNotify", "the folder %1 cannot be made").arg(folder));
     if (const Result<void> written = writeFileAtomically(path, bytes); !written)
         cannotCreate(path, written.error().reason);
     return true;
@@ -215,11 +217,11 @@ bool linkIfChanged(const QString &path, const QString &target)
         return false;
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        cannotCreate(path, QStringLiteral("the folder %1 cannot be made").arg(folder));
+        cannotCreate(path, QCoreApplication::translate("ShellNotify", "the folder %1 cannot be made").arg(folder));
     const QString fresh = path + QStringLiteral(".new");
     QFile::remove(fresh);
     if (!QFile::link(target, fresh))
-        cannotCreate(path, QStringLiteral("the link cannot be made"));
+        cannotCreate(path, QCoreApplication::translate("ShellNotify", "the link cannot be made"));
     if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) != 0) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(fresh);
@@ -287,7 +289,9 @@ void updateDefaults(const std::vector<Reflection> &reflections)
             removedAny = true;
         } else if (document.setValue(kDefaultApplications, mimeType, joinedIds(remaining))
                    != IniDocument::EditResult::Done) {
-            cannotCreate(path, QStringLiteral("the line of %1 cannot be changed").arg(QString::fromUtf8(mimeType)));
+            cannotCreate(path,
+                         QCoreApplication::translate("ShellNotify", "the line of %1 cannot be changed")
+                             .arg(QString::fromUtf8(mimeType)));
         }
     }
     for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
@@ -384,7 +388,8 @@ void refresh(const QString &tool, const QString &folder, bool changed, const std
         return;
     for (const Reflection &reflection : reflections) {
         if (!(reflection.*file).isEmpty() && !knows(folder, reflection))
-            cannotCreate(reflection.*file, QStringLiteral("%1 did not take it: %2").arg(tool, *output));
+            cannotCreate(reflection.*file,
+                         QCoreApplication::translate("ShellNotify", "%1 did not take it: %2").arg(tool, *output));
     }
 }
 
@@ -442,8 +447,9 @@ const std::vector<DesktopJudge> &desktopJudges()
 
 [[noreturn]] void notTaken(const Reflection &reflection, const QString &finding)
 {
-    throw AssociationError(QStringLiteral("The desktop did not take the association of %1 (%2)")
-                               .arg(reflection.registration.extension, finding));
+    throw AssociationError(
+        QCoreApplication::translate("ShellNotify", "The desktop did not take the association of %1 (%2)")
+            .arg(reflection.registration.extension, finding));
 }
 
 // A sample that the system's own shared-mime-info types by its name, with
@@ -494,7 +500,8 @@ QStringList verifyDesktop(const std::vector<Reflection> &reflections)
         const QString control = judge.typeOf(tool, writeSample(samples, kControlName));
         const bool judgesByName = control == kControlType;
         if (!judgesByName)
-            doubts << QStringLiteral("%1 does not tell file types by their names here (it sees %2 as %3)")
+            doubts << QCoreApplication::translate("ShellNotify",
+                                                  "%1 does not tell file types by their names here (it sees %2 as %3)")
                           .arg(judge.name, kControlName, orNothing(control));
         for (const Reflection &reflection : reflections) {
             const QString bare = reflection.registration.extension.mid(1);
@@ -517,7 +524,8 @@ QStringList verifyDesktop(const std::vector<Reflection> &reflections)
         for (const Reflection &reflection : reflections) {
             if (!reflection.desktopId.isEmpty() && !startsGenerically(launchedCommand(reflection)))
                 notTaken(reflection,
-                         QStringLiteral("xdg-open, on a desktop it handles generically, cannot start %1")
+                         QCoreApplication::translate("ShellNotify",
+                                                     "xdg-open, on a desktop it handles generically, cannot start %1")
                              .arg(reflection.command.program));
         }
     }

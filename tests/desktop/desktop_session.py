@@ -111,6 +111,8 @@ class Case:
         self.env.update(run.display.env)
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.env["QT_ACCESSIBILITY"] = "1"
+        # The cases read the English interface unless they ask for a language.
+        self.env["LANGUAGE"] = "en"
         # A later run: the first-run association is not what these cases are about.
         with open(os.path.join(self.env["XDG_CONFIG_HOME"], "formwren.ini"), "w") as settings:
             settings.write("[PROGRAM]\r\nfirst run=0\r\n")
@@ -695,6 +697,40 @@ class Run(SubmissionsCases):
         self.xdotool(case, "key", "Return")
         selected = lambda: editor.queryText().getNSelections() and editor.queryText().getSelection(0)
         wait_for(lambda: selected() == (9, 11), "Bo to be selected", seen=selected)
+
+    def speaks(self, case, menus, clear_button, clear_title, question, no):
+        """The window's menus and the Clear question read in the case's language."""
+        first = case.start()
+        app = self.screen.application(first)
+        main = self.screen.window(app, "Formwren 1.0")
+        self.screen.editor(app)
+        bar = wait_for(lambda: self.screen.find(main, role="menu bar"), "the menu bar")
+        names = lambda: [bar.getChildAtIndex(index).name for index in range(bar.childCount)]
+        wait_for(lambda: names() == menus, "the menus %s" % menus, seen=names)
+        self.screen.press(main, "push button", clear_button)
+        box = wait_for(lambda: [w for w in self.screen.windows(app) if w.name == clear_title],
+                       "the question %r" % clear_title, seen=lambda: [w.name for w in self.screen.windows(app)])[0]
+        wait_for(lambda: self.screen.find(box, role="label", name=question), "the question %r" % question)
+        # Qt's own buttons speak the language too.
+        self.screen.press(box, "push button", no)
+        wait_for(lambda: not [w for w in self.screen.windows(app) if w.name == clear_title],
+                 "the question to be answered")
+
+    def case_the_interface_speaks_german_by_language(self, case):
+        # LANGUAGE decides, in its order, whatever LANG says.
+        case.env.update(LANGUAGE="de:fr", LANG="C.UTF-8")
+        case.env.pop("LC_ALL", None)
+        case.env.pop("LC_MESSAGES", None)
+        self.speaks(case, ["Datei", "Leeren", "Einrichtung", "Info", "Kodierung"], "leeren", "Alles leeren",
+                    "Sind Sie sicher?", "Nein")
+
+    def case_the_interface_speaks_russian_by_the_locale(self, case):
+        # No LANGUAGE: the locale of the messages decides.
+        case.env.pop("LANGUAGE", None)
+        case.env.pop("LC_ALL", None)
+        case.env.update(LANG="de_DE.UTF-8", LC_MESSAGES="ru_RU.UTF-8")
+        self.speaks(case, ["Файл", "Очистить", "Настройка", "Сведения", "Кодировка"], "очистить", "Очистить всё",
+                    "вы уверены?", "Нет")
 
     def run(self):
         self.display.start()

@@ -69,6 +69,9 @@ expected_files() {
 /usr/share/doc/formwren/copyright
 /usr/share/formwren/registry/HKEY_LOCAL_MACHINE.reg
 EOF
+    for language in de es fr it ja pl pt ru uk zh_CN; do
+        echo "/usr/share/formwren/translations/formwren_$language.qm"
+    done
     for size in 16 24 32 48 64 128 256; do
         echo "/usr/share/icons/hicolor/${size}x$size/apps/org.formwren.Formwren.png"
     done
@@ -115,6 +118,9 @@ contents() {
     done
     # libcups is opened when a job is sent, so the package names it itself.
     field Depends | tr ',' '\n' | grep -q "^ *libcups2\( \|$\)" || fail "Depends does not name libcups2: $(field Depends)"
+    # Qt's own texts in the user's language come from Qt's catalogues.
+    field Depends | tr ',' '\n' | grep -q "^ *qt6-translations-l10n\( \|$\)" \
+        || fail "Depends does not name qt6-translations-l10n: $(field Depends)"
 
     # No maintainer scripts: the caches are refreshed by dpkg triggers that
     # desktop-file-utils, hicolor-icon-theme and man-db already have on the

@@ -1,0 +1,1042 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+</context>
+<context>
+    <name>ByteTextEdit</name>
+    <message>
+        <source>Cannot open file %1 (%2)</source>
+        <translation>Datei %1 kann nicht geöffnet werden (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (the text has characters that %2 cannot hold)</source>
+        <translation>Datei %1 kann nicht erstellt werden (der Text enthält Zeichen, die %2 nicht darstellen kann)</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>Datei %1 kann nicht erstellt werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandGuard</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>The option --table needs at least one mailbox, maildir, folder or file: formwren --table PATH...</source>
+        <translation>Die Option --table braucht mindestens ein Postfach, Maildir, einen Ordner oder eine Datei: formwren --table PFAD...</translation>
+    </message>
+    <message>
+        <source>The option --table was given an empty path</source>
+        <translation>Die Option --table hat einen leeren Pfad erhalten</translation>
+    </message>
+</context>
+<context>
+    <name>FindDialog</name>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Zu suchender Text</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Find status</source>
+        <translation>Suchstatus</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Rückwärts suchen</translation>
+    </message>
+    <message>
+        <source>Continued from the top</source>
+        <translation>Am Anfang fortgesetzt</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>Am Ende fortgesetzt</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>“%1” found again from the top</source>
+        <translation>„%1“ ab dem Anfang erneut gefunden</translation>
+    </message>
+    <message>
+        <source>“%1” found again from the bottom</source>
+        <translation>„%1“ ab dem Ende erneut gefunden</translation>
+    </message>
+    <message>
+        <source>“%1” not found</source>
+        <translation>„%1“ nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunAssociation</name>
+    <message>
+        <source>the association of %1 could not be checked: %2</source>
+        <translation>die Verknüpfung von %1 konnte nicht geprüft werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailOpening</name>
+    <message>
+        <source>Cannot open file %1 (%2)</source>
+        <translation>Datei %1 kann nicht geöffnet werden (%2)</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>für das Lesen reicht der Arbeitsspeicher nicht</translation>
+    </message>
+    <message>
+        <source>Reading the mail %1...</source>
+        <translation>E-Mail %1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cannot read the mail %1 (%2)</source>
+        <translation>E-Mail %1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>message %1: %2</source>
+        <translation>Nachricht %1: %2</translation>
+    </message>
+    <message>
+        <source>message %1, </source>
+        <translation>Nachricht %1, </translation>
+    </message>
+    <message>
+        <source>%1form attachment %2%3: %4</source>
+        <translation>%1Formularanhang %2%3: %4</translation>
+    </message>
+    <message>
+        <source>The mail %1 has no form attachment</source>
+        <translation>Die E-Mail %1 hat keinen Formularanhang</translation>
+    </message>
+    <message>
+        <source>The mail %1 is damaged in %2. It is shown as far as it could be decoded.</source>
+        <translation>Die E-Mail %1 ist beschädigt in %2. Sie wird angezeigt, soweit sie dekodiert werden konnte.</translation>
+    </message>
+</context>
+<context>
+    <name>PageSelector</name>
+    <message>
+        <source>Page number</source>
+        <translation>Seitenzahl</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>The printed pages could not be prepared</source>
+        <translation>Die Druckseiten konnten nicht vorbereitet werden</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be started</source>
+        <translation>Seite %1 konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file %1 (%2)</source>
+        <translation>Die PDF-Datei %1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueue</name>
+    <message>
+        <source>%1 is incomplete</source>
+        <translation>%1 ist unvollständig</translation>
+    </message>
+    <message>
+        <source>Printing needs the CUPS library, which cannot be used: %1</source>
+        <translation>Zum Drucken wird die CUPS-Bibliothek benötigt, die nicht verwendet werden kann: %1</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; refused the print job: %2</source>
+        <translation>Der Drucker „%1“ hat den Druckauftrag abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>The print job for &quot;%1&quot; %2: %3</source>
+        <translation>Der Druckauftrag für „%1“ %2: %3</translation>
+    </message>
+    <message>
+        <source>could not be started</source>
+        <translation>konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>could not be sent</source>
+        <translation>konnte nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>was not accepted</source>
+        <translation>wurde nicht angenommen</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the print job</source>
+        <translation>Der Drucker „%1“ hat den Druckauftrag angehalten</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not available</source>
+        <translation>Der Drucker „%1“ ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not accepting jobs</source>
+        <translation>Der Drucker „%1“ nimmt keine Aufträge an</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; cannot use this paper</source>
+        <translation>Der Drucker „%1“ kann dieses Papier nicht verwenden</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; failed on page %2</source>
+        <translation>Der Drucker „%1“ ist bei Seite %2 gescheitert</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not take the print job</source>
+        <translation>Der Drucker „%1“ hat den Druckauftrag nicht übernommen</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryHive</name>
+    <message>
+        <source>owned by another user (user id %1)</source>
+        <translation>gehört einem anderen Benutzer (Benutzerkennung %1)</translation>
+    </message>
+    <message>
+        <source>other users may write to it</source>
+        <translation>andere Benutzer dürfen hineinschreiben</translation>
+    </message>
+    <message>
+        <source>the members of its group may write to it</source>
+        <translation>die Mitglieder seiner Gruppe dürfen hineinschreiben</translation>
+    </message>
+    <message>
+        <source>a value comes before the first key</source>
+        <translation>ein Wert steht vor dem ersten Schlüssel</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is damaged at line %2: %3</source>
+        <translation>Die Registrierungsdatei %1 ist in Zeile %2 beschädigt: %3</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>der Text ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>the file does not begin with REGEDIT4</source>
+        <translation>die Datei beginnt nicht mit REGEDIT4</translation>
+    </message>
+    <message>
+        <source>a key line does not end with ]</source>
+        <translation>eine Schlüsselzeile endet nicht mit ]</translation>
+    </message>
+    <message>
+        <source>the key %1 is not in %2</source>
+        <translation>der Schlüssel %1 liegt nicht in %2</translation>
+    </message>
+    <message>
+        <source>the key %1 has an empty name</source>
+        <translation>der Schlüssel %1 hat einen leeren Namen</translation>
+    </message>
+    <message>
+        <source>a backslash in quotes must be followed by \ or &quot;</source>
+        <translation>auf einen Backslash in Anführungszeichen muss \ oder &quot; folgen</translation>
+    </message>
+    <message>
+        <source>a quoted text is not closed</source>
+        <translation>ein Text in Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>unexpected text after the value</source>
+        <translation>unerwarteter Text nach dem Wert</translation>
+    </message>
+    <message>
+        <source>a value name must be quoted, or @</source>
+        <translation>ein Wertname muss in Anführungszeichen stehen oder @ sein</translation>
+    </message>
+    <message>
+        <source>= is missing after the value name</source>
+        <translation>nach dem Wertnamen fehlt =</translation>
+    </message>
+    <message>
+        <source>dword: must be followed by up to 8 hexadecimal digits</source>
+        <translation>auf dword: müssen bis zu 8 Hexadezimalziffern folgen</translation>
+    </message>
+    <message>
+        <source>unknown kind of value data</source>
+        <translation>unbekannte Art von Wertdaten</translation>
+    </message>
+    <message>
+        <source>hex( must be followed by a hexadecimal kind and ):</source>
+        <translation>auf hex( müssen eine hexadezimale Art und ): folgen</translation>
+    </message>
+    <message>
+        <source>the value continues past the end of the file</source>
+        <translation>der Wert geht über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>a hex list must hold bytes of two hexadecimal digits</source>
+        <translation>eine Hex-Liste muss aus Bytes mit zwei Hexadezimalziffern bestehen</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryStore</name>
+    <message>
+        <source>Cannot read the registry file %1: %2</source>
+        <translation>Die Registrierungsdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Daten für „%1“ konnten nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder</source>
+        <translation>%1: der Ordner kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>: opened for reading only</source>
+        <translation>: nur zum Lesen geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>SaveEncoding</name>
+    <message>
+        <source>The text has characters that %1 cannot hold, such as “%2”.
+
+Save the whole text as UTF-8?</source>
+        <translation>Der Text enthält Zeichen, die %1 nicht darstellen kann, etwa „%2“.
+
+Den ganzen Text als UTF-8 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>ShellNotify</name>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>Datei %1 kann nicht erstellt werden (%2)</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is not used for file types (%2)</source>
+        <translation>Die Registrierungsdatei %1 wird nicht für Dateitypen verwendet (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>the link cannot be made</source>
+        <translation>die Verknüpfung kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>the line of %1 cannot be changed</source>
+        <translation>die Zeile für %1 kann nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>%1 did not take it: %2</source>
+        <translation>%1 hat sie nicht übernommen: %2</translation>
+    </message>
+    <message>
+        <source>The desktop did not take the association of %1 (%2)</source>
+        <translation>Die Arbeitsumgebung hat die Verknüpfung von %1 nicht übernommen (%2)</translation>
+    </message>
+    <message>
+        <source>%1 does not tell file types by their names here (it sees %2 as %3)</source>
+        <translation>%1 erkennt Dateitypen hier nicht am Namen (es hält %2 für %3)</translation>
+    </message>
+    <message>
+        <source>xdg-open, on a desktop it handles generically, cannot start %1</source>
+        <translation>xdg-open kann %1 in einer Arbeitsumgebung, die es allgemein behandelt, nicht starten</translation>
+    </message>
+</context>
+<context>
+    <name>ShownLimits</name>
+    <message>
+        <source>; formwren-decode decodes files of any size</source>
+        <translation>; formwren-decode dekodiert Dateien jeder Größe</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for a file shown in the window</source>
+        <translation>sie ist größer als %1 MiB, die Grenze für eine im Fenster gezeigte Datei</translation>
+    </message>
+    <message>
+        <source>its decoded text</source>
+        <translation>ihr dekodierter Text</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>sie</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines, the limit for a text shown in the window</source>
+        <translation>%1 hat mehr als %2 Zeilen, die Grenze für einen im Fenster gezeigten Text</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionsModel</name>
+    <message>
+        <source>… (%1 characters)</source>
+        <translation>… (%1 Zeichen)</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionsWindow</name>
+    <message>
+        <source>Submissions</source>
+        <translation>Einsendungen</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)|*.csv|JSON Lines (*.jsonl)|*.jsonl|Excel workbook (*.xlsx)|*.xlsx</source>
+        <translation>CSV-Tabelle (*.csv)|*.csv|JSON Lines (*.jsonl)|*.jsonl|Excel-Arbeitsmappe (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Text in any cell</source>
+        <translation>Text in einer beliebigen Zelle</translation>
+    </message>
+    <message>
+        <source>One row per form submission</source>
+        <translation>Eine Zeile pro Formulareinsendung</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <source>Submissions – %1</source>
+        <translation>Einsendungen – %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n submissions</source>
+        <translation>
+            <numerusform>%1 von %n Einsendung</numerusform>
+            <numerusform>%1 von %n Einsendungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, reading…</source>
+        <translation>, wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Reading was cancelled; the table holds what was read until then.</source>
+        <translation>Das Lesen wurde abgebrochen; die Tabelle enthält, was bis dahin gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>Datei %1 kann nicht erstellt werden (%2)</translation>
+    </message>
+    <message>
+        <source>; %1 mails, %2 without a form, %3 refused</source>
+        <translation>; %1 Mails, %2 ohne Formular, %3 abgelehnt</translation>
+    </message>
+    <message>
+        <source>, %1 with warnings</source>
+        <translation>, %1 mit Warnungen</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Separator</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>open Postdata.att</source>
+        <translation>Postdata.att öffnen</translation>
+    </message>
+    <message>
+        <source>open .txt</source>
+        <translation>.txt öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;save as .txt</source>
+        <translation>als .txt &amp;speichern</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>leeren</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>drucken</translation>
+    </message>
+    <message>
+        <source>Form data</source>
+        <translation>Formulardaten</translation>
+    </message>
+    <message>
+        <source>The decoded fields of the form, one per line</source>
+        <translation>Die dekodierten Felder des Formulars, eines pro Zeile</translation>
+    </message>
+    <message>
+        <source>Formwren logo</source>
+        <translation>Formwren-Logo</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Formwren developers</source>
+        <translation>Copyright © 2026 Die Formwren-Entwickler</translation>
+    </message>
+    <message>
+        <source>Waiting files</source>
+        <translation>Wartende Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Post&amp;data</source>
+        <translation>Post&amp;data</translation>
+    </message>
+    <message>
+        <source>.tx&amp;t</source>
+        <translation>.tx&amp;t</translation>
+    </message>
+    <message>
+        <source>Mail&amp;box or folder…</source>
+        <translation>&amp;Postfach oder Ordner…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as .txt</source>
+        <translation>Als .txt &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Einrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alles leeren</translation>
+    </message>
+    <message>
+        <source>Form files (Postdata.att)|Postdata.att|ATT files (*.att)|*.att|all files (*.*)|*.*|mail messages (*.eml)|*.eml</source>
+        <translation>Formulardateien (Postdata.att)|Postdata.att|ATT-Dateien (*.att)|*.att|alle Dateien (*.*)|*.*|E-Mail-Nachrichten (*.eml)|*.eml</translation>
+    </message>
+    <message>
+        <source>message (*.txt)|*.txt|all files (*.*)|*.*</source>
+        <translation>Nachricht (*.txt)|*.txt|alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>mailboxes, mails and forms (*)|*|mail messages (*.eml)|*.eml|ATT files (*.att)|*.att</source>
+        <translation>Postfächer, E-Mails und Formulare (*)|*|E-Mail-Nachrichten (*.eml)|*.eml|ATT-Dateien (*.att)|*.att</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Vertikale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Horizontale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>Editor menu</source>
+        <translation>Editormenü</translation>
+    </message>
+    <message>
+        <source>Cannot show the chosen submission (%1)</source>
+        <translation>Die gewählte Einsendung kann nicht angezeigt werden (%1)</translation>
+    </message>
+    <message>
+        <source>the chosen submission</source>
+        <translation>die gewählte Einsendung</translation>
+    </message>
+    <message>
+        <source>Cannot decode the text in the window (%1)</source>
+        <translation>Der Text im Fenster kann nicht dekodiert werden (%1)</translation>
+    </message>
+    <message>
+        <source>Loading the text...</source>
+        <translation>Text wird geladen...</translation>
+    </message>
+    <message>
+        <source>Saving the text…</source>
+        <translation>Text wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>are you sure?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>Seiten werden umbrochen…</translation>
+    </message>
+    <message>
+        <source>Waiting to open: %1</source>
+        <translation>Wartet auf Öffnen: %1</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Replace it with %1?</source>
+        <translation>Der Text wurde geändert. Durch %1 ersetzen?</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>The file %1 is empty</source>
+        <translation>Die Datei %1 ist leer</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>&amp;Kodierung</translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation>&amp;Automatisch</translation>
+    </message>
+    <message>
+        <source>The text has characters that %1 cannot hold, such as “%2”. Save it before showing it in another encoding</source>
+        <translation>Der Text enthält Zeichen, die %1 nicht darstellen kann, etwa „%2“. Speichern Sie ihn, bevor Sie ihn in einer anderen Kodierung anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Page preview</source>
+        <translation>Seitenvorschau</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Vertikale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Horizontale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>ZOOM</source>
+        <translation>ZOOM</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>printer setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Page status</source>
+        <translation>Seitenstatus</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Printer setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No printer is available. To print into a PDF file, choose &quot;printer setup&quot; and pick &quot;Print to File (PDF)&quot; there</source>
+        <translation>Kein Drucker verfügbar. Um in eine PDF-Datei zu drucken, wählen Sie „Druckereinrichtung“ und dort „In PDF-Datei drucken“</translation>
+    </message>
+    <message>
+        <source>Printing the pages…</source>
+        <translation>Seiten werden gedruckt…</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>About Formwren</source>
+        <translation>Über Formwren</translation>
+    </message>
+    <message>
+        <source>Formwren icon</source>
+        <translation>Formwren-Symbol</translation>
+    </message>
+    <message>
+        <source>Product Name:</source>
+        <translation>Produktname:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>© 2026 The Formwren developers</source>
+        <translation>© 2026 Die Formwren-Entwickler</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Kommentare:</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>This is an .att files viewer; it&apos;s so easy 
+to use that doesn&apos;t need a real help
+If you need more information please 
+connect to
+https://formwren.example.org/
+https://formwren.example.org/guide/
+or
+https://mirror.formwren.example.net/
+
+or send an email to:
+support@formwren.example.org
+
+Thank You</source>
+        <translation>Ein Betrachter für .att-Dateien, so 
+einfach, dass er keine Hilfe braucht
+Mehr Informationen finden Sie 
+unter
+https://formwren.example.org/
+https://formwren.example.org/guide/
+oder
+https://mirror.formwren.example.net/
+
+oder schreiben Sie an:
+support@formwren.example.org
+
+Vielen Dank</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Formwren Setup</source>
+        <translation>Formwren-Einrichtung</translation>
+    </message>
+    <message>
+        <source>Associate</source>
+        <translation>Verknüpfen</translation>
+    </message>
+    <message>
+        <source>Unassociate</source>
+        <translation>Verknüpfung lösen</translation>
+    </message>
+    <message>
+        <source>.ATT file type</source>
+        <translation>Dateityp .ATT</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Fertig!</translation>
+    </message>
+</context>
+<context>
+    <name>TIniFile</name>
+    <message>
+        <source>invalid section name</source>
+        <translation>ungültiger Abschnittsname</translation>
+    </message>
+    <message>
+        <source>invalid key name</source>
+        <translation>ungültiger Schlüsselname</translation>
+    </message>
+    <message>
+        <source>the value holds a line break</source>
+        <translation>der Wert enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1 (%2)</source>
+        <translation>In %1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TMILAssociate</name>
+    <message>
+        <source>Failed to delete key &apos;%1&apos;</source>
+        <translation>Schlüssel „%1“ konnte nicht gelöscht werden</translation>
+    </message>
+</context>
+<context>
+    <name>TMRegistry</name>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Daten für „%1“ konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreview</name>
+    <message>
+        <source>Not enough memory to create a new page</source>
+        <translation>Nicht genügend Arbeitsspeicher für eine neue Seite</translation>
+    </message>
+    <message>
+        <source>None of the pages chosen in printer setup is among the %1 pages of the preview</source>
+        <translation>Keine der in der Druckereinrichtung gewählten Seiten gehört zu den %1 Seiten der Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>WindowConventions</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>textcodec</name>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Westeuropäisch</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Mitteleuropäisch</translation>
+    </message>
+    <message>
+        <source>South European</source>
+        <translation>Südeuropäisch</translation>
+    </message>
+    <message>
+        <source>Nordic</source>
+        <translation>Nordisch</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Baltisch</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kyrillisch</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamesisch</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailändisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>Chinesisch (vereinfacht)</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>Chinesisch (traditionell)</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+</context>
+</TS>

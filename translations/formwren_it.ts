@@ -1,0 +1,1042 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>Errore di scrittura</translation>
+    </message>
+</context>
+<context>
+    <name>ByteTextEdit</name>
+    <message>
+        <source>Cannot open file %1 (%2)</source>
+        <translation>Impossibile aprire il file %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (the text has characters that %2 cannot hold)</source>
+        <translation>Impossibile creare il file %1 (il testo contiene caratteri che %2 non può rappresentare)</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>Impossibile creare il file %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandGuard</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria esaurita</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>The option --table needs at least one mailbox, maildir, folder or file: formwren --table PATH...</source>
+        <translation>L’opzione --table richiede almeno una casella di posta, una maildir, una cartella o un file: formwren --table PERCORSO...</translation>
+    </message>
+    <message>
+        <source>The option --table was given an empty path</source>
+        <translation>All’opzione --table è stato dato un percorso vuoto</translation>
+    </message>
+</context>
+<context>
+    <name>FindDialog</name>
+    <message>
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Trova:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Testo da trovare</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Successivo</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Precedente</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Find status</source>
+        <translation>Stato della ricerca</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Trova successivo</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Trova precedente</translation>
+    </message>
+    <message>
+        <source>Continued from the top</source>
+        <translation>Ricerca ripresa dall’inizio</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>Ricerca ripresa dalla fine</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>“%1” found again from the top</source>
+        <translation>«%1» trovato di nuovo dall’inizio</translation>
+    </message>
+    <message>
+        <source>“%1” found again from the bottom</source>
+        <translation>«%1» trovato di nuovo dalla fine</translation>
+    </message>
+    <message>
+        <source>“%1” not found</source>
+        <translation>«%1» non trovato</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunAssociation</name>
+    <message>
+        <source>the association of %1 could not be checked: %2</source>
+        <translation>non è stato possibile verificare l’associazione di %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailOpening</name>
+    <message>
+        <source>Cannot open file %1 (%2)</source>
+        <translation>Impossibile aprire il file %1 (%2)</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>la memoria non basta per leggerlo</translation>
+    </message>
+    <message>
+        <source>Reading the mail %1...</source>
+        <translation>Lettura dell’email %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cannot read the mail %1 (%2)</source>
+        <translation>Impossibile leggere l’email %1 (%2)</translation>
+    </message>
+    <message>
+        <source>message %1: %2</source>
+        <translation>messaggio %1: %2</translation>
+    </message>
+    <message>
+        <source>message %1, </source>
+        <translation>messaggio %1, </translation>
+    </message>
+    <message>
+        <source>%1form attachment %2%3: %4</source>
+        <translation>%1allegato del modulo %2%3: %4</translation>
+    </message>
+    <message>
+        <source>The mail %1 has no form attachment</source>
+        <translation>L’email %1 non ha allegati di modulo</translation>
+    </message>
+    <message>
+        <source>The mail %1 is damaged in %2. It is shown as far as it could be decoded.</source>
+        <translation>L’email %1 è danneggiata in %2. Viene mostrata per quanto è stato possibile decodificarla.</translation>
+    </message>
+</context>
+<context>
+    <name>PageSelector</name>
+    <message>
+        <source>Page number</source>
+        <translation>Numero di pagina</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pagine</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>The printed pages could not be prepared</source>
+        <translation>Non è stato possibile preparare le pagine da stampare</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be started</source>
+        <translation>Non è stato possibile iniziare la pagina %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file %1 (%2)</source>
+        <translation>Impossibile scrivere il file PDF %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueue</name>
+    <message>
+        <source>%1 is incomplete</source>
+        <translation>%1 è incompleta</translation>
+    </message>
+    <message>
+        <source>Printing needs the CUPS library, which cannot be used: %1</source>
+        <translation>Per stampare serve la libreria CUPS, che non può essere usata: %1</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; refused the print job: %2</source>
+        <translation>La stampante «%1» ha rifiutato il lavoro di stampa: %2</translation>
+    </message>
+    <message>
+        <source>The print job for &quot;%1&quot; %2: %3</source>
+        <translation>Il lavoro di stampa per «%1» %2: %3</translation>
+    </message>
+    <message>
+        <source>could not be started</source>
+        <translation>non è stato avviato</translation>
+    </message>
+    <message>
+        <source>could not be sent</source>
+        <translation>non è stato inviato</translation>
+    </message>
+    <message>
+        <source>was not accepted</source>
+        <translation>non è stato accettato</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the print job</source>
+        <translation>La stampante «%1» ha interrotto il lavoro di stampa</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not available</source>
+        <translation>La stampante «%1» non è disponibile</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not accepting jobs</source>
+        <translation>La stampante «%1» non accetta lavori</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; cannot use this paper</source>
+        <translation>La stampante «%1» non può usare questa carta</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; failed on page %2</source>
+        <translation>La stampante «%1» non è riuscita a stampare la pagina %2</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not take the print job</source>
+        <translation>La stampante «%1» non ha preso il lavoro di stampa</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryHive</name>
+    <message>
+        <source>owned by another user (user id %1)</source>
+        <translation>appartiene a un altro utente (id utente %1)</translation>
+    </message>
+    <message>
+        <source>other users may write to it</source>
+        <translation>altri utenti possono scriverci</translation>
+    </message>
+    <message>
+        <source>the members of its group may write to it</source>
+        <translation>i membri del suo gruppo possono scriverci</translation>
+    </message>
+    <message>
+        <source>a value comes before the first key</source>
+        <translation>un valore precede la prima chiave</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is damaged at line %2: %3</source>
+        <translation>Il file di registro %1 è danneggiato alla riga %2: %3</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>il testo non è UTF-8</translation>
+    </message>
+    <message>
+        <source>the file does not begin with REGEDIT4</source>
+        <translation>il file non inizia con REGEDIT4</translation>
+    </message>
+    <message>
+        <source>a key line does not end with ]</source>
+        <translation>una riga di chiave non termina con ]</translation>
+    </message>
+    <message>
+        <source>the key %1 is not in %2</source>
+        <translation>la chiave %1 non è in %2</translation>
+    </message>
+    <message>
+        <source>the key %1 has an empty name</source>
+        <translation>la chiave %1 ha un nome vuoto</translation>
+    </message>
+    <message>
+        <source>a backslash in quotes must be followed by \ or &quot;</source>
+        <translation>una barra rovesciata tra virgolette deve essere seguita da \ o &quot;</translation>
+    </message>
+    <message>
+        <source>a quoted text is not closed</source>
+        <translation>un testo tra virgolette non è chiuso</translation>
+    </message>
+    <message>
+        <source>unexpected text after the value</source>
+        <translation>testo inatteso dopo il valore</translation>
+    </message>
+    <message>
+        <source>a value name must be quoted, or @</source>
+        <translation>un nome di valore deve essere tra virgolette, oppure @</translation>
+    </message>
+    <message>
+        <source>= is missing after the value name</source>
+        <translation>manca = dopo il nome del valore</translation>
+    </message>
+    <message>
+        <source>dword: must be followed by up to 8 hexadecimal digits</source>
+        <translation>dword: deve essere seguito da un massimo di 8 cifre esadecimali</translation>
+    </message>
+    <message>
+        <source>unknown kind of value data</source>
+        <translation>tipo di dati del valore sconosciuto</translation>
+    </message>
+    <message>
+        <source>hex( must be followed by a hexadecimal kind and ):</source>
+        <translation>hex( deve essere seguito da un tipo esadecimale e ):</translation>
+    </message>
+    <message>
+        <source>the value continues past the end of the file</source>
+        <translation>il valore prosegue oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>a hex list must hold bytes of two hexadecimal digits</source>
+        <translation>un elenco hex deve contenere byte di due cifre esadecimali</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryStore</name>
+    <message>
+        <source>Cannot read the registry file %1: %2</source>
+        <translation>Impossibile leggere il file di registro %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Impossibile impostare i dati di «%1»</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder</source>
+        <translation>%1: impossibile creare la cartella</translation>
+    </message>
+    <message>
+        <source>: opened for reading only</source>
+        <translation>: aperto in sola lettura</translation>
+    </message>
+</context>
+<context>
+    <name>SaveEncoding</name>
+    <message>
+        <source>The text has characters that %1 cannot hold, such as “%2”.
+
+Save the whole text as UTF-8?</source>
+        <translation>Il testo contiene caratteri che %1 non può rappresentare, come «%2».
+
+Salvare tutto il testo come UTF-8?</translation>
+    </message>
+</context>
+<context>
+    <name>ShellNotify</name>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>Impossibile creare il file %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is not used for file types (%2)</source>
+        <translation>Il file di registro %1 non è usato per i tipi di file (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>non è possibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>the link cannot be made</source>
+        <translation>non è possibile creare il collegamento</translation>
+    </message>
+    <message>
+        <source>the line of %1 cannot be changed</source>
+        <translation>non è possibile modificare la riga di %1</translation>
+    </message>
+    <message>
+        <source>%1 did not take it: %2</source>
+        <translation>%1 non l’ha accettato: %2</translation>
+    </message>
+    <message>
+        <source>The desktop did not take the association of %1 (%2)</source>
+        <translation>Il desktop non ha accettato l’associazione di %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 does not tell file types by their names here (it sees %2 as %3)</source>
+        <translation>%1 qui non riconosce i tipi di file dal nome (vede %2 come %3)</translation>
+    </message>
+    <message>
+        <source>xdg-open, on a desktop it handles generically, cannot start %1</source>
+        <translation>xdg-open, su un desktop che gestisce in modo generico, non può avviare %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShownLimits</name>
+    <message>
+        <source>; formwren-decode decodes files of any size</source>
+        <translation>; formwren-decode decodifica file di qualsiasi dimensione</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for a file shown in the window</source>
+        <translation>supera %1 MiB, il limite per un file mostrato nella finestra</translation>
+    </message>
+    <message>
+        <source>its decoded text</source>
+        <translation>il suo testo decodificato</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>il file</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines, the limit for a text shown in the window</source>
+        <translation>%1 ha più di %2 righe, il limite per un testo mostrato nella finestra</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionsModel</name>
+    <message>
+        <source>… (%1 characters)</source>
+        <translation>… (%1 caratteri)</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionsWindow</name>
+    <message>
+        <source>Submissions</source>
+        <translation>Invii</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)|*.csv|JSON Lines (*.jsonl)|*.jsonl|Excel workbook (*.xlsx)|*.xlsx</source>
+        <translation>Tabella CSV (*.csv)|*.csv|JSON Lines (*.jsonl)|*.jsonl|Cartella di lavoro Excel (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtro:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Text in any cell</source>
+        <translation>Testo in qualsiasi cella</translation>
+    </message>
+    <message>
+        <source>One row per form submission</source>
+        <translation>Una riga per ogni invio del modulo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lettura</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Esporta…</translation>
+    </message>
+    <message>
+        <source>Submissions – %1</source>
+        <translation>Invii – %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n submissions</source>
+        <translation>
+            <numerusform>%1 di %n invio</numerusform>
+            <numerusform>%1 di %n invii</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, reading…</source>
+        <translation>, lettura in corso…</translation>
+    </message>
+    <message>
+        <source>Reading was cancelled; the table holds what was read until then.</source>
+        <translation>La lettura è stata annullata; la tabella contiene ciò che era stato letto fino ad allora.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>Impossibile creare il file %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; %1 mails, %2 without a form, %3 refused</source>
+        <translation>; %1 email, %2 senza modulo, %3 rifiutate</translation>
+    </message>
+    <message>
+        <source>, %1 with warnings</source>
+        <translation>, %1 con avvisi</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… e altri %1</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria esaurita</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Separator</source>
+        <translation>Separatore</translation>
+    </message>
+    <message>
+        <source>open Postdata.att</source>
+        <translation>apri Postdata.att</translation>
+    </message>
+    <message>
+        <source>open .txt</source>
+        <translation>apri .txt</translation>
+    </message>
+    <message>
+        <source>&amp;save as .txt</source>
+        <translation>&amp;salva come .txt</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>cancella</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>stampa</translation>
+    </message>
+    <message>
+        <source>Form data</source>
+        <translation>Dati del modulo</translation>
+    </message>
+    <message>
+        <source>The decoded fields of the form, one per line</source>
+        <translation>I campi decodificati del modulo, uno per riga</translation>
+    </message>
+    <message>
+        <source>Formwren logo</source>
+        <translation>Logo di Formwren</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Formwren developers</source>
+        <translation>Copyright © 2026 Gli sviluppatori di Formwren</translation>
+    </message>
+    <message>
+        <source>Waiting files</source>
+        <translation>File in attesa</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>Post&amp;data</source>
+        <translation>Post&amp;data</translation>
+    </message>
+    <message>
+        <source>.tx&amp;t</source>
+        <translation>.tx&amp;t</translation>
+    </message>
+    <message>
+        <source>Mail&amp;box or folder…</source>
+        <translation>&amp;Casella di posta o cartella…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as .txt</source>
+        <translation>&amp;Salva come .txt</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Stam&amp;pa</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Cancella</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>Impo&amp;stazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Form files (Postdata.att)|Postdata.att|ATT files (*.att)|*.att|all files (*.*)|*.*|mail messages (*.eml)|*.eml</source>
+        <translation>File di modulo (Postdata.att)|Postdata.att|File ATT (*.att)|*.att|tutti i file (*.*)|*.*|messaggi di posta (*.eml)|*.eml</translation>
+    </message>
+    <message>
+        <source>message (*.txt)|*.txt|all files (*.*)|*.*</source>
+        <translation>messaggio (*.txt)|*.txt|tutti i file (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>mailboxes, mails and forms (*)|*|mail messages (*.eml)|*.eml|ATT files (*.att)|*.att</source>
+        <translation>caselle di posta, email e moduli (*)|*|messaggi di posta (*.eml)|*.eml|file ATT (*.att)|*.att</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Barra di scorrimento verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Barra di scorrimento orizzontale</translation>
+    </message>
+    <message>
+        <source>Editor menu</source>
+        <translation>Menu dell’editor</translation>
+    </message>
+    <message>
+        <source>Cannot show the chosen submission (%1)</source>
+        <translation>Impossibile mostrare l’invio scelto (%1)</translation>
+    </message>
+    <message>
+        <source>the chosen submission</source>
+        <translation>l’invio scelto</translation>
+    </message>
+    <message>
+        <source>Cannot decode the text in the window (%1)</source>
+        <translation>Impossibile decodificare il testo nella finestra (%1)</translation>
+    </message>
+    <message>
+        <source>Loading the text...</source>
+        <translation>Caricamento del testo...</translation>
+    </message>
+    <message>
+        <source>Saving the text…</source>
+        <translation>Salvataggio del testo…</translation>
+    </message>
+    <message>
+        <source>are you sure?</source>
+        <translation>sei sicuro?</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>Impaginazione…</translation>
+    </message>
+    <message>
+        <source>Waiting to open: %1</source>
+        <translation>In attesa di apertura: %1</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Replace it with %1?</source>
+        <translation>Il testo è stato modificato. Sostituirlo con %1?</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>The file %1 is empty</source>
+        <translation>Il file %1 è vuoto</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>C&amp;odifica</translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation>&amp;Automatica</translation>
+    </message>
+    <message>
+        <source>The text has characters that %1 cannot hold, such as “%2”. Save it before showing it in another encoding</source>
+        <translation>Il testo contiene caratteri che %1 non può rappresentare, come «%2». Salvarlo prima di mostrarlo in un’altra codifica</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Anteprima di stampa</translation>
+    </message>
+    <message>
+        <source>Page preview</source>
+        <translation>Anteprima della pagina</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Barra di scorrimento verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Barra di scorrimento orizzontale</translation>
+    </message>
+    <message>
+        <source>ZOOM</source>
+        <translation>ZOOM</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>printer setup</source>
+        <translation>impostazioni stampante</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Stam&amp;pa</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Pagina:</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Page status</source>
+        <translation>Stato della pagina</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Printer setup</source>
+        <translation>Impostazioni stampante</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No printer is available. To print into a PDF file, choose &quot;printer setup&quot; and pick &quot;Print to File (PDF)&quot; there</source>
+        <translation>Nessuna stampante disponibile. Per stampare in un file PDF, scegliere «impostazioni stampante» e lì «Stampa su file (PDF)»</translation>
+    </message>
+    <message>
+        <source>Printing the pages…</source>
+        <translation>Stampa delle pagine…</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vuoto</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>About Formwren</source>
+        <translation>Informazioni su Formwren</translation>
+    </message>
+    <message>
+        <source>Formwren icon</source>
+        <translation>Icona di Formwren</translation>
+    </message>
+    <message>
+        <source>Product Name:</source>
+        <translation>Nome del prodotto:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versione:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>© 2026 The Formwren developers</source>
+        <translation>© 2026 Gli sviluppatori di Formwren</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Commenti:</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commenti</translation>
+    </message>
+    <message>
+        <source>This is an .att files viewer; it&apos;s so easy 
+to use that doesn&apos;t need a real help
+If you need more information please 
+connect to
+https://formwren.example.org/
+https://formwren.example.org/guide/
+or
+https://mirror.formwren.example.net/
+
+or send an email to:
+support@formwren.example.org
+
+Thank You</source>
+        <translation>Un visualizzatore di file .att così 
+facile che non serve un aiuto
+Per maggiori informazioni 
+visitate
+https://formwren.example.org/
+https://formwren.example.org/guide/
+oppure
+https://mirror.formwren.example.net/
+
+oppure scrivete a:
+support@formwren.example.org
+
+Grazie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Formwren Setup</source>
+        <translation>Impostazioni di Formwren</translation>
+    </message>
+    <message>
+        <source>Associate</source>
+        <translation>Associa</translation>
+    </message>
+    <message>
+        <source>Unassociate</source>
+        <translation>Dissocia</translation>
+    </message>
+    <message>
+        <source>.ATT file type</source>
+        <translation>Tipo di file .ATT</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Fatto!</translation>
+    </message>
+</context>
+<context>
+    <name>TIniFile</name>
+    <message>
+        <source>invalid section name</source>
+        <translation>nome di sezione non valido</translation>
+    </message>
+    <message>
+        <source>invalid key name</source>
+        <translation>nome di chiave non valido</translation>
+    </message>
+    <message>
+        <source>the value holds a line break</source>
+        <translation>il valore contiene un a capo</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1 (%2)</source>
+        <translation>Impossibile scrivere in %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TMILAssociate</name>
+    <message>
+        <source>Failed to delete key &apos;%1&apos;</source>
+        <translation>Impossibile eliminare la chiave «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>TMRegistry</name>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Impossibile ottenere i dati di «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo di dati non valido per «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreview</name>
+    <message>
+        <source>Not enough memory to create a new page</source>
+        <translation>Memoria insufficiente per creare una nuova pagina</translation>
+    </message>
+    <message>
+        <source>None of the pages chosen in printer setup is among the %1 pages of the preview</source>
+        <translation>Nessuna delle pagine scelte nelle impostazioni della stampante è tra le %1 pagine dell’anteprima</translation>
+    </message>
+</context>
+<context>
+    <name>WindowConventions</name>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>textcodec</name>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Europa occidentale</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Europa centrale</translation>
+    </message>
+    <message>
+        <source>South European</source>
+        <translation>Europa meridionale</translation>
+    </message>
+    <message>
+        <source>Nordic</source>
+        <translation>Nordico</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Baltico</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cirillico</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Greco</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turco</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Ebraico</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabo</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailandese</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>Cinese semplificato</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>Cinese tradizionale</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+</context>
+</TS>

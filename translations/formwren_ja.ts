@@ -1,0 +1,1041 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>書き込みエラー</translation>
+    </message>
+</context>
+<context>
+    <name>ByteTextEdit</name>
+    <message>
+        <source>Cannot open file %1 (%2)</source>
+        <translation>ファイル %1 を開けません (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (the text has characters that %2 cannot hold)</source>
+        <translation>ファイル %1 を作成できません (テキストに %2 で表せない文字があります)</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>ファイル %1 を作成できません (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandGuard</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>メモリが不足しています</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>The option --table needs at least one mailbox, maildir, folder or file: formwren --table PATH...</source>
+        <translation>--table オプションには、メールボックス、maildir、フォルダー、ファイルのいずれかが 1 つ以上必要です: formwren --table パス...</translation>
+    </message>
+    <message>
+        <source>The option --table was given an empty path</source>
+        <translation>--table オプションに空のパスが指定されました</translation>
+    </message>
+</context>
+<context>
+    <name>FindDialog</name>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>検索(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>検索するテキスト</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>大文字と小文字を区別(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>次へ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>前へ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Find status</source>
+        <translation>検索の状態</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>次を検索</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>前を検索</translation>
+    </message>
+    <message>
+        <source>Continued from the top</source>
+        <translation>先頭から続けました</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>末尾から続けました</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>“%1” found again from the top</source>
+        <translation>先頭から「%1」が再び見つかりました</translation>
+    </message>
+    <message>
+        <source>“%1” found again from the bottom</source>
+        <translation>末尾から「%1」が再び見つかりました</translation>
+    </message>
+    <message>
+        <source>“%1” not found</source>
+        <translation>「%1」が見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunAssociation</name>
+    <message>
+        <source>the association of %1 could not be checked: %2</source>
+        <translation>%1 の関連付けを確認できませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailOpening</name>
+    <message>
+        <source>Cannot open file %1 (%2)</source>
+        <translation>ファイル %1 を開けません (%2)</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>読み込むためのメモリが不足しています</translation>
+    </message>
+    <message>
+        <source>Reading the mail %1...</source>
+        <translation>メール %1 を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cannot read the mail %1 (%2)</source>
+        <translation>メール %1 を読み込めません (%2)</translation>
+    </message>
+    <message>
+        <source>message %1: %2</source>
+        <translation>メッセージ %1: %2</translation>
+    </message>
+    <message>
+        <source>message %1, </source>
+        <translation>メッセージ %1、</translation>
+    </message>
+    <message>
+        <source>%1form attachment %2%3: %4</source>
+        <translation>%1フォームの添付ファイル %2%3: %4</translation>
+    </message>
+    <message>
+        <source>The mail %1 has no form attachment</source>
+        <translation>メール %1 にはフォームの添付ファイルがありません</translation>
+    </message>
+    <message>
+        <source>The mail %1 is damaged in %2. It is shown as far as it could be decoded.</source>
+        <translation>メール %1 は %2 が破損しています。デコードできた範囲で表示しています。</translation>
+    </message>
+</context>
+<context>
+    <name>PageSelector</name>
+    <message>
+        <source>Page number</source>
+        <translation>ページ番号</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>The printed pages could not be prepared</source>
+        <translation>印刷するページを準備できませんでした</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be started</source>
+        <translation>ページ %1 を開始できませんでした</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file %1 (%2)</source>
+        <translation>PDF ファイル %1 を書き込めません (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueue</name>
+    <message>
+        <source>%1 is incomplete</source>
+        <translation>%1 が不完全です</translation>
+    </message>
+    <message>
+        <source>Printing needs the CUPS library, which cannot be used: %1</source>
+        <translation>印刷には CUPS ライブラリが必要ですが、使用できません: %1</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; refused the print job: %2</source>
+        <translation>プリンター「%1」が印刷ジョブを拒否しました: %2</translation>
+    </message>
+    <message>
+        <source>The print job for &quot;%1&quot; %2: %3</source>
+        <translation>「%1」の印刷ジョブは%2: %3</translation>
+    </message>
+    <message>
+        <source>could not be started</source>
+        <translation>開始できませんでした</translation>
+    </message>
+    <message>
+        <source>could not be sent</source>
+        <translation>送信できませんでした</translation>
+    </message>
+    <message>
+        <source>was not accepted</source>
+        <translation>受け付けられませんでした</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the print job</source>
+        <translation>プリンター「%1」が印刷ジョブを停止しました</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not available</source>
+        <translation>プリンター「%1」は使用できません</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not accepting jobs</source>
+        <translation>プリンター「%1」はジョブを受け付けていません</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; cannot use this paper</source>
+        <translation>プリンター「%1」はこの用紙を使用できません</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; failed on page %2</source>
+        <translation>プリンター「%1」はページ %2 で失敗しました</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not take the print job</source>
+        <translation>プリンター「%1」が印刷ジョブを受け取りませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryHive</name>
+    <message>
+        <source>owned by another user (user id %1)</source>
+        <translation>別のユーザーが所有しています (ユーザー ID %1)</translation>
+    </message>
+    <message>
+        <source>other users may write to it</source>
+        <translation>ほかのユーザーが書き込めます</translation>
+    </message>
+    <message>
+        <source>the members of its group may write to it</source>
+        <translation>グループのメンバーが書き込めます</translation>
+    </message>
+    <message>
+        <source>a value comes before the first key</source>
+        <translation>最初のキーより前に値があります</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is damaged at line %2: %3</source>
+        <translation>レジストリファイル %1 の %2 行目が壊れています: %3</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>テキストが UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>the file does not begin with REGEDIT4</source>
+        <translation>ファイルが REGEDIT4 で始まっていません</translation>
+    </message>
+    <message>
+        <source>a key line does not end with ]</source>
+        <translation>キーの行が ] で終わっていません</translation>
+    </message>
+    <message>
+        <source>the key %1 is not in %2</source>
+        <translation>キー %1 は %2 にありません</translation>
+    </message>
+    <message>
+        <source>the key %1 has an empty name</source>
+        <translation>キー %1 の名前が空です</translation>
+    </message>
+    <message>
+        <source>a backslash in quotes must be followed by \ or &quot;</source>
+        <translation>引用符の中のバックスラッシュの後には \ か &quot; が必要です</translation>
+    </message>
+    <message>
+        <source>a quoted text is not closed</source>
+        <translation>引用符で囲んだテキストが閉じていません</translation>
+    </message>
+    <message>
+        <source>unexpected text after the value</source>
+        <translation>値の後に予期しないテキストがあります</translation>
+    </message>
+    <message>
+        <source>a value name must be quoted, or @</source>
+        <translation>値の名前は引用符で囲むか @ にする必要があります</translation>
+    </message>
+    <message>
+        <source>= is missing after the value name</source>
+        <translation>値の名前の後に = がありません</translation>
+    </message>
+    <message>
+        <source>dword: must be followed by up to 8 hexadecimal digits</source>
+        <translation>dword: の後には 8 桁までの 16 進数が必要です</translation>
+    </message>
+    <message>
+        <source>unknown kind of value data</source>
+        <translation>不明な種類の値データです</translation>
+    </message>
+    <message>
+        <source>hex( must be followed by a hexadecimal kind and ):</source>
+        <translation>hex( の後には 16 進数の種類と ): が必要です</translation>
+    </message>
+    <message>
+        <source>the value continues past the end of the file</source>
+        <translation>値がファイルの終わりを越えて続いています</translation>
+    </message>
+    <message>
+        <source>a hex list must hold bytes of two hexadecimal digits</source>
+        <translation>hex のリストは 2 桁の 16 進数のバイトでなければなりません</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryStore</name>
+    <message>
+        <source>Cannot read the registry file %1: %2</source>
+        <translation>レジストリファイル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>「%1」のデータを設定できませんでした</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder</source>
+        <translation>%1: フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>: opened for reading only</source>
+        <translation>: 読み取り専用で開かれています</translation>
+    </message>
+</context>
+<context>
+    <name>SaveEncoding</name>
+    <message>
+        <source>The text has characters that %1 cannot hold, such as “%2”.
+
+Save the whole text as UTF-8?</source>
+        <translation>テキストには %1 で表せない文字 (「%2」など) があります。
+
+テキスト全体を UTF-8 で保存しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>ShellNotify</name>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>ファイル %1 を作成できません (%2)</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is not used for file types (%2)</source>
+        <translation>レジストリファイル %1 はファイルの種類に使われていません (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>the link cannot be made</source>
+        <translation>リンクを作成できません</translation>
+    </message>
+    <message>
+        <source>the line of %1 cannot be changed</source>
+        <translation>%1 の行を変更できません</translation>
+    </message>
+    <message>
+        <source>%1 did not take it: %2</source>
+        <translation>%1 が受け付けませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The desktop did not take the association of %1 (%2)</source>
+        <translation>デスクトップが %1 の関連付けを受け付けませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>%1 does not tell file types by their names here (it sees %2 as %3)</source>
+        <translation>%1 はここでファイルの種類を名前で判別しません (%2 を %3 と見なします)</translation>
+    </message>
+    <message>
+        <source>xdg-open, on a desktop it handles generically, cannot start %1</source>
+        <translation>xdg-open は、汎用的に扱うデスクトップでは %1 を起動できません</translation>
+    </message>
+</context>
+<context>
+    <name>ShownLimits</name>
+    <message>
+        <source>; formwren-decode decodes files of any size</source>
+        <translation>。formwren-decode ならどんなサイズのファイルでもデコードできます</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for a file shown in the window</source>
+        <translation>%1 MiB (ウィンドウに表示できるファイルの上限) を超えています</translation>
+    </message>
+    <message>
+        <source>its decoded text</source>
+        <translation>デコードしたテキスト</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines, the limit for a text shown in the window</source>
+        <translation>%1 は %2 行 (ウィンドウに表示できるテキストの上限) を超えています</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionsModel</name>
+    <message>
+        <source>… (%1 characters)</source>
+        <translation>…(%1 文字)</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionsWindow</name>
+    <message>
+        <source>Submissions</source>
+        <translation>送信内容</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)|*.csv|JSON Lines (*.jsonl)|*.jsonl|Excel workbook (*.xlsx)|*.xlsx</source>
+        <translation>CSV 表 (*.csv)|*.csv|JSON Lines (*.jsonl)|*.jsonl|Excel ブック (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>フィルター(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>Text in any cell</source>
+        <translation>いずれかのセルのテキスト</translation>
+    </message>
+    <message>
+        <source>One row per form submission</source>
+        <translation>フォーム送信ごとに 1 行</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>エクスポート(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Submissions – %1</source>
+        <translation>送信内容 – %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n submissions</source>
+        <translation>
+            <numerusform>%1 / %n 件の送信</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, reading…</source>
+        <translation>、読み込み中…</translation>
+    </message>
+    <message>
+        <source>Reading was cancelled; the table holds what was read until then.</source>
+        <translation>読み込みはキャンセルされました。表にはそれまでに読み込んだ分があります。</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>ファイル %1 を作成できません (%2)</translation>
+    </message>
+    <message>
+        <source>; %1 mails, %2 without a form, %3 refused</source>
+        <translation>、メール %1 件、フォームなし %2 件、拒否 %3 件</translation>
+    </message>
+    <message>
+        <source>, %1 with warnings</source>
+        <translation>、警告あり %1 件</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>…ほか %1 件</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>メモリが不足しています</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Separator</source>
+        <translation>区切り線</translation>
+    </message>
+    <message>
+        <source>open Postdata.att</source>
+        <translation>Postdata.att を開く</translation>
+    </message>
+    <message>
+        <source>open .txt</source>
+        <translation>.txt を開く</translation>
+    </message>
+    <message>
+        <source>&amp;save as .txt</source>
+        <translation>.txt として保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Form data</source>
+        <translation>フォームデータ</translation>
+    </message>
+    <message>
+        <source>The decoded fields of the form, one per line</source>
+        <translation>デコードしたフォームのフィールド (1 行に 1 つ)</translation>
+    </message>
+    <message>
+        <source>Formwren logo</source>
+        <translation>Formwren のロゴ</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Formwren developers</source>
+        <translation>Copyright © 2026 Formwren 開発者</translation>
+    </message>
+    <message>
+        <source>Waiting files</source>
+        <translation>待機中のファイル</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Post&amp;data</source>
+        <translation>Postdata(&amp;D)</translation>
+    </message>
+    <message>
+        <source>.tx&amp;t</source>
+        <translation>.txt(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Mail&amp;box or folder…</source>
+        <translation>メールボックスまたはフォルダー(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as .txt</source>
+        <translation>.txt として保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>印刷(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>クリア(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>情報(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>Form files (Postdata.att)|Postdata.att|ATT files (*.att)|*.att|all files (*.*)|*.*|mail messages (*.eml)|*.eml</source>
+        <translation>フォームファイル (Postdata.att)|Postdata.att|ATT ファイル (*.att)|*.att|すべてのファイル (*.*)|*.*|メールメッセージ (*.eml)|*.eml</translation>
+    </message>
+    <message>
+        <source>message (*.txt)|*.txt|all files (*.*)|*.*</source>
+        <translation>メッセージ (*.txt)|*.txt|すべてのファイル (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>mailboxes, mails and forms (*)|*|mail messages (*.eml)|*.eml|ATT files (*.att)|*.att</source>
+        <translation>メールボックス、メール、フォーム (*)|*|メールメッセージ (*.eml)|*.eml|ATT ファイル (*.att)|*.att</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>垂直スクロールバー</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>水平スクロールバー</translation>
+    </message>
+    <message>
+        <source>Editor menu</source>
+        <translation>エディターのメニュー</translation>
+    </message>
+    <message>
+        <source>Cannot show the chosen submission (%1)</source>
+        <translation>選んだ送信内容を表示できません (%1)</translation>
+    </message>
+    <message>
+        <source>the chosen submission</source>
+        <translation>選んだ送信内容</translation>
+    </message>
+    <message>
+        <source>Cannot decode the text in the window (%1)</source>
+        <translation>ウィンドウのテキストをデコードできません (%1)</translation>
+    </message>
+    <message>
+        <source>Loading the text...</source>
+        <translation>テキストを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Saving the text…</source>
+        <translation>テキストを保存しています…</translation>
+    </message>
+    <message>
+        <source>are you sure?</source>
+        <translation>よろしいですか?</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>ページをレイアウトしています…</translation>
+    </message>
+    <message>
+        <source>Waiting to open: %1</source>
+        <translation>開く順番待ち: %1</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Replace it with %1?</source>
+        <translation>テキストは変更されています。%1 で置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>The file %1 is empty</source>
+        <translation>ファイル %1 は空です</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>エンコード(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation>自動(&amp;A)</translation>
+    </message>
+    <message>
+        <source>The text has characters that %1 cannot hold, such as “%2”. Save it before showing it in another encoding</source>
+        <translation>テキストには %1 で表せない文字 (「%2」など) があります。別のエンコードで表示する前に保存してください</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Print preview</source>
+        <translation>印刷プレビュー</translation>
+    </message>
+    <message>
+        <source>Page preview</source>
+        <translation>ページのプレビュー</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>垂直スクロールバー</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>水平スクロールバー</translation>
+    </message>
+    <message>
+        <source>ZOOM</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>printer setup</source>
+        <translation>プリンターの設定</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>印刷(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>ページ:</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Page status</source>
+        <translation>ページの状態</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Printer setup</source>
+        <translation>プリンターの設定</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No printer is available. To print into a PDF file, choose &quot;printer setup&quot; and pick &quot;Print to File (PDF)&quot; there</source>
+        <translation>使用できるプリンターがありません。PDF ファイルに印刷するには、「プリンターの設定」を選び、そこで「PDF ファイルに出力」を選んでください</translation>
+    </message>
+    <message>
+        <source>Printing the pages…</source>
+        <translation>ページを印刷しています…</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>About Formwren</source>
+        <translation>Formwren について</translation>
+    </message>
+    <message>
+        <source>Formwren icon</source>
+        <translation>Formwren のアイコン</translation>
+    </message>
+    <message>
+        <source>Product Name:</source>
+        <translation>製品名:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>著作権:</translation>
+    </message>
+    <message>
+        <source>© 2026 The Formwren developers</source>
+        <translation>© 2026 Formwren 開発者</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>コメント:</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>This is an .att files viewer; it&apos;s so easy 
+to use that doesn&apos;t need a real help
+If you need more information please 
+connect to
+https://formwren.example.org/
+https://formwren.example.org/guide/
+or
+https://mirror.formwren.example.net/
+
+or send an email to:
+support@formwren.example.org
+
+Thank You</source>
+        <translation>.att ファイルのビューアーです。
+簡単なのでヘルプは要りません
+詳しくは次のサイトを
+ご覧ください
+https://formwren.example.org/
+https://formwren.example.org/guide/
+または
+https://mirror.formwren.example.net/
+
+またはこちらへメール:
+support@formwren.example.org
+
+ありがとうございます</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Formwren Setup</source>
+        <translation>Formwren の設定</translation>
+    </message>
+    <message>
+        <source>Associate</source>
+        <translation>関連付ける</translation>
+    </message>
+    <message>
+        <source>Unassociate</source>
+        <translation>関連付けを解除</translation>
+    </message>
+    <message>
+        <source>.ATT file type</source>
+        <translation>.ATT ファイルの種類</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>完了しました!</translation>
+    </message>
+</context>
+<context>
+    <name>TIniFile</name>
+    <message>
+        <source>invalid section name</source>
+        <translation>セクション名が無効です</translation>
+    </message>
+    <message>
+        <source>invalid key name</source>
+        <translation>キー名が無効です</translation>
+    </message>
+    <message>
+        <source>the value holds a line break</source>
+        <translation>値に改行が含まれています</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1 (%2)</source>
+        <translation>%1 に書き込めません (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TMILAssociate</name>
+    <message>
+        <source>Failed to delete key &apos;%1&apos;</source>
+        <translation>キー「%1」を削除できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>TMRegistry</name>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>「%1」のデータを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>「%1」のデータ型が無効です</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreview</name>
+    <message>
+        <source>Not enough memory to create a new page</source>
+        <translation>新しいページを作成するためのメモリが不足しています</translation>
+    </message>
+    <message>
+        <source>None of the pages chosen in printer setup is among the %1 pages of the preview</source>
+        <translation>プリンターの設定で選んだページは、プレビューの %1 ページのどれにも当たりません</translation>
+    </message>
+</context>
+<context>
+    <name>WindowConventions</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>質問</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進行状況</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>textcodec</name>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>西ヨーロッパ言語</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>中央ヨーロッパ言語</translation>
+    </message>
+    <message>
+        <source>South European</source>
+        <translation>南ヨーロッパ言語</translation>
+    </message>
+    <message>
+        <source>Nordic</source>
+        <translation>北欧言語</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>バルト言語</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>キリル文字</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>ギリシャ語</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>トルコ語</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>ヘブライ語</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>アラビア語</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>ベトナム語</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>タイ語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>簡体字中国語</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>繁体字中国語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓国語</translation>
+    </message>
+</context>
+</TS>

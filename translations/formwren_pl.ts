@@ -1,0 +1,1043 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>Błąd zapisu</translation>
+    </message>
+</context>
+<context>
+    <name>ByteTextEdit</name>
+    <message>
+        <source>Cannot open file %1 (%2)</source>
+        <translation>Nie można otworzyć pliku %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (the text has characters that %2 cannot hold)</source>
+        <translation>Nie można utworzyć pliku %1 (tekst zawiera znaki, których %2 nie obsługuje)</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>Nie można utworzyć pliku %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandGuard</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Brak pamięci</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>The option --table needs at least one mailbox, maildir, folder or file: formwren --table PATH...</source>
+        <translation>Opcja --table wymaga co najmniej jednej skrzynki pocztowej, katalogu maildir, folderu lub pliku: formwren --table ŚCIEŻKA...</translation>
+    </message>
+    <message>
+        <source>The option --table was given an empty path</source>
+        <translation>Opcja --table otrzymała pustą ścieżkę</translation>
+    </message>
+</context>
+<context>
+    <name>FindDialog</name>
+    <message>
+        <source>Find</source>
+        <translation>Znajdź</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Znajdź:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Szukany tekst</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Uwzględniaj wielkość liter</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Następny</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Poprzedni</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Find status</source>
+        <translation>Stan wyszukiwania</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Znajdź następny</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Znajdź poprzedni</translation>
+    </message>
+    <message>
+        <source>Continued from the top</source>
+        <translation>Kontynuowano od początku</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>Kontynuowano od końca</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nie znaleziono</translation>
+    </message>
+    <message>
+        <source>“%1” found again from the top</source>
+        <translation>„%1” znaleziono ponownie od początku</translation>
+    </message>
+    <message>
+        <source>“%1” found again from the bottom</source>
+        <translation>„%1” znaleziono ponownie od końca</translation>
+    </message>
+    <message>
+        <source>“%1” not found</source>
+        <translation>Nie znaleziono „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunAssociation</name>
+    <message>
+        <source>the association of %1 could not be checked: %2</source>
+        <translation>nie udało się sprawdzić skojarzenia %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailOpening</name>
+    <message>
+        <source>Cannot open file %1 (%2)</source>
+        <translation>Nie można otworzyć pliku %1 (%2)</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>za mało pamięci, aby go odczytać</translation>
+    </message>
+    <message>
+        <source>Reading the mail %1...</source>
+        <translation>Odczytywanie wiadomości %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Cannot read the mail %1 (%2)</source>
+        <translation>Nie można odczytać wiadomości %1 (%2)</translation>
+    </message>
+    <message>
+        <source>message %1: %2</source>
+        <translation>wiadomość %1: %2</translation>
+    </message>
+    <message>
+        <source>message %1, </source>
+        <translation>wiadomość %1, </translation>
+    </message>
+    <message>
+        <source>%1form attachment %2%3: %4</source>
+        <translation>%1załącznik formularza %2%3: %4</translation>
+    </message>
+    <message>
+        <source>The mail %1 has no form attachment</source>
+        <translation>Wiadomość %1 nie ma załącznika formularza</translation>
+    </message>
+    <message>
+        <source>The mail %1 is damaged in %2. It is shown as far as it could be decoded.</source>
+        <translation>Wiadomość %1 jest uszkodzona w %2. Pokazano ją w takim zakresie, w jakim udało się ją zdekodować.</translation>
+    </message>
+</context>
+<context>
+    <name>PageSelector</name>
+    <message>
+        <source>Page number</source>
+        <translation>Numer strony</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Strony</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>The printed pages could not be prepared</source>
+        <translation>Nie udało się przygotować stron do wydruku</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be started</source>
+        <translation>Nie udało się rozpocząć strony %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file %1 (%2)</source>
+        <translation>Nie można zapisać pliku PDF %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueue</name>
+    <message>
+        <source>%1 is incomplete</source>
+        <translation>%1 jest niekompletna</translation>
+    </message>
+    <message>
+        <source>Printing needs the CUPS library, which cannot be used: %1</source>
+        <translation>Drukowanie wymaga biblioteki CUPS, której nie można użyć: %1</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; refused the print job: %2</source>
+        <translation>Drukarka „%1” odrzuciła zadanie drukowania: %2</translation>
+    </message>
+    <message>
+        <source>The print job for &quot;%1&quot; %2: %3</source>
+        <translation>Zadanie drukowania dla „%1” %2: %3</translation>
+    </message>
+    <message>
+        <source>could not be started</source>
+        <translation>nie mogło zostać rozpoczęte</translation>
+    </message>
+    <message>
+        <source>could not be sent</source>
+        <translation>nie mogło zostać wysłane</translation>
+    </message>
+    <message>
+        <source>was not accepted</source>
+        <translation>nie zostało przyjęte</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; stopped the print job</source>
+        <translation>Drukarka „%1” zatrzymała zadanie drukowania</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not available</source>
+        <translation>Drukarka „%1” jest niedostępna</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not accepting jobs</source>
+        <translation>Drukarka „%1” nie przyjmuje zadań</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; cannot use this paper</source>
+        <translation>Drukarka „%1” nie może użyć tego papieru</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; failed on page %2</source>
+        <translation>Drukarka „%1” zawiodła na stronie %2</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not take the print job</source>
+        <translation>Drukarka „%1” nie przyjęła zadania drukowania</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryHive</name>
+    <message>
+        <source>owned by another user (user id %1)</source>
+        <translation>należy do innego użytkownika (identyfikator %1)</translation>
+    </message>
+    <message>
+        <source>other users may write to it</source>
+        <translation>inni użytkownicy mogą do niego pisać</translation>
+    </message>
+    <message>
+        <source>the members of its group may write to it</source>
+        <translation>członkowie jego grupy mogą do niego pisać</translation>
+    </message>
+    <message>
+        <source>a value comes before the first key</source>
+        <translation>wartość występuje przed pierwszym kluczem</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is damaged at line %2: %3</source>
+        <translation>Plik rejestru %1 jest uszkodzony w wierszu %2: %3</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>tekst nie jest w UTF-8</translation>
+    </message>
+    <message>
+        <source>the file does not begin with REGEDIT4</source>
+        <translation>plik nie zaczyna się od REGEDIT4</translation>
+    </message>
+    <message>
+        <source>a key line does not end with ]</source>
+        <translation>wiersz klucza nie kończy się znakiem ]</translation>
+    </message>
+    <message>
+        <source>the key %1 is not in %2</source>
+        <translation>klucz %1 nie należy do %2</translation>
+    </message>
+    <message>
+        <source>the key %1 has an empty name</source>
+        <translation>klucz %1 ma pustą nazwę</translation>
+    </message>
+    <message>
+        <source>a backslash in quotes must be followed by \ or &quot;</source>
+        <translation>po ukośniku odwrotnym w cudzysłowie musi następować \ lub &quot;</translation>
+    </message>
+    <message>
+        <source>a quoted text is not closed</source>
+        <translation>tekst w cudzysłowie nie jest zamknięty</translation>
+    </message>
+    <message>
+        <source>unexpected text after the value</source>
+        <translation>nieoczekiwany tekst po wartości</translation>
+    </message>
+    <message>
+        <source>a value name must be quoted, or @</source>
+        <translation>nazwa wartości musi być w cudzysłowie lub być znakiem @</translation>
+    </message>
+    <message>
+        <source>= is missing after the value name</source>
+        <translation>brak = po nazwie wartości</translation>
+    </message>
+    <message>
+        <source>dword: must be followed by up to 8 hexadecimal digits</source>
+        <translation>po dword: musi następować do 8 cyfr szesnastkowych</translation>
+    </message>
+    <message>
+        <source>unknown kind of value data</source>
+        <translation>nieznany rodzaj danych wartości</translation>
+    </message>
+    <message>
+        <source>hex( must be followed by a hexadecimal kind and ):</source>
+        <translation>po hex( musi następować rodzaj szesnastkowy i ):</translation>
+    </message>
+    <message>
+        <source>the value continues past the end of the file</source>
+        <translation>wartość wykracza poza koniec pliku</translation>
+    </message>
+    <message>
+        <source>a hex list must hold bytes of two hexadecimal digits</source>
+        <translation>lista hex musi zawierać bajty z dwóch cyfr szesnastkowych</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryStore</name>
+    <message>
+        <source>Cannot read the registry file %1: %2</source>
+        <translation>Nie można odczytać pliku rejestru %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Nie udało się ustawić danych dla „%1”</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder</source>
+        <translation>%1: nie można utworzyć folderu</translation>
+    </message>
+    <message>
+        <source>: opened for reading only</source>
+        <translation>: otwarty tylko do odczytu</translation>
+    </message>
+</context>
+<context>
+    <name>SaveEncoding</name>
+    <message>
+        <source>The text has characters that %1 cannot hold, such as “%2”.
+
+Save the whole text as UTF-8?</source>
+        <translation>Tekst zawiera znaki, których %1 nie obsługuje, np. „%2”.
+
+Zapisać cały tekst jako UTF-8?</translation>
+    </message>
+</context>
+<context>
+    <name>ShellNotify</name>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>Nie można utworzyć pliku %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is not used for file types (%2)</source>
+        <translation>Plik rejestru %1 nie służy do typów plików (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>the link cannot be made</source>
+        <translation>nie można utworzyć łącza</translation>
+    </message>
+    <message>
+        <source>the line of %1 cannot be changed</source>
+        <translation>nie można zmienić wiersza %1</translation>
+    </message>
+    <message>
+        <source>%1 did not take it: %2</source>
+        <translation>%1 go nie przyjął: %2</translation>
+    </message>
+    <message>
+        <source>The desktop did not take the association of %1 (%2)</source>
+        <translation>Środowisko graficzne nie przyjęło skojarzenia %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 does not tell file types by their names here (it sees %2 as %3)</source>
+        <translation>%1 nie rozpoznaje tu typów plików po nazwach (widzi %2 jako %3)</translation>
+    </message>
+    <message>
+        <source>xdg-open, on a desktop it handles generically, cannot start %1</source>
+        <translation>xdg-open w środowisku obsługiwanym ogólnie nie może uruchomić %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShownLimits</name>
+    <message>
+        <source>; formwren-decode decodes files of any size</source>
+        <translation>; formwren-decode dekoduje pliki dowolnej wielkości</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for a file shown in the window</source>
+        <translation>jest większy niż %1 MiB, limit dla pliku pokazywanego w oknie</translation>
+    </message>
+    <message>
+        <source>its decoded text</source>
+        <translation>jego zdekodowany tekst</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines, the limit for a text shown in the window</source>
+        <translation>%1 ma ponad %2 wierszy, limit dla tekstu pokazywanego w oknie</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionsModel</name>
+    <message>
+        <source>… (%1 characters)</source>
+        <translation>… (znaków: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionsWindow</name>
+    <message>
+        <source>Submissions</source>
+        <translation>Zgłoszenia</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)|*.csv|JSON Lines (*.jsonl)|*.jsonl|Excel workbook (*.xlsx)|*.xlsx</source>
+        <translation>Tabela CSV (*.csv)|*.csv|JSON Lines (*.jsonl)|*.jsonl|Skoroszyt programu Excel (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtr:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>Text in any cell</source>
+        <translation>Tekst w dowolnej komórce</translation>
+    </message>
+    <message>
+        <source>One row per form submission</source>
+        <translation>Jeden wiersz na zgłoszenie formularza</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Odczyt</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Eksportuj…</translation>
+    </message>
+    <message>
+        <source>Submissions – %1</source>
+        <translation>Zgłoszenia – %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n submissions</source>
+        <translation>
+            <numerusform>%1 z %n zgłoszenia</numerusform>
+            <numerusform>%1 z %n zgłoszeń</numerusform>
+            <numerusform>%1 z %n zgłoszeń</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, reading…</source>
+        <translation>, trwa odczyt…</translation>
+    </message>
+    <message>
+        <source>Reading was cancelled; the table holds what was read until then.</source>
+        <translation>Odczyt został anulowany; tabela zawiera to, co zdążono odczytać.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>Nie można utworzyć pliku %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; %1 mails, %2 without a form, %3 refused</source>
+        <translation>; wiadomości: %1, bez formularza: %2, odrzucone: %3</translation>
+    </message>
+    <message>
+        <source>, %1 with warnings</source>
+        <translation>, z ostrzeżeniami: %1</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… i %1 więcej</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Brak pamięci</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Separator</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>open Postdata.att</source>
+        <translation>otwórz Postdata.att</translation>
+    </message>
+    <message>
+        <source>open .txt</source>
+        <translation>otwórz .txt</translation>
+    </message>
+    <message>
+        <source>&amp;save as .txt</source>
+        <translation>&amp;zapisz jako .txt</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>wyczyść</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>drukuj</translation>
+    </message>
+    <message>
+        <source>Form data</source>
+        <translation>Dane formularza</translation>
+    </message>
+    <message>
+        <source>The decoded fields of the form, one per line</source>
+        <translation>Zdekodowane pola formularza, jedno w wierszu</translation>
+    </message>
+    <message>
+        <source>Formwren logo</source>
+        <translation>Logo Formwren</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Formwren developers</source>
+        <translation>Copyright © 2026 Twórcy programu Formwren</translation>
+    </message>
+    <message>
+        <source>Waiting files</source>
+        <translation>Oczekujące pliki</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>Post&amp;data</source>
+        <translation>Post&amp;data</translation>
+    </message>
+    <message>
+        <source>.tx&amp;t</source>
+        <translation>.tx&amp;t</translation>
+    </message>
+    <message>
+        <source>Mail&amp;box or folder…</source>
+        <translation>&amp;Skrzynka pocztowa lub folder…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as .txt</source>
+        <translation>&amp;Zapisz jako .txt</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drukuj</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Wyczyść</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Ustawienia</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Informacje</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Wyczyść wszystko</translation>
+    </message>
+    <message>
+        <source>Form files (Postdata.att)|Postdata.att|ATT files (*.att)|*.att|all files (*.*)|*.*|mail messages (*.eml)|*.eml</source>
+        <translation>Pliki formularzy (Postdata.att)|Postdata.att|Pliki ATT (*.att)|*.att|wszystkie pliki (*.*)|*.*|wiadomości e-mail (*.eml)|*.eml</translation>
+    </message>
+    <message>
+        <source>message (*.txt)|*.txt|all files (*.*)|*.*</source>
+        <translation>wiadomość (*.txt)|*.txt|wszystkie pliki (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>mailboxes, mails and forms (*)|*|mail messages (*.eml)|*.eml|ATT files (*.att)|*.att</source>
+        <translation>skrzynki pocztowe, e-maile i formularze (*)|*|wiadomości e-mail (*.eml)|*.eml|pliki ATT (*.att)|*.att</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Pionowy pasek przewijania</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Poziomy pasek przewijania</translation>
+    </message>
+    <message>
+        <source>Editor menu</source>
+        <translation>Menu edytora</translation>
+    </message>
+    <message>
+        <source>Cannot show the chosen submission (%1)</source>
+        <translation>Nie można wyświetlić wybranego zgłoszenia (%1)</translation>
+    </message>
+    <message>
+        <source>the chosen submission</source>
+        <translation>wybrane zgłoszenie</translation>
+    </message>
+    <message>
+        <source>Cannot decode the text in the window (%1)</source>
+        <translation>Nie można zdekodować tekstu w oknie (%1)</translation>
+    </message>
+    <message>
+        <source>Loading the text...</source>
+        <translation>Wczytywanie tekstu...</translation>
+    </message>
+    <message>
+        <source>Saving the text…</source>
+        <translation>Zapisywanie tekstu…</translation>
+    </message>
+    <message>
+        <source>are you sure?</source>
+        <translation>czy na pewno?</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>Układanie stron…</translation>
+    </message>
+    <message>
+        <source>Waiting to open: %1</source>
+        <translation>Czeka na otwarcie: %1</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Replace it with %1?</source>
+        <translation>Tekst został zmieniony. Zastąpić go przez %1?</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>The file %1 is empty</source>
+        <translation>Plik %1 jest pusty</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>&amp;Kodowanie</translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation>&amp;Automatycznie</translation>
+    </message>
+    <message>
+        <source>The text has characters that %1 cannot hold, such as “%2”. Save it before showing it in another encoding</source>
+        <translation>Tekst zawiera znaki, których %1 nie obsługuje, np. „%2”. Zapisz go przed wyświetleniem w innym kodowaniu</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Podgląd wydruku</translation>
+    </message>
+    <message>
+        <source>Page preview</source>
+        <translation>Podgląd strony</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Pionowy pasek przewijania</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Poziomy pasek przewijania</translation>
+    </message>
+    <message>
+        <source>ZOOM</source>
+        <translation>POWIĘKSZENIE</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>printer setup</source>
+        <translation>ustawienia drukarki</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drukuj</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Strona:</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Strona</translation>
+    </message>
+    <message>
+        <source>Page status</source>
+        <translation>Stan strony</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>Printer setup</source>
+        <translation>Ustawienia drukarki</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No printer is available. To print into a PDF file, choose &quot;printer setup&quot; and pick &quot;Print to File (PDF)&quot; there</source>
+        <translation>Brak dostępnej drukarki. Aby drukować do pliku PDF, wybierz „ustawienia drukarki”, a tam „Drukuj do pliku (PDF)”</translation>
+    </message>
+    <message>
+        <source>Printing the pages…</source>
+        <translation>Drukowanie stron…</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Pusty</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>About Formwren</source>
+        <translation>O programie Formwren</translation>
+    </message>
+    <message>
+        <source>Formwren icon</source>
+        <translation>Ikona Formwren</translation>
+    </message>
+    <message>
+        <source>Product Name:</source>
+        <translation>Nazwa produktu:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Wersja:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Prawa autorskie:</translation>
+    </message>
+    <message>
+        <source>© 2026 The Formwren developers</source>
+        <translation>© 2026 Twórcy programu Formwren</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Komentarze:</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Komentarze</translation>
+    </message>
+    <message>
+        <source>This is an .att files viewer; it&apos;s so easy 
+to use that doesn&apos;t need a real help
+If you need more information please 
+connect to
+https://formwren.example.org/
+https://formwren.example.org/guide/
+or
+https://mirror.formwren.example.net/
+
+or send an email to:
+support@formwren.example.org
+
+Thank You</source>
+        <translation>Przeglądarka plików .att tak 
+prosta, że nie potrzebuje pomocy
+Więcej informacji 
+znajdziesz na stronach
+https://formwren.example.org/
+https://formwren.example.org/guide/
+lub
+https://mirror.formwren.example.net/
+
+albo napisz na adres:
+support@formwren.example.org
+
+Dziękujemy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Formwren Setup</source>
+        <translation>Ustawienia programu Formwren</translation>
+    </message>
+    <message>
+        <source>Associate</source>
+        <translation>Skojarz</translation>
+    </message>
+    <message>
+        <source>Unassociate</source>
+        <translation>Usuń skojarzenie</translation>
+    </message>
+    <message>
+        <source>.ATT file type</source>
+        <translation>Typ pliku .ATT</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Gotowe!</translation>
+    </message>
+</context>
+<context>
+    <name>TIniFile</name>
+    <message>
+        <source>invalid section name</source>
+        <translation>nieprawidłowa nazwa sekcji</translation>
+    </message>
+    <message>
+        <source>invalid key name</source>
+        <translation>nieprawidłowa nazwa klucza</translation>
+    </message>
+    <message>
+        <source>the value holds a line break</source>
+        <translation>wartość zawiera podział wiersza</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1 (%2)</source>
+        <translation>Nie można zapisać do %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TMILAssociate</name>
+    <message>
+        <source>Failed to delete key &apos;%1&apos;</source>
+        <translation>Nie udało się usunąć klucza „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>TMRegistry</name>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Nie udało się pobrać danych dla „%1”</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Nieprawidłowy typ danych dla „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreview</name>
+    <message>
+        <source>Not enough memory to create a new page</source>
+        <translation>Za mało pamięci, aby utworzyć nową stronę</translation>
+    </message>
+    <message>
+        <source>None of the pages chosen in printer setup is among the %1 pages of the preview</source>
+        <translation>Żadna ze stron wybranych w ustawieniach drukarki nie należy do %1 stron podglądu</translation>
+    </message>
+</context>
+<context>
+    <name>WindowConventions</name>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Komunikat</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>textcodec</name>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Zachodnioeuropejskie</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Środkowoeuropejskie</translation>
+    </message>
+    <message>
+        <source>South European</source>
+        <translation>Południowoeuropejskie</translation>
+    </message>
+    <message>
+        <source>Nordic</source>
+        <translation>Nordyckie</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Bałtyckie</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cyrylica</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Greckie</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Tureckie</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebrajskie</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabskie</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Wietnamskie</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tajskie</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japońskie</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>Chińskie uproszczone</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>Chińskie tradycyjne</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreańskie</translation>
+    </message>
+</context>
+</TS>
