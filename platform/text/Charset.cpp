@@ -1,6 +1,7 @@
 #include "Charset.h"
 
 #include "CharsetTable.h"
+#include "DecodeFormData.h"
 
 #include <unicode/ucnv.h>
 
@@ -323,38 +324,6 @@ Encoding userLegacyEncoding()
     return Encoding::Windows1252;
 }
 
-namespace {
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// A field's name or value as decoding the form data gives it.
-std::string percentDecoded(std::string_view text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out.push_back(' ');
-        } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            out.push_back(char(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
-            i += 2;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
-
-} // namespace
-
 std::string findCharsetField(std::string_view formData)
 {
     std::size_t at = 0;
@@ -364,8 +333,8 @@ std::string findCharsetField(std::string_view formData)
             end = formData.size();
         const std::string_view field = formData.substr(at, end - at);
         const std::size_t equals = field.find('=');
-        if (equals != std::string_view::npos && percentDecoded(field.substr(0, equals)) == "_charset_")
-            return percentDecoded(field.substr(equals + 1));
+        if (equals != std::string_view::npos && DecodeFormData(field.substr(0, equals)) == "_charset_")
+            return DecodeFormData(field.substr(equals + 1));
         at = end + 1;
     }
     return {};
