@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QTableView>
@@ -79,7 +80,18 @@ struct Reading
     double firstRows = -1;
     double whole = 0;
     double longestPause = 0;
+    double processor = 0;          // user and system time of the whole process while reading
+    double interfaceProcessor = 0; // of the interface thread alone
 };
+
+// RUSAGE_SELF for the process, RUSAGE_THREAD for the calling thread.
+double processorMilliseconds(int who = RUSAGE_SELF)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 Reading readInWindow(SubmissionsWindow &window, const QString &path)
 {
@@ -95,13 +107,24 @@ Reading readInWindow(SubmissionsWindow &window, const QString &path)
         if (reading.firstRows < 0 && window.model()->rowCount() > 0)
             reading.firstRows = double(clock.nsecsElapsed()) / 1e6;
     });
+    // A real event loop: one spun by processEvents() with a time limit never
+    // sleeps, and on a small machine it takes the reading thread's processor.
+    QEventLoop loop;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (!window.isReading())
+            loop.quit();
+    });
+    const double processorBefore = processorMilliseconds();
+    const double interfaceBefore = processorMilliseconds(RUSAGE_THREAD);
     clock.start();
     sincePause.start();
     tick.start();
     window.open({path});
-    while (window.isReading())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    if (window.isReading())
+        loop.exec();
     reading.whole = double(clock.nsecsElapsed()) / 1e6;
+    reading.processor = processorMilliseconds() - processorBefore;
+    reading.interfaceProcessor = processorMilliseconds(RUSAGE_THREAD) - interfaceBefore;
     tick.stop();
     if (reading.firstRows < 0)
         reading.firstRows = reading.whole;
@@ -117,21 +140,37 @@ void compare(const char *what, const QString &input, const std::vector<std::stri
     toolArguments.insert(toolArguments.end(), toolFiles.begin(), toolFiles.end());
     const benchprocess::Run toolRun = benchprocess::run(benchprocess::Launch(toolArguments));
     std::printf("%s (%.0f MB, %d rows)\n", what, double(inputBytes) / 1e6, window.model()->totalRows());
-    std::printf("  formwren-decode --csv   %8.0f ms  peak %6ld MiB\n", toolRun.milliseconds, toolRun.peakRssKiB / 1024);
+    std::printf("  formwren-decode --csv   %8.0f ms  (processor %.0f ms)  peak %6ld MiB\n", toolRun.milliseconds,
+                toolRun.processorMilliseconds, toolRun.peakRssKiB / 1024);
     std::printf("  window: first rows      %8.0f ms\n", reading.firstRows);
-    std::printf("  window: whole table     %8.0f ms  (%.2f x the tool)\n", reading.whole,
-                reading.whole / toolRun.milliseconds);
+    // Processor time as well: on a busy machine the wall-clock ratio mostly
+    // says which of the two waited longer for a processor.
+    std::printf("  window: whole table     %8.0f ms  (%.2f x the tool); processor %.0f ms (%.2f x the tool's)\n",
+                reading.whole, reading.whole / toolRun.milliseconds, reading.processor,
+                reading.processor / std::max(toolRun.processorMilliseconds, 1.0));
+    std::printf("  window: processor       %8.0f ms reading (%.2f x the tool's), %.0f ms on the interface thread\n",
+                reading.processor - reading.interfaceProcessor,
+                (reading.processor - reading.interfaceProcessor) / std::max(toolRun.processorMilliseconds, 1.0),
+                reading.interfaceProcessor);
     std::printf("  window: longest pause   %8.0f ms of the interface thread while reading\n", reading.longestPause);
     std::printf("  window: peak memory     %8ld MiB  (%.2f x the input)\n", peak / 1024,
                 double(peak) * 1024 / double(std::max<qint64>(inputBytes, 1)));
 
     QElapsedTimer clock;
-    const int nameColumn = 6; // field:name
+    // Found by name: the source columns before the fields may grow.
+    const auto column = [&](const QString &name) {
+        for (int c = 0; c < window.model()->columnCount(); ++c)
+            if (window.model()->headerData(c, Qt::Horizontal).toString() == name)
+                return c;
+        return 0;
+    };
+    const int nameColumn = column(QStringLiteral("field:name"));
+    const int dateColumn = column(QStringLiteral("date"));
     clock.start();
     window.model()->sort(nameColumn, Qt::AscendingOrder);
     std::printf("  sort by a text column   %8.1f ms\n", double(clock.nsecsElapsed()) / 1e6);
     clock.start();
-    window.model()->sort(2, Qt::DescendingOrder);
+    window.model()->sort(dateColumn, Qt::DescendingOrder);
     std::printf("  sort by date            %8.1f ms\n", double(clock.nsecsElapsed()) / 1e6);
     double worst = 0;
     QString typed;
