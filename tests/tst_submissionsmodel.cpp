@@ -3,6 +3,10 @@
 #include "SubmissionsModel.h"
 #include "TestMain.h"
 
+#include <cstring>
+#include <numeric>
+#include <random>
+
 using submissionfixtures::SubmissionSet;
 
 namespace {
@@ -62,6 +66,7 @@ private Q_SLOTS:
     void sortsEachKindOfColumnAsItsKind();
     void filtersOnAnyCellIgnoringCase_data();
     void filtersOnAnyCellIgnoringCase();
+    void sortsAndFiltersManyRowsAsAPlainReferenceDoes();
     void copiesRowsAsTabSeparatedTextWithAHeader();
     void showsALongCellCutWithItsLength();
 };
@@ -128,6 +133,78 @@ void TestSubmissionsModel::filtersOnAnyCellIgnoringCase()
         model.setFilterText(text);
     QCOMPARE(::names(model), names);
     QCOMPARE(model.totalRows(), 6);
+}
+
+// Texts made to trip a sort by parts of the text: many equal cells, long
+// shared starts (as dates have), case differences, lengths on either side of
+// eight bytes, bytes beyond ASCII and a cell of 600 equal letters. The order
+// and the filtered rows must be those of a plain stable sort and a plain
+// search over the same texts.
+void TestSubmissionsModel::sortsAndFiltersManyRowsAsAPlainReferenceDoes()
+{
+    std::mt19937 random(20261218);
+    const std::vector<QByteArray> starts{"", "2026-12-15T1", "Anna Maria ", "ANNA maria ", "x"};
+    const std::vector<QByteArray> tails{"", "a", "B", "bc", "abcdefgh", "ABCDEFGHI", "\xC3\xA9t\xC3\xA9", "z9"};
+    const auto folded = [](QByteArray text) {
+        for (char &c : text)
+            c = (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+        return text;
+    };
+    std::vector<QByteArray> texts; // folded
+    SubmissionsModel model;
+    submissionset::RowBuilder builder;
+    for (int i = 0; i < 70000; ++i) {
+        QByteArray text = starts[random() % starts.size()];
+        for (int parts = int(random() % 3); parts >= 0; --parts)
+            text += tails[random() % tails.size()];
+        if (i % 500 == 7)
+            text = QByteArray(600, 'q') + (i % 1000 == 7 ? "" : "r");
+        if (text.isEmpty())
+            text = "e";
+        texts.push_back(folded(text));
+        table::Submission submission;
+        submission.file = "forms.att";
+        submission.formData = ("name=" + text.toPercentEncoding() + "&n=" + QByteArray::number(i)).toStdString();
+        builder.add(submission);
+        if (i % 7000 == 0)
+            model.append(builder.take());
+    }
+    model.append(builder.take());
+
+    const int name = columnNamed(model, QStringLiteral("field:name"));
+    const int number = columnNamed(model, QStringLiteral("field:n"));
+    const auto shownNumbers = [&] {
+        std::vector<int> shown;
+        for (int row = 0; row < model.rowCount(); ++row)
+            shown.push_back(model.index(row, number).data().toInt());
+        return shown;
+    };
+    std::vector<int> sorted(texts.size());
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        std::vector<int> &expected = sorted;
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const QByteArray &x = texts[std::size_t(a)], &y = texts[std::size_t(b)];
+            // As unsigned bytes; a text before every longer one it starts.
+            const int compared = std::memcmp(x.constData(), y.constData(), std::size_t(std::min(x.size(), y.size())));
+            const int sign = compared != 0 ? compared : int(x.size() > y.size()) - int(x.size() < y.size());
+            return order == Qt::AscendingOrder ? sign < 0 : sign > 0;
+        });
+        model.sort(name, order);
+        QVERIFY2(shownNumbers() == expected, order == Qt::AscendingOrder ? "ascending" : "descending");
+    }
+    // Enough rows for the filter to search them in parts at once.
+    for (const QByteArray &typed : {QByteArray("a"), QByteArray("aNNa m"), QByteArray("bc"), QByteArray("qqqr"),
+                                    QByteArray("12-15t1z9"), QByteArray("nothing")}) {
+        model.setFilterText(QString::fromUtf8(typed));
+        // The file's name ("forms.att") holds an "a": every row matches.
+        std::vector<int> expected;
+        for (const int row : sorted) {
+            if (typed == "a" || texts[std::size_t(row)].contains(folded(typed)))
+                expected.push_back(row);
+        }
+        QVERIFY2(shownNumbers() == expected, typed.constData());
+    }
 }
 
 void TestSubmissionsModel::copiesRowsAsTabSeparatedTextWithAHeader()

@@ -6,8 +6,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -23,24 +25,37 @@ constexpr std::array<unsigned char, 256> kFold = [] {
 unsigned char fold(char c) { return kFold[static_cast<unsigned char>(c)]; }
 
 // Whether `text` holds `needle` (lower-case ASCII), ignoring ASCII case.
+// The candidates are found with memchr, for the first letter in each case:
+// a byte loop would make every filter keystroke scan the whole table at a
+// fraction of the speed.
 bool containsFolded(std::string_view text, std::string_view needle)
 {
     if (needle.size() > text.size())
         return false;
-    const unsigned char first = static_cast<unsigned char>(needle.front());
-    const unsigned char upper = (first >= 'a' && first <= 'z') ? static_cast<unsigned char>(first - 32) : first;
-    const char *end = text.data() + text.size() - needle.size() + 1;
-    for (const char *at = text.data(); at < end; ++at) {
-        const unsigned char c = static_cast<unsigned char>(*at);
-        if (c != first && c != upper)
-            continue;
+    const char lower = needle.front();
+    const char upper = (lower >= 'a' && lower <= 'z') ? char(lower - 32) : lower;
+    const char *at = text.data();
+    const char *const end = text.data() + text.size() - needle.size() + 1;
+    const auto find = [&end](const char *from, char c) {
+        const void *found = std::memchr(from, c, std::size_t(end - from));
+        return found ? static_cast<const char *>(found) : end;
+    };
+    const char *nextLower = find(at, lower);
+    const char *nextUpper = upper == lower ? end : find(at, upper);
+    while (true) {
+        at = std::min(nextLower, nextUpper);
+        if (at == end)
+            return false;
         std::size_t i = 1;
         while (i < needle.size() && fold(at[i]) == static_cast<unsigned char>(needle[i]))
             ++i;
         if (i == needle.size())
             return true;
+        if (at == nextLower)
+            nextLower = find(at + 1, lower);
+        else
+            nextUpper = find(at + 1, upper);
     }
-    return false;
 }
 
 // -1, 0 or 1 as `a` sorts before, with or after `b`, ignoring ASCII case.
@@ -53,6 +68,53 @@ int compareFolded(std::string_view a, std::string_view b)
             return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// Eight folded bytes of `text` from `offset` on, as one number that orders
+// as the bytes do; bytes past the end count as 0.
+std::uint64_t foldedChunk(std::string_view text, std::size_t offset)
+{
+    std::uint64_t key = 0;
+    for (std::size_t i = offset; i < offset + 8; ++i)
+        key = (key << 8) | (i < text.size() ? fold(text[i]) : 0u);
+    return key;
+}
+
+// Sorts the row numbers in [begin, end) by their texts, folded, ascending and
+// stably, as compareFolded orders them: eight bytes at a time, going further
+// only within runs still equal, so that nearly every comparison is of two
+// numbers. A column of few distinct values (names, dates sharing a long
+// start) is sorted without comparing its text again and again.
+void sortByText(std::uint32_t *begin, std::uint32_t *end, const std::vector<std::string_view> &texts,
+                std::size_t offset, std::vector<std::uint64_t> &keys, int depth = 0)
+{
+    const auto byText = [&texts](std::uint32_t a, std::uint32_t b) { return compareFolded(texts[a], texts[b]) < 0; };
+    // Long equal starts (a cell of megabytes given twice) end in plain
+    // comparisons rather than in a deep recursion.
+    if (depth == 32) {
+        std::stable_sort(begin, end, byText);
+        return;
+    }
+    for (std::uint32_t *row = begin; row != end; ++row)
+        keys[*row] = foldedChunk(texts[*row], offset);
+    std::stable_sort(begin, end, [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+    for (std::uint32_t *run = begin; run != end;) {
+        std::uint32_t *runEnd = run + 1;
+        bool longer = texts[*run].size() > offset + 8;
+        while (runEnd != end && keys[*runEnd] == keys[*run]) {
+            longer = longer || texts[*runEnd].size() > offset + 8;
+            ++runEnd;
+        }
+        if (runEnd - run > 1) {
+            if (longer)
+                sortByText(run, runEnd, texts, offset + 8, keys, depth + 1);
+            else // equal but for trailing zero bytes, if at all: the shorter first
+                std::stable_sort(run, runEnd, [&texts](std::uint32_t a, std::uint32_t b) {
+                    return texts[a].size() < texts[b].size();
+                });
+        }
+        run = runEnd;
+    }
 }
 
 bool parseNumber(std::string_view text, double &number)
@@ -174,6 +236,35 @@ bool SubmissionsModel::matches(std::uint32_t row) const
     return fromUtf8(r.searchText()).contains(m_filter, Qt::CaseInsensitive);
 }
 
+std::vector<std::uint32_t> SubmissionsModel::matching(const std::vector<std::uint32_t> &rows) const
+{
+    if (m_filter.isEmpty())
+        return rows;
+    // A filter keystroke searches every cell of the table: in a large one,
+    // on every processor at once, each taking a stretch of the rows.
+    constexpr std::size_t kRowsPerPart = 32768;
+    const std::size_t parts = std::clamp<std::size_t>(rows.size() / kRowsPerPart, 1,
+                                                      std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+    std::vector<std::vector<std::uint32_t>> found(parts);
+    const auto search = [&](std::size_t part) {
+        const std::size_t begin = rows.size() * part / parts, end = rows.size() * (part + 1) / parts;
+        for (std::size_t i = begin; i < end; ++i) {
+            if (matches(rows[i]))
+                found[part].push_back(rows[i]);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t part = 1; part < parts; ++part)
+        helpers.emplace_back(search, part);
+    search(0);
+    for (std::thread &helper : helpers)
+        helper.join();
+    std::vector<std::uint32_t> kept = std::move(found[0]);
+    for (std::size_t part = 1; part < parts; ++part)
+        kept.insert(kept.end(), found[part].begin(), found[part].end());
+    return kept;
+}
+
 void SubmissionsModel::setFilterText(const QString &text)
 {
     if (text == m_filter)
@@ -193,14 +284,7 @@ void SubmissionsModel::setFilterText(const QString &text)
         m_fileMatches.push_back(ascii ? containsFolded(file, m_asciiFilter)
                                       : fromUtf8(file).contains(text, Qt::CaseInsensitive));
 
-    const std::vector<std::uint32_t> &from = narrower ? m_shown : m_sorted;
-    std::vector<std::uint32_t> shown;
-    shown.reserve(from.size());
-    for (const std::uint32_t row : from) {
-        if (matches(row))
-            shown.push_back(row);
-    }
-    setShown(std::move(shown));
+    setShown(matching(narrower ? m_shown : m_sorted));
 }
 
 void SubmissionsModel::setShown(std::vector<std::uint32_t> shown)
@@ -266,18 +350,31 @@ std::vector<std::uint32_t> SubmissionsModel::sortedBy(int column, Qt::SortOrder 
     if (numeric && anyNumber)
         sortBy([&](std::uint32_t a, std::uint32_t b) { return numbers[a] < numbers[b]; });
     else {
-        // The first eight letters of each cell, folded, as one number: most
-        // comparisons end there without touching the text.
-        std::vector<std::uint64_t> prefixes(texts.size(), 0);
-        for (std::size_t row = 0; row < texts.size(); ++row) {
-            for (std::size_t i = 0; i < 8; ++i)
-                prefixes[row] = (prefixes[row] << 8) | (i < texts[row].size() ? fold(texts[row][i]) : 0u);
+        // What every cell starts with (a date's year and month) decides
+        // nothing: the keys begin after it.
+        std::size_t common = rows.empty() ? 0 : texts[rows.front()].size();
+        for (const std::uint32_t row : rows) {
+            const std::string_view first = texts[rows.front()], text = texts[row];
+            common = std::min(common, text.size());
+            std::size_t i = 0;
+            while (i < common && fold(first[i]) == fold(text[i]))
+                ++i;
+            common = i;
         }
-        sortBy([&](std::uint32_t a, std::uint32_t b) {
-            if (prefixes[a] != prefixes[b])
-                return prefixes[a] < prefixes[b];
-            return compareFolded(texts[a], texts[b]) < 0;
-        });
+        std::vector<std::uint64_t> keys(texts.size(), 0);
+        sortByText(rows.data(), rows.data() + rows.size(), texts, common, keys);
+        if (descending) {
+            // Reversed, equal cells keep the order read, as a stable sort
+            // keeps them.
+            std::reverse(rows.begin(), rows.end());
+            for (auto run = rows.begin(); run != rows.end();) {
+                auto runEnd = run + 1;
+                while (runEnd != rows.end() && compareFolded(texts[*runEnd], texts[*run]) == 0)
+                    ++runEnd;
+                std::reverse(run, runEnd);
+                run = runEnd;
+            }
+        }
     }
     rows.insert(rows.end(), empty.begin(), empty.end());
     return rows;
@@ -296,13 +393,7 @@ void SubmissionsModel::sort(int column, Qt::SortOrder order)
     } else {
         m_sorted = sortedBy(column, order);
     }
-    std::vector<std::uint32_t> shown;
-    shown.reserve(m_shown.size());
-    for (const std::uint32_t row : m_sorted) {
-        if (matches(row))
-            shown.push_back(row);
-    }
-    setShown(std::move(shown));
+    setShown(matching(m_sorted));
 }
 
 void SubmissionsModel::resort()

@@ -66,6 +66,8 @@ private:
     QString cellText(std::uint32_t row, int column) const;
     QString shownCell(std::uint32_t row, int column, std::size_t limit) const;
     bool matches(std::uint32_t row) const;
+    // Those of `rows` the filter keeps, in their order.
+    std::vector<std::uint32_t> matching(const std::vector<std::uint32_t> &rows) const;
     std::vector<std::uint32_t> sortedBy(int column, Qt::SortOrder order) const;
     void setShown(std::vector<std::uint32_t> shown);
 
