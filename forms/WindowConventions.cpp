@@ -3,9 +3,12 @@
 #include "FormBuilder.h"
 #include "MessageBoxText.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,6 +22,16 @@ namespace {
 // Room beside the title in a window manager's title bar, in lines of the
 // title font: the window's icon, the close box and the gaps around them.
 constexpr int kTitleChromeLines = 5;
+
+// A line drawn across a form is a separator to a screen reader, as a menu's
+// is; Qt makes every frame a "frame", which screen readers take for a window.
+QAccessibleInterface *lineAccessible(const QString &, QObject *object)
+{
+    auto *frame = qobject_cast<QFrame *>(object);
+    if (!frame || (frame->frameShape() != QFrame::HLine && frame->frameShape() != QFrame::VLine))
+        return nullptr;
+    return new QAccessibleWidget(frame, QAccessible::Separator);
+}
 
 bool isDialog(const QWidget *window) { return window->isWindow() && window->windowType() == Qt::Dialog; }
 
@@ -181,6 +194,7 @@ void install(QApplication *application)
 {
     QApplication::setFont(formbuilder::formFont());
     application->installEventFilter(new Conventions(application));
+    QAccessible::installFactory(lineAccessible);
 }
 
 int titleWidth(const QString &title)

@@ -20,7 +20,7 @@
 //   whatever the font (MessageBoxText.h);
 // - the parts Qt leaves unnamed for screen readers get a name: a message
 //   box's icon says what kind of message it is, a progress bar is named as
-//   one.
+//   one; a line drawn across a form is a separator, not a frame.
 
 #include <QObject>
 

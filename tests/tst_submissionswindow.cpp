@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "SubmissionSetFixture.h"
 #include "SubmissionsModel.h"
+#include "StatusLabel.h"
 #include "SubmissionsWindow.h"
 #include "TestProgram.h"
 #include "TestSupport.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
@@ -70,6 +72,8 @@ private Q_SLOTS:
     void aNameWithoutASuffixTakesTheTypeChosen_data();
     void aNameWithoutASuffixTakesTheTypeChosen();
     void isATableWithNamedHeadersToAScreenReader();
+    void theSelectionFollowsTheRowTheMainWindowShows();
+    void pathsTooLongForTheirColumnShowTheirEnds();
 
 private:
     QTemporaryDir m_dir;
@@ -255,6 +259,123 @@ void TestSubmissionsWindow::isATableWithNamedHeadersToAScreenReader()
     QCOMPARE(window->Table->accessibleName(), QStringLiteral("Submissions"));
     QCOMPARE(window->FilterEdit->accessibleName(), QStringLiteral("Filter"));
     QCOMPARE(window->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("field:name"));
+}
+
+namespace {
+
+// The rows of `window`'s table selected, as indices of the rows shown.
+QList<int> selectedRows(const SubmissionsWindow *window)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : window->Table->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+} // namespace
+
+void TestSubmissionsWindow::theSelectionFollowsTheRowTheMainWindowShows()
+{
+    drop({m_set.mbox(), m_set.saved()});
+    SubmissionsWindow *window = openedWindow();
+    QVERIFY(window);
+    QVERIFY(window->model()->rowCount() >= 3);
+    QItemSelectionModel *selection = window->Table->selectionModel();
+    const auto choose = [&](int row) {
+        selection->select(window->model()->index(row, 0),
+                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    };
+    // Answers the question before replacing edits, and counts it.
+    int asked = 0;
+    const auto answering = [&](QMessageBox::StandardButton button) {
+        return std::make_unique<testsupport::ModalAnswer>(
+            [&asked, button](QWidget *w) {
+                ++asked;
+                qobject_cast<QMessageBox *>(w)->button(button)->click();
+            },
+            "QMessageBox");
+    };
+    const auto editText = [] {
+        Form1->RichEdit1->setBytes("typed");
+        Form1->RichEdit1->document()->setModified(true);
+    };
+
+    // Edits kept: no row stays selected, and choosing the row again asks
+    // again.
+    editText();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        auto no = answering(QMessageBox::No);
+        choose(1);
+        QTRY_VERIFY(no->answered());
+        QCOMPARE(asked, attempt);
+        QCOMPARE(selectedRows(window), QList<int>{});
+        QCOMPARE(Form1->RichEdit1->bytes(), QByteArray("typed"));
+    }
+    {
+        auto yes = answering(QMessageBox::Yes);
+        choose(1);
+        QTRY_VERIFY(yes->answered());
+    }
+    const QByteArray second = Form1->RichEdit1->bytes();
+    QVERIFY(second != "typed");
+    QCOMPARE(selectedRows(window), QList<int>{1});
+
+    // With row 2 shown and edited, a No puts the selection back on row 2,
+    // and it stays with that row when the table is sorted the other way.
+    Form1->RichEdit1->document()->setModified(true);
+    {
+        auto no = answering(QMessageBox::No);
+        choose(2);
+        QTRY_VERIFY(no->answered());
+    }
+    QCOMPARE(selectedRows(window), QList<int>{1});
+    QCOMPARE(Form1->RichEdit1->bytes(), second);
+    const QByteArray shownData = window->model()->formData(1);
+    window->Table->sortByColumn(1, Qt::DescendingOrder);
+    const QList<int> sorted = selectedRows(window);
+    QCOMPARE(sorted.size(), 1);
+    QCOMPARE(window->model()->formData(sorted.constFirst()), shownData);
+
+    // Another text in the main window: no row is its, and the row shown
+    // before can be chosen again.
+    editText();
+    Form1->RichEdit1->document()->setModified(false);
+    Form1->openAndDecode(m_set.savedAttachment());
+    QTRY_COMPARE(selectedRows(window), QList<int>{});
+    asked = 0;
+    choose(sorted.constFirst());
+    QTRY_COMPARE(Form1->RichEdit1->bytes(), second);
+    QCOMPARE(asked, 0);
+}
+
+void TestSubmissionsWindow::pathsTooLongForTheirColumnShowTheirEnds()
+{
+    // Two mails of one maildir: their paths differ only at the end.
+    drop({m_set.maildir()});
+    SubmissionsWindow *window = openedWindow();
+    QVERIFY(window);
+    QCOMPARE(window->model()->rowCount(), 2);
+    window->Table->clearSelection();
+    window->Table->setColumnWidth(submissionset::File, 100);
+    const QString first = window->model()->data(window->model()->index(0, submissionset::File)).toString();
+    const QString second = window->model()->data(window->model()->index(1, submissionset::File)).toString();
+    qsizetype common = 0;
+    while (common < std::min(first.size(), second.size()) && first[common] == second[common])
+        ++common;
+    QVERIFY2(common >= 25 && first != second, qPrintable(first + QLatin1Char(' ') + second));
+    // On the screen the cells differ, as the ends of the paths do.
+    const QImage shown = window->Table->viewport()->grab().toImage();
+    const auto cell = [&](int row) {
+        return shown.copy(window->Table->visualRect(window->model()->index(row, submissionset::File)));
+    };
+    QVERIFY(!cell(0).isNull());
+    QVERIFY2(cell(0) != cell(1), "the two paths look the same in their column");
+    // The tooltip, the copy and the exports hold the whole path.
+    QCOMPARE(window->model()->data(window->model()->index(0, submissionset::File), Qt::ToolTipRole).toString(), first);
+    window->Table->selectRow(0);
+    window->copySelectedRows();
+    QVERIFY(QApplication::clipboard()->text().contains(first + QLatin1Char('\t')));
 }
 
 FORMWREN_TEST_MAIN_WITH_APP(TestSubmissionsWindow, TApplication)

@@ -506,6 +506,14 @@ Den ganzen Text als UTF-8 speichern?</translation>
         <source>… and %1 more</source>
         <translation>… und %1 weitere</translation>
     </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Filter leeren</translation>
+    </message>
+    <message>
+        <source>Table status</source>
+        <translation>Tabellenstatus</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -516,10 +524,6 @@ Den ganzen Text als UTF-8 speichern?</translation>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Separator</source>
-        <translation>Trennlinie</translation>
-    </message>
     <message>
         <source>open Postdata.att</source>
         <translation>Postdata.att öffnen</translation>

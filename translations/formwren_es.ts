@@ -506,6 +506,14 @@ Save the whole text as UTF-8?</source>
         <source>… and %1 more</source>
         <translation>… y %1 más</translation>
     </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Borrar el filtro</translation>
+    </message>
+    <message>
+        <source>Table status</source>
+        <translation>Estado de la tabla</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -516,10 +524,6 @@ Save the whole text as UTF-8?</source>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Separator</source>
-        <translation>Separador</translation>
-    </message>
     <message>
         <source>open Postdata.att</source>
         <translation>abrir Postdata.att</translation>

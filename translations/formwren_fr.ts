@@ -506,6 +506,14 @@ Enregistrer tout le texte en UTF-8 ?</translation>
         <source>… and %1 more</source>
         <translation>… et %1 de plus</translation>
     </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Effacer le filtre</translation>
+    </message>
+    <message>
+        <source>Table status</source>
+        <translation>État du tableau</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -516,10 +524,6 @@ Enregistrer tout le texte en UTF-8 ?</translation>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Separator</source>
-        <translation>Séparateur</translation>
-    </message>
     <message>
         <source>open Postdata.att</source>
         <translation>ouvrir Postdata.att</translation>

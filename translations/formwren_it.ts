@@ -506,6 +506,14 @@ Salvare tutto il testo come UTF-8?</translation>
         <source>… and %1 more</source>
         <translation>… e altri %1</translation>
     </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Cancella filtro</translation>
+    </message>
+    <message>
+        <source>Table status</source>
+        <translation>Stato della tabella</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -516,10 +524,6 @@ Salvare tutto il testo come UTF-8?</translation>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Separator</source>
-        <translation>Separatore</translation>
-    </message>
     <message>
         <source>open Postdata.att</source>
         <translation>apri Postdata.att</translation>

@@ -505,6 +505,14 @@ Save the whole text as UTF-8?</source>
         <source>… and %1 more</source>
         <translation>…ほか %1 件</translation>
     </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>フィルターをクリア</translation>
+    </message>
+    <message>
+        <source>Table status</source>
+        <translation>表の状態</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -515,10 +523,6 @@ Save the whole text as UTF-8?</source>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Separator</source>
-        <translation>区切り線</translation>
-    </message>
     <message>
         <source>open Postdata.att</source>
         <translation>Postdata.att を開く</translation>

@@ -507,6 +507,14 @@ Zapisać cały tekst jako UTF-8?</translation>
         <source>… and %1 more</source>
         <translation>… i %1 więcej</translation>
     </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Wyczyść filtr</translation>
+    </message>
+    <message>
+        <source>Table status</source>
+        <translation>Stan tabeli</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -517,10 +525,6 @@ Zapisać cały tekst jako UTF-8?</translation>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Separator</source>
-        <translation>Separator</translation>
-    </message>
     <message>
         <source>open Postdata.att</source>
         <translation>otwórz Postdata.att</translation>

@@ -506,6 +506,14 @@ Salvar todo o texto como UTF-8?</translation>
         <source>… and %1 more</source>
         <translation>… e mais %1</translation>
     </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Limpar filtro</translation>
+    </message>
+    <message>
+        <source>Table status</source>
+        <translation>Status da tabela</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -516,10 +524,6 @@ Salvar todo o texto como UTF-8?</translation>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Separator</source>
-        <translation>Separador</translation>
-    </message>
     <message>
         <source>open Postdata.att</source>
         <translation>abrir Postdata.att</translation>

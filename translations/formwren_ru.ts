@@ -507,6 +507,14 @@ Save the whole text as UTF-8?</source>
         <source>… and %1 more</source>
         <translation>… и ещё %1</translation>
     </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Очистить фильтр</translation>
+    </message>
+    <message>
+        <source>Table status</source>
+        <translation>Состояние таблицы</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -517,10 +525,6 @@ Save the whole text as UTF-8?</source>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Separator</source>
-        <translation>Разделитель</translation>
-    </message>
     <message>
         <source>open Postdata.att</source>
         <translation>открыть Postdata.att</translation>

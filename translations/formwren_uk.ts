@@ -507,6 +507,14 @@ Save the whole text as UTF-8?</source>
         <source>… and %1 more</source>
         <translation>… і ще %1</translation>
     </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Очистити фільтр</translation>
+    </message>
+    <message>
+        <source>Table status</source>
+        <translation>Стан таблиці</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -517,10 +525,6 @@ Save the whole text as UTF-8?</source>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Separator</source>
-        <translation>Роздільник</translation>
-    </message>
     <message>
         <source>open Postdata.att</source>
         <translation>відкрити Postdata.att</translation>

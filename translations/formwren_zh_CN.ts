@@ -505,6 +505,14 @@ Save the whole text as UTF-8?</source>
         <source>… and %1 more</source>
         <translation>…另有 %1 条</translation>
     </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>清除筛选</translation>
+    </message>
+    <message>
+        <source>Table status</source>
+        <translation>表格状态</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -515,10 +523,6 @@ Save the whole text as UTF-8?</source>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Separator</source>
-        <translation>分隔线</translation>
-    </message>
     <message>
         <source>open Postdata.att</source>
         <translation>打开 Postdata.att</translation>

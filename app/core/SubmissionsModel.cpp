@@ -408,6 +408,12 @@ QByteArray SubmissionsModel::formData(int row) const
     return QByteArray(data.data(), qsizetype(data.size()));
 }
 
+int SubmissionsModel::shownPlaceOf(std::uint32_t row) const
+{
+    const auto found = std::find(m_shown.begin(), m_shown.end(), row);
+    return found == m_shown.end() ? -1 : int(found - m_shown.begin());
+}
+
 QString SubmissionsModel::tabSeparated(const QList<int> &rows) const
 {
     const auto append = [](QString &out, const QString &cell) {

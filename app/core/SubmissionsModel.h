@@ -54,6 +54,10 @@ public:
     const std::vector<std::uint32_t> &shownRows() const { return m_shown; }
     // The raw form data of the shown row `row`.
     QByteArray formData(int row) const;
+    // The index into rows() of the shown row `row`, and back: the place
+    // among the rows shown of rows()'s `row`, or -1 when it is not shown.
+    std::uint32_t rowAt(int row) const { return m_shown.at(std::size_t(row)); }
+    int shownPlaceOf(std::uint32_t row) const;
     // The shown rows `rows` (in the order given) as tab-separated text with
     // a header line; a cell holding a tab, a line break or a quote is quoted.
     QString tabSeparated(const QList<int> &rows) const;

@@ -526,6 +526,15 @@ void ByteTextEdit::dropEvent(QDropEvent *event)
 
 void ByteTextEdit::keyPressEvent(QKeyEvent *event)
 {
+    // Tab types a tab; Ctrl+Tab leaves the editor (Ctrl+Shift+Tab backwards),
+    // as in the desktops' text boxes that take Tab. The plain text box would
+    // keep the focus whatever is pressed.
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && (event->modifiers() & Qt::ControlModifier)) {
+        const bool backwards = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        QWidget::focusNextPrevChild(!backwards);
+        return;
+    }
     if (deleteAcrossContinuation(event) || insertTyped(event))
         return;
     moveAcrossContinuation(event);

@@ -2,20 +2,26 @@
 
 #include "Error.h"
 #include "FormBuilder.h"
+#include "FormPlacement.h"
+#include "IniFile.h"
 #include "AtomicFile.h"
 #include "Globals.h"
 #include "MailReader.h"
 #include "SourceReader.h"
+#include "StatusLabel.h"
 #include "SubmissionsLoader.h"
 #include "SubmissionsModel.h"
 #include "TableExport.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -23,8 +29,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,6 +45,32 @@ namespace {
 constexpr int kProgressSteps = 1000;
 // Mail programs' mbox files are recognised by their first lines.
 constexpr qint64 kRecogniseBytes = 64 * 1024;
+// The window's size the first time, the least it is made to fit beside the
+// main window, and the room left between the two.
+constexpr QSize kFirstSize(900, 520);
+constexpr QSize kLeastSize(480, 300);
+constexpr int kGapToMainWindow = 8;
+
+// The place kept in the settings.
+std::optional<QRect> keptPlace()
+{
+    const QString kept = TIniFile(QStringLiteral("formwren.ini"))
+                             .ReadString(QString::fromLatin1(SubmissionsWindow::kPlaceSection),
+                                         QString::fromLatin1(SubmissionsWindow::kPlaceKey), QString());
+    const QStringList parts = kept.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return std::nullopt;
+    int numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    if (numbers[2] <= 0 || numbers[3] <= 0)
+        return std::nullopt;
+    return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
+}
 
 submissionset::ExportFormat formatOf(const QString &path)
 {
@@ -46,14 +82,43 @@ submissionset::ExportFormat formatOf(const QString &path)
     return submissionset::ExportFormat::Csv;
 }
 
+// The file column: paths that share a long start (one folder's files) are
+// told apart by their ends, so a path too long for the column loses its
+// middle. The tooltip, copy and the exports take it whole.
+class MiddleElided : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideMiddle;
+    }
+};
+
+// A window of its own is a frame with its title to a screen reader; Qt
+// takes a plain widget for a part of another window.
+QAccessibleInterface *windowAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("SubmissionsWindow") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
-SubmissionsWindow::SubmissionsWindow(QWidget *parent, std::function<void(const QByteArray &)> show,
-                                     CommandRunner runCommand)
+SubmissionsWindow::SubmissionsWindow(QWidget *parent, ShowRow show, CommandRunner runCommand)
     : QWidget(parent)
     , m_show(std::move(show))
     , m_runCommand(runCommand ? std::move(runCommand) : [](const std::function<void()> &steps) { steps(); })
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(windowAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     FormBuilder build(this, "SubmissionsWindow", tr("Submissions"), Qt::Window);
     m_model = new SubmissionsModel(this);
     m_loader = new SubmissionsLoader(this);
@@ -77,11 +142,82 @@ SubmissionsWindow::SubmissionsWindow(QWidget *parent, std::function<void(const Q
     // A row chosen by click, keys or a screen reader is shown; so is the
     // first of several.
     build.connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, [this] { showCurrentRow(); });
-    build.connect(m_model, &QAbstractItemModel::modelReset, [this] { updateStatus(); });
-    resize(900, 520);
+    // A sort or a filter keeps the row shown selected where it went.
+    build.connect(m_model, &QAbstractItemModel::modelReset, [this] {
+        updateStatus();
+        selectShownRow();
+    });
+    resize(kFirstSize);
 }
 
-SubmissionsWindow::~SubmissionsWindow() = default;
+SubmissionsWindow::~SubmissionsWindow()
+{
+    // Open when the program ends: its place is kept for the next start. A
+    // settings file that cannot be written then costs only that.
+    if (isVisible()) {
+        try {
+            rememberPlace();
+        } catch (const std::exception &) {}
+    }
+}
+
+void SubmissionsWindow::showEvent(QShowEvent *event)
+{
+    // The form was centred as every form is; the first time, this window
+    // goes where it belongs instead.
+    QWidget::showEvent(event);
+    if (!m_placed)
+        place();
+}
+
+void SubmissionsWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Not when the window is minimised: it keeps its place then.
+    if (m_placed && !isMinimized())
+        commandguard::run([this] { rememberPlace(); });
+}
+
+void SubmissionsWindow::place()
+{
+    m_placed = true;
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    // Until the window is on the screen, the frame the window manager adds
+    // to it is not known, and a move places the window's inside: the place
+    // is the inside's, kept and given so. The frame is taken to be the main
+    // window's.
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect ownerFrame = owner ? owner->frameGeometry() : QRect();
+    const QMargins frameMargins = owner
+        ? QMargins(owner->geometry().left() - ownerFrame.left(), owner->geometry().top() - ownerFrame.top(),
+                   ownerFrame.right() - owner->geometry().right(), ownerFrame.bottom() - owner->geometry().bottom())
+        : QMargins();
+    if (const std::optional<QRect> kept = keptPlace()) {
+        // A place kept on a screen that is no longer there comes onto this one.
+        const QScreen *keptOn = QGuiApplication::screenAt(kept->center());
+        const QRect area = (keptOn ? keptOn : screen)->availableGeometry();
+        const QRect inside = keptOnScreen(kept->marginsAdded(frameMargins), area).marginsRemoved(frameMargins);
+        resize(inside.size());
+        move(inside.topLeft());
+        return;
+    }
+    if (!owner || !owner->isVisible() || !screen)
+        return;
+    const QSize frameExtra(frameMargins.left() + frameMargins.right(), frameMargins.top() + frameMargins.bottom());
+    const QRect frame = besideOwner(ownerFrame, size() + frameExtra, screen->availableGeometry(),
+                                    kLeastSize + frameExtra, kGapToMainWindow);
+    const QRect inside = frame.marginsRemoved(frameMargins);
+    resize(inside.size());
+    move(inside.topLeft());
+}
+
+void SubmissionsWindow::rememberPlace()
+{
+    const QPoint corner = geometry().topLeft();
+    TIniFile(QStringLiteral("formwren.ini"))
+        .WriteString(QString::fromLatin1(kPlaceSection), QString::fromLatin1(kPlaceKey),
+                     QStringLiteral("%1,%2,%3,%4").arg(corner.x()).arg(corner.y()).arg(width()).arg(height()));
+}
 
 void SubmissionsWindow::createControls(FormBuilder<SubmissionsWindow> &build)
 {
@@ -89,6 +225,9 @@ void SubmissionsWindow::createControls(FormBuilder<SubmissionsWindow> &build)
     FilterEdit = build.add<QLineEdit>({"FilterEdit", {}, {}, tr("Filter")});
     FilterEdit->setPlaceholderText(tr("Text in any cell"));
     FilterEdit->setClearButtonEnabled(true);
+    // Qt's clear button has no name of its own.
+    for (QToolButton *button : FilterEdit->findChildren<QToolButton *>())
+        button->setAccessibleName(tr("Clear filter"));
     filterLabel->setBuddy(FilterEdit);
 
     Table = build.add<QTableView>({"Table", {}, {}, tr("Submissions")});
@@ -103,6 +242,10 @@ void SubmissionsWindow::createControls(FormBuilder<SubmissionsWindow> &build)
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Table->setWordWrap(false);
+    Table->setItemDelegateForColumn(submissionset::File, new MiddleElided(Table));
+    // Tab leaves the table, as it leaves every other control; the arrow
+    // keys move between cells.
+    Table->setTabKeyNavigation(false);
     Table->setAccessibleDescription(tr("One row per form submission"));
     auto *copy = new QAction(tr("Copy"), Table);
     copy->setShortcut(QKeySequence::Copy);
@@ -111,7 +254,7 @@ void SubmissionsWindow::createControls(FormBuilder<SubmissionsWindow> &build)
     build.connect(copy, &QAction::triggered, &SubmissionsWindow::copySelectedRows);
 
     // Named by what they say, which a screen reader reads.
-    StatusLabel = build.add<QLabel>({"StatusLabel", QString(), {}});
+    StatusLabel = build.add<::StatusLabel>({"StatusLabel", QString(), {}, tr("Table status")});
     ProblemsLabel = build.add<QLabel>({"ProblemsLabel", QString(), {}});
     ProblemsLabel->setWordWrap(true);
     ProblemsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -145,6 +288,8 @@ bool SubmissionsWindow::isReading() const { return m_loader->isRunning(); }
 void SubmissionsWindow::open(const QStringList &paths)
 {
     m_model->clear();
+    m_shownRow.reset();
+    m_previousRow.reset();
     FilterEdit->clear();
     ProblemsLabel->clear();
     ProblemsLabel->hide();
@@ -168,7 +313,7 @@ void SubmissionsWindow::takeBatch(std::shared_ptr<submissionset::Batch> batch)
 void SubmissionsWindow::updateStatus()
 {
     const QString count = tr("%1 of %n submissions", nullptr, m_model->totalRows()).arg(m_model->rowCount());
-    StatusLabel->setText(isReading() ? count + tr(", reading…") : count + m_counts);
+    StatusLabel->showStatus(isReading() ? count + tr(", reading…") : count + m_counts);
 }
 
 void SubmissionsWindow::readingEnded(bool completed, const QStringList &problems,
@@ -202,12 +347,57 @@ void SubmissionsWindow::readingEnded(bool completed, const QStringList &problems
 
 void SubmissionsWindow::showCurrentRow()
 {
+    if (m_selecting)
+        return;
     const QModelIndexList rows = Table->selectionModel()->selectedRows();
     if (rows.isEmpty() || !m_show)
         return;
     const auto first = std::min_element(rows.begin(), rows.end(),
                                         [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
-    m_show(m_model->formData(first->row()));
+    const std::uint32_t chosen = m_model->rowAt(first->row());
+    // More rows selected around the one shown change nothing.
+    if (chosen == m_shownRow)
+        return;
+    if (m_show(m_model->formData(first->row()))) {
+        m_previousRow = m_shownRow;
+        m_shownRow = chosen;
+    }
+    // While the main window asked, the selection may have moved again; it
+    // ends on the row shown.
+    const QModelIndexList now = Table->selectionModel()->selectedRows();
+    const bool onShown = std::any_of(
+        now.begin(), now.end(), [this](const QModelIndex &index) { return m_model->rowAt(index.row()) == m_shownRow; });
+    if (!onShown)
+        selectShownRow();
+}
+
+void SubmissionsWindow::selectShownRow()
+{
+    const QScopedValueRollback selecting(m_selecting, true);
+    const int place = m_shownRow ? m_model->shownPlaceOf(*m_shownRow) : -1;
+    if (place < 0) {
+        Table->selectionModel()->clearSelection();
+        return;
+    }
+    const QModelIndex index = m_model->index(place, 0);
+    Table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Table->scrollTo(index);
+}
+
+void SubmissionsWindow::mainWindowShowsOther()
+{
+    m_previousRow.reset();
+    if (!m_shownRow)
+        return;
+    m_shownRow.reset();
+    selectShownRow();
+}
+
+void SubmissionsWindow::chosenRowCancelled()
+{
+    m_shownRow = m_previousRow;
+    m_previousRow.reset();
+    selectShownRow();
 }
 
 void SubmissionsWindow::copySelectedRows()

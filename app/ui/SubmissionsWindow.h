@@ -7,8 +7,15 @@
 // submissions, mails without a form, what was refused) and the problems
 // list below the table says why, file by file.
 // Selecting a row hands that submission's form data to the main window,
-// which shows it exactly as if it had been opened alone. Export writes the
+// which shows it exactly as if it had been opened alone. The selection
+// follows what the main window shows: a row it did not take (the user kept
+// the edits, or a text was loading) is unselected again and the row it shows
+// selected, so that choosing the row again asks again. Export writes the
 // rows shown, in the order shown, as CSV, JSON Lines or an Excel workbook.
+//
+// It opens beside the main window, covering none of it where the screen
+// allows, and keeps its place and size in the program's settings file for
+// the next start.
 //
 // The reading is SubmissionsLoader's, the table SubmissionsModel's; this form
 // only wires them to its controls.
@@ -19,8 +26,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace submissionset {
 struct Batch;
@@ -31,6 +40,7 @@ struct SourceCounts;
 
 class QLabel;
 class QLineEdit;
+class StatusLabel;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -48,9 +58,13 @@ public:
     // so that nothing handed over meanwhile changes the table under it.
     using CommandRunner = std::function<void(const std::function<void()> &)>;
 
-    // `show` puts a submission's raw form data into the main window;
-    // `runCommand`, when given, runs Export.
-    SubmissionsWindow(QWidget *parent, std::function<void(const QByteArray &)> show, CommandRunner runCommand = {});
+    // Puts a submission's raw form data into the main window; true when the
+    // main window took it (its text is now that row's, or is loading).
+    using ShowRow = std::function<bool(const QByteArray &)>;
+
+    // `show` puts a submission into the main window; `runCommand`, when
+    // given, runs Export.
+    SubmissionsWindow(QWidget *parent, ShowRow show, CommandRunner runCommand = {});
     ~SubmissionsWindow() override;
 
     // Reads `paths` into a fresh table.
@@ -58,7 +72,9 @@ public:
 
     QLineEdit *FilterEdit = nullptr;
     QTableView *Table = nullptr;
-    QLabel *StatusLabel = nullptr;
+    // Says how many rows are shown of how many, and what the reading found;
+    // a screen reader is told each change.
+    ::StatusLabel *StatusLabel = nullptr;
     QLabel *ProblemsLabel = nullptr;
     QProgressBar *ReadProgress = nullptr;
     QPushButton *CancelButton = nullptr;
@@ -72,19 +88,48 @@ public:
     // main window's editor: several files, a folder, or an mbox file.
     static bool wantsTable(const QStringList &paths);
 
+    // What the main window tells of its text. It shows something that is no
+    // row of this table (another file, an emptied text): no row is selected.
+    void mainWindowShowsOther();
+    // The row it took last did not finish loading: the text shown before
+    // is back, and so is the selection of its row.
+    void chosenRowCancelled();
+
     void ExportButtonClick();
     void copySelectedRows();
+
+    // Where the window's place is kept: section and key of formwren.ini,
+    // the value "LEFT,TOP,WIDTH,HEIGHT" (the frame's corner, the inner size).
+    static constexpr const char *kPlaceSection = "Submissions window";
+    static constexpr const char *kPlaceKey = "place";
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void createControls(FormBuilder<SubmissionsWindow> &build);
     void takeBatch(std::shared_ptr<submissionset::Batch> batch);
     void updateStatus();
     void showCurrentRow();
+    // Selects the row the main window shows, or none, without handing it
+    // over again.
+    void selectShownRow();
     void readingEnded(bool completed, const QStringList &problems, const submissions::SourceCounts &counts);
+    // Puts the window where it was last time, else beside the main window.
+    void place();
+    void rememberPlace();
 
     SubmissionsModel *m_model = nullptr;
     SubmissionsLoader *m_loader = nullptr;
-    std::function<void(const QByteArray &)> m_show;
+    ShowRow m_show;
+    // The row (an index into the model's rows) the main window shows, and
+    // the one it showed before it.
+    std::optional<std::uint32_t> m_shownRow;
+    std::optional<std::uint32_t> m_previousRow;
+    bool m_selecting = false;
+    // Whether the window has had its place on the screen.
+    bool m_placed = false;
     CommandRunner m_runCommand;
     // What the last reading found, for the status line; empty while reading.
     QString m_counts;

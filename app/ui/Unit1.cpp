@@ -104,7 +104,8 @@ void TForm1::createControls(FormBuilder<TForm1> &build)
     setCentralWidget(client);
     build.setControlParent(client);
 
-    Bevel1 = build.add<QFrame>({"Bevel1", {}, {0, 0, 529, 9}, tr("Separator")});
+    // A separator to a screen reader (WindowConventions), which needs no name.
+    Bevel1 = build.add<QFrame>({"Bevel1", {}, {0, 0, 529, 9}});
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
@@ -408,15 +409,22 @@ void TForm1::showFormData(const QByteArray &formData, DisplaySlices::Declared de
         std::move(declared));
 }
 
-void TForm1::showChosenSubmission(const QByteArray &formData)
+bool TForm1::showChosenSubmission(const QByteArray &formData)
 {
     // A row chosen in the Submissions window replaces the document as opening
     // its file would: only when no command runs and no text loads, and after
     // asking before edits are lost.
+    bool shown = false;
     runCommand(DocumentState::Needs::WholeText, [&] {
-        if (mayReplaceEdits(tr("the chosen submission")))
-            showFormData(formData);
+        if (!mayReplaceEdits(tr("the chosen submission")))
+            return;
+        m_nextLoad = LoadOrigin::ChosenRow;
+        showFormData(formData);
+        shown = true;
     });
+    // A text over the limits was refused before its load began.
+    m_nextLoad = LoadOrigin::Other;
+    return shown;
 }
 
 void TForm1::loadmailbox1Click()
@@ -430,7 +438,7 @@ void TForm1::openSubmissions(const QStringList &paths)
 {
     if (!m_submissions)
         m_submissions = new SubmissionsWindow(
-            this, [this](const QByteArray &formData) { showChosenSubmission(formData); },
+            this, [this](const QByteArray &formData) { return showChosenSubmission(formData); },
             [this](const std::function<void()> &steps) { runCommand(DocumentState::Needs::NoOtherCommand, steps); });
     m_submissions->open(paths);
     m_submissions->show();
@@ -472,6 +480,7 @@ void TForm1::loadBegan(const DisplaySlices &slices)
     // is leaves RawText alone.
     using Source = DisplaySlices::Source;
     m_document->beginLoad(slices.kind() == Source::FormData ? std::optional(slices.source()) : std::nullopt);
+    m_load = std::exchange(m_nextLoad, LoadOrigin::Other);
 }
 
 void TForm1::loadProgressed(qint64 done, qint64 total)
@@ -499,6 +508,14 @@ void TForm1::loadEnded(bool completed)
     if (completed && m_reshownModified)
         RichEdit1->document()->setModified(true);
     m_reshownModified = false;
+    // The Submissions window's selection follows the text shown.
+    if (m_submissions) {
+        if (m_load == LoadOrigin::ChosenRow && !completed)
+            m_submissions->chosenRowCancelled();
+        else if (m_load == LoadOrigin::Other && completed)
+            m_submissions->mainWindowShowsOther();
+    }
+    m_load = LoadOrigin::Other;
 }
 
 void TForm1::loadingChanged(bool loading)
@@ -556,6 +573,8 @@ void TForm1::Button3Click()
     if (box.exec() != QMessageBox::Yes)
         return;
     RichEdit1->clearText();
+    if (m_submissions)
+        m_submissions->mainWindowShowsOther();
 }
 
 void TForm1::Button4Click()

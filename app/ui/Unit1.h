@@ -116,8 +116,9 @@ public Q_SLOTS:
     // would.
     void showFormData(const QByteArray &formData, DisplaySlices::Declared declared = {});
     // The same for a row chosen in the Submissions window, asked of the
-    // document first as every way in is.
-    void showChosenSubmission(const QByteArray &formData);
+    // document first as every way in is; true when the row is shown (or
+    // loading), false when the document kept its text.
+    bool showChosenSubmission(const QByteArray &formData);
     void loadmailbox1Click();
     SubmissionsWindow *submissionsWindow() const { return m_submissions; }
     // Copies the editor's text to RawText and shows it decoded.
@@ -203,6 +204,12 @@ private:
     // another encoding had unsaved edits.
     std::vector<std::pair<QAction *, textcodec::Encoding>> m_encodingActions;
     bool m_reshownModified = false;
+    // What a load puts in the editor, as the Submissions window follows it:
+    // a row of its table, the same text again (in another encoding), or
+    // anything else. Set before the load begins, taken when it does.
+    enum class LoadOrigin { Other, ChosenRow, SameText };
+    LoadOrigin m_nextLoad = LoadOrigin::Other;
+    LoadOrigin m_load = LoadOrigin::Other;
     SubmissionsWindow *m_submissions = nullptr;
     // Shows how far the document's load has come; only while it loads.
     QProgressDialog *m_loadProgress = nullptr;

@@ -83,5 +83,6 @@ void TForm1::showInEncoding(std::optional<textcodec::Encoding> chosen)
     std::unique_ptr<DisplaySlices> slices = shownlimits::slicesOf(*RichEdit1->bytes(RichEdit1->encoding()),
                                                                   DisplaySlices::Source::Message, std::move(declared));
     m_reshownModified = RichEdit1->document()->isModified();
+    m_nextLoad = LoadOrigin::SameText;
     RichEdit1->beginLoad(std::move(slices));
 }

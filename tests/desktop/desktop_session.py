@@ -480,8 +480,8 @@ class Run(SubmissionsCases):
         unnamed = []
         for node, depth in self.screen.walk(main):
             role = node.getRoleName()
-            if role == "filler" or (role == "separator" and node.parent.getRoleName() in ("menu", "popup menu")):
-                # Menu separators and the window's unnamed layout boxes are
+            if role in ("filler", "separator"):
+                # Separators and the window's unnamed layout boxes are
                 # structure, not controls.
                 continue
             if not node.name:

@@ -9,6 +9,7 @@ and the run's screen, sessions and tools (`self`).
 import csv
 import json
 import os
+import subprocess
 import time
 import urllib.parse
 
@@ -109,8 +110,15 @@ class SubmissionsCases:
         app = self.screen.application(case.start(case.file("inbox.mbox", mailbox())))
         window = self.screen.window(app, "Submissions \u2013 inbox.mbox")
         table = wait_for(lambda: self.screen.find(window, role="table", name="Submissions"), "the table")
-        wait_for(lambda: self.screen.find(window, role="label", name="4 of 4 submissions" + COUNTS), "every row read")
+        self.wait_for_status(window, "4 of 4 submissions" + COUNTS)
         return app, window, table
+
+    def wait_for_status(self, window, expected):
+        """Waits until the status line, read as a screen reader reads it,
+        says `expected`."""
+        status = wait_for(lambda: self.screen.find(window, role="label", name="Table status"), "the status line")
+        wait_for(lambda: self.screen.text_of(status) == expected, "the status %r" % expected,
+                 seen=lambda: self.screen.text_of(status))
 
     def shown_names(self, table):
         cells = table.queryTable()
@@ -165,8 +173,7 @@ class SubmissionsCases:
         box = wait_for(lambda: self.screen.find(window, role="text", name="Filter"), "the filter box")
         for typed, names, status in FILTERS:
             box.queryEditableText().setTextContents(typed)
-            wait_for(lambda: self.screen.find(window, role="label", name=status), "the status %r" % status,
-                     seen=lambda: [n.name for n, _ in self.screen.walk(window) if n.getRoleName() == "label"])
+            self.wait_for_status(window, status)
             rows = self.shown_names(table)
             assert rows == names, "filtered by %r, the rows are %r" % (typed, rows)
 
@@ -202,3 +209,110 @@ class SubmissionsCases:
                     fields["note"] = formula
                 assert {key: row.get(key) for key in fields} == fields, "%s: the row %r" % (written, row)
             assert rows[0]["subject"] == "Second", "%s: the first row's subject is %r" % (written, rows[0]["subject"])
+
+    def x11_frame(self, case, window):
+        """The frame of X window `window` on the screen: its place and size
+        with what the window manager draws around it."""
+        out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=case.env,
+                             capture_output=True, text=True, check=True).stdout
+        values = dict(line.split("=", 1) for line in out.split())
+        extents = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], env=case.env,
+                                 capture_output=True, text=True).stdout
+        left, right, top, bottom = ([int(n) for n in extents.split("=", 1)[1].split(",")]
+                                    if "=" in extents else (0, 0, 0, 0))
+        return (int(values["X"]) - left, int(values["Y"]) - top, int(values["WIDTH"]) + left + right,
+                int(values["HEIGHT"]) + top + bottom)
+
+    def case_the_table_opens_beside_the_main_window_and_comes_back_where_it_was(self, case):
+        if self.session != "x11-openbox":
+            return "only a window manager places windows and draws their frames"
+        inbox = case.file("inbox.mbox", mailbox())
+        first = case.start()
+        app = self.screen.application(first)
+        self.screen.editor(app)
+        main = self.focus_window(case, first, "Formwren 1.0")
+        # Room for the table on the main window's right.
+        self.xdotool(case, "windowmove", "--sync", main, "0", "40")
+        time.sleep(0.3)
+        assert case.finish(case.start("--table", inbox)) == 0, "the later start did not end by itself"
+        table = self.x11_window(case, first, "Submissions.*")
+        time.sleep(0.5)
+        screen = (0, 0, 1280, 1024)
+        main_frame, table_frame = self.x11_frame(case, main), self.x11_frame(case, table)
+
+        def overlap(a, b):
+            return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+        def inside(a, b, slack=2):
+            # The frame of a window not yet on the screen is taken to be the
+            # main window's; openbox's may differ by a pixel.
+            return (b[0] - slack <= a[0] and b[1] - slack <= a[1] and a[0] + a[2] <= b[0] + b[2] + slack
+                    and a[1] + a[3] <= b[1] + b[3] + slack)
+        assert not overlap(main_frame, table_frame), "the table %s covers the main window %s" % (table_frame,
+                                                                                                 main_frame)
+        assert inside(table_frame, screen), "the table %s is not whole on the screen" % (table_frame,)
+        # The user moves and sizes it; the next start puts it there again.
+        self.xdotool(case, "windowsize", "--sync", table, "610", "330")
+        self.xdotool(case, "windowmove", "--sync", table, "300", "520")
+        time.sleep(0.5)
+        placed = self.x11_frame(case, table)
+        self.screen.press(self.screen.window(app, "Formwren 1.0"), "push button", "Exit")
+        assert case.finish(first) == 0, "formwren did not end by Exit"
+        with open(os.path.join(case.env["XDG_CONFIG_HOME"], "formwren.ini"), encoding="utf-8") as settings:
+            kept = settings.read()
+        assert "[Submissions window]" in kept and "first run=0" in kept, "the settings hold %r" % kept
+        again = case.start("--table", inbox)
+        self.screen.application(again)
+        table = self.x11_window(case, again, "Submissions.*")
+        time.sleep(0.5)
+        assert self.x11_frame(case, table) == placed, \
+            "the table came back at %s, not at %s" % (self.x11_frame(case, table), placed)
+
+    def case_a_screen_reader_reads_the_table_window_as_a_window(self, case):
+        app, window, table = self.open_submissions(case)
+        assert window.getRoleName() == "frame", "the Submissions window is a %r" % window.getRoleName()
+        box = self.screen.find(window, role="text", name="Filter")
+        box.queryEditableText().setTextContents("oslo")
+        self.wait_for_status(window, "2 of 4 submissions" + COUNTS)
+        wait_for(lambda: self.screen.find(window, role="push button", name="Clear filter"), "the named clear button",
+                 seen=lambda: [(n.getRoleName(), n.name) for n, _ in self.screen.walk(window)])
+        # What is shown: the table's cells and Qt's corner box above its row
+        # headers are the table's own.
+        unnamed = ["%s (depth %d)" % (node.getRoleName(), depth) for node, depth in self.screen.walk(window)
+                   if not node.name and node.getState().contains(self.screen.pyatspi.STATE_SHOWING)
+                   and node.getRoleName() not in ("table cell", "separator")
+                   and not (node.getRoleName() == "panel" and node.parent.getRoleName() == "table")]
+        assert not unnamed, "controls of the Submissions window without a name: " + ", ".join(unnamed)
+        main = self.screen.window(app, "Formwren 1.0")
+        inner = [(node.getRoleName(), node.name) for node, depth in self.screen.walk(main) if depth > 0]
+        assert not [r for r in inner if r[0] == "frame"], "frames inside the main window: %r" % inner
+        assert ("separator", "") in inner, "the main window's top line is not a separator: %r" % inner
+
+    def case_ctrl_tab_leaves_the_editor_and_tab_leaves_the_table(self, case):
+        if not self.x11:
+            return "weston's headless backend has no keyboard"
+        app, window, table = self.open_submissions(case)
+        focused = lambda node: node.getState().contains(self.screen.pyatspi.STATE_FOCUSED)
+        process = case.processes[-1]
+        self.focus_window(case, process, "Submissions.*")
+        box = self.screen.find(window, role="text", name="Filter")
+        box.queryComponent().grabFocus()
+        wait_for(lambda: focused(box), "the focus in the filter box")
+        # Into the table past the Export button, and on out of it.
+        self.xdotool(case, "key", "Tab", "Tab")
+        wait_for(lambda: focused(table), "the focus in the table")
+        self.xdotool(case, "key", "Tab")
+        wait_for(lambda: not focused(table), "Tab to leave the table")
+        editor = self.screen.editor(app)
+        self.focus_window(case, process, "Formwren 1.0")
+        editor.queryComponent().grabFocus()
+        wait_for(lambda: focused(editor), "the focus in the editor")
+        before = self.screen.text_of(editor)
+        self.xdotool(case, "key", "--clearmodifiers", "ctrl+Tab")
+        wait_for(lambda: not focused(editor), "Ctrl+Tab to leave the editor")
+        assert self.screen.text_of(editor) == before, "Ctrl+Tab typed into the editor"
+        editor.queryComponent().grabFocus()
+        wait_for(lambda: focused(editor), "the focus in the editor again")
+        self.xdotool(case, "key", "Tab")
+        wait_for(lambda: self.screen.text_of(editor) == before + "\t", "Tab to type a tab",
+                 seen=lambda: self.screen.text_of(editor))

@@ -5,6 +5,7 @@
 
 #include "Error.h"
 #include "FormBuilder.h"
+#include "FormPlacement.h"
 #include "RecordingReporter.h"
 #include "TestSupport.h"
 
@@ -72,6 +73,10 @@ private Q_SLOTS:
     void aFailingHandlerIsReportedThroughTheGuard();
     void theFormIsCentredWhenFirstShownAndThenStaysWhereItWasPut_data();
     void theFormIsCentredWhenFirstShownAndThenStaysWhereItWasPut();
+    void aWindowBesideAnotherCoversNoneOfItWhereTheScreenAllows_data();
+    void aWindowBesideAnotherCoversNoneOfItWhereTheScreenAllows();
+    void aKeptPlaceComesOntoTheScreen_data();
+    void aKeptPlaceComesOntoTheScreen();
 
 private:
     std::optional<testsupport::RecordingReporter> m_reporter;
@@ -231,6 +236,57 @@ void TestFormBuilder::theFormIsCentredWhenFirstShownAndThenStaysWhereItWasPut()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(form->pos(), QPoint(10, 20));
+}
+
+void TestFormBuilder::aWindowBesideAnotherCoversNoneOfItWhereTheScreenAllows_data()
+{
+    // A main window of 530 × 370 and a table window that wants 906 × 546
+    // (at least 486 × 306), 8 pixels apart.
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QRect>("placed");
+    const QRect wide(0, 0, 1920, 1050);
+    QTest::newRow("room on the right") << wide << QRect(100, 200, 530, 370) << QRect(638, 200, 906, 546);
+    QTest::newRow("room on the left only") << wide << QRect(1300, 200, 530, 370) << QRect(386, 200, 906, 546);
+    QTest::newRow("kept on the screen downwards") << wide << QRect(100, 800, 530, 370) << QRect(638, 504, 906, 546);
+    QTest::newRow("narrower on the wider side")
+        << QRect(0, 0, 1280, 1024) << QRect(0, 40, 530, 370) << QRect(538, 40, 742, 546);
+    QTest::newRow("a centred main window on 1280 × 1024: below it, lower")
+        << QRect(0, 0, 1280, 1024) << QRect(375, 327, 530, 370) << QRect(374, 705, 906, 319);
+    QTest::newRow("a screen of another origin")
+        << QRect(1920, 0, 1920, 1080) << QRect(2020, 100, 530, 370) << QRect(2558, 100, 906, 546);
+    QTest::newRow("no room anywhere: against the edge of most room")
+        << QRect(0, 0, 1024, 768) << QRect(300, 200, 530, 370) << QRect(0, 200, 906, 546);
+}
+
+void TestFormBuilder::aWindowBesideAnotherCoversNoneOfItWhereTheScreenAllows()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, owner);
+    QFETCH(QRect, placed);
+    const QRect frame = besideOwner(owner, QSize(906, 546), screen, QSize(486, 306), 8);
+    QCOMPARE(frame, placed);
+    QVERIFY(screen.contains(frame));
+    if (QTest::currentDataTag() != QByteArray("no room anywhere: against the edge of most room"))
+        QVERIFY(!frame.intersects(owner));
+}
+
+void TestFormBuilder::aKeptPlaceComesOntoTheScreen_data()
+{
+    QTest::addColumn<QRect>("kept");
+    QTest::addColumn<QRect>("placed");
+    const QRect screen(0, 0, 1280, 1024);
+    QTest::newRow("on the screen: as it was") << QRect(300, 520, 610, 330) << QRect(300, 520, 610, 330);
+    QTest::newRow("off the right edge") << QRect(1900, 10, 610, 330) << QRect(670, 10, 610, 330);
+    QTest::newRow("above the top") << QRect(10, -400, 610, 330) << QRect(10, 0, 610, 330);
+    QTest::newRow("larger than the screen") << QRect(-50, -50, 2560, 1440) << QRect(0, 0, 1280, 1024);
+}
+
+void TestFormBuilder::aKeptPlaceComesOntoTheScreen()
+{
+    QFETCH(QRect, kept);
+    QFETCH(QRect, placed);
+    QCOMPARE(keptOnScreen(kept, QRect(0, 0, 1280, 1024)), placed);
 }
 
 FORMWREN_TEST_MAIN(TestFormBuilder)
