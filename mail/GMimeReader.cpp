@@ -239,7 +239,7 @@ void collectForms(GMimeObject *object, std::vector<FormAttachment> &forms)
 }
 
 // The first mailbox of `list`, looking into groups ("team: a@x, b@y;").
-const char *firstAddress(InternetAddressList *list)
+InternetAddressMailbox *firstMailbox(InternetAddressList *list)
 {
     if (!list)
         return nullptr;
@@ -247,9 +247,10 @@ const char *firstAddress(InternetAddressList *list)
     for (int i = 0; i < count; ++i) {
         InternetAddress *address = internet_address_list_get_address(list, i);
         if (INTERNET_ADDRESS_IS_MAILBOX(address))
-            return internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(address));
+            return INTERNET_ADDRESS_MAILBOX(address);
         if (INTERNET_ADDRESS_IS_GROUP(address)) {
-            if (const char *member = firstAddress(internet_address_group_get_members(INTERNET_ADDRESS_GROUP(address))))
+            if (InternetAddressMailbox *member = firstMailbox(
+                    internet_address_group_get_members(INTERNET_ADDRESS_GROUP(address))))
                 return member;
         }
     }
@@ -258,8 +259,12 @@ const char *firstAddress(InternetAddressList *list)
 
 void describe(GMimeMessage *message, Message &read)
 {
-    if (const char *from = firstAddress(g_mime_message_get_from(message)))
-        read.from = from;
+    if (InternetAddressMailbox *from = firstMailbox(g_mime_message_get_from(message))) {
+        if (const char *address = internet_address_mailbox_get_addr(from))
+            read.from = address;
+        if (const char *name = internet_address_get_name(INTERNET_ADDRESS(from)))
+            read.fromName = name;
+    }
     if (const char *subject = g_mime_message_get_subject(message))
         read.subject = subject;
     collectForms(g_mime_message_get_mime_part(message), read.attachments);

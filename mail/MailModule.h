@@ -22,7 +22,7 @@ namespace mail::module {
 
 // Raised whenever the table or any type handed across (Message,
 // FormAttachment) changes.
-inline constexpr int kVersion = 4;
+inline constexpr int kVersion = 5;
 
 // Reads `bytes`, one mail message with its line breaks as the caller left
 // them (see LineBreaks.h), into `read`: all of it but its number, its date

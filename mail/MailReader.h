@@ -76,6 +76,9 @@ struct Message
     DateOrigin dateOrigin = DateOrigin::None;
     // The first address of From as local@domain; empty when missing.
     std::string from;
+    // That mailbox's display name, decoded to UTF-8 (RFC 2047 encoded words
+    // too); empty when it has none.
+    std::string fromName;
     // The Subject field, decoded to UTF-8; empty when missing.
     std::string subject;
     // The form attachments, in the order of the parts in the message.

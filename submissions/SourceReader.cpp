@@ -167,6 +167,39 @@ std::string notAForm(std::string_view bytes)
     return {};
 }
 
+// The sender as the mail's From reads once decoded: "Anna <anna@example.org>",
+// the name quoted when it holds a character with a meaning in an address
+// ("\"Doe, Anna\" <anna@example.org>"); the address alone without a name.
+std::string shownSender(const mail::Message &message)
+{
+    if (message.fromName.empty())
+        return message.from;
+    std::string name = message.fromName;
+    if (name.find_first_of("()<>@,:;.\\\"[]") != std::string::npos) {
+        std::string quoted = "\"";
+        for (const char c : name) {
+            if (c == '\\' || c == '"')
+                quoted.push_back('\\');
+            quoted.push_back(c);
+        }
+        name = quoted + '"';
+    }
+    return message.from.empty() ? name : name + " <" + message.from + ">";
+}
+
+std::string_view dateOrigin(mail::DateOrigin origin)
+{
+    switch (origin) {
+    case mail::DateOrigin::DateField:
+        return "header";
+    case mail::DateOrigin::Envelope:
+        return "envelope";
+    case mail::DateOrigin::None:
+        break;
+    }
+    return {};
+}
+
 std::string sizeText(std::uint64_t bytes) { return mail::groupedNumber(std::size_t(bytes)) + " bytes"; }
 
 class Reader
@@ -527,9 +560,11 @@ private:
             submission.file = path;
             submission.message = message.number;
             submission.date = message.date;
-            submission.from = message.from;
+            submission.dateOrigin = dateOrigin(message.dateOrigin);
+            submission.from = shownSender(message);
             submission.subject = message.subject;
             submission.attachment = std::move(attachment.fileName);
+            submission.charset = std::move(attachment.charset);
             submission.formData = std::move(attachment.data);
             give(std::move(submission));
             ++given;

@@ -2,8 +2,10 @@
 
 #include "CodePage.h"
 #include "DecodeFormData.h"
+#include "DecodeStream.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace table {
 namespace {
@@ -15,6 +17,11 @@ void decodePiece(std::string_view raw, std::string &out)
     out.resize(formdata::decodeInto(raw, out.data()));
 }
 
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::string_view withoutTrailingLineBreaks(std::string_view text)
 {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
@@ -24,55 +31,65 @@ std::string_view withoutTrailingLineBreaks(std::string_view text)
 
 } // namespace
 
-void forEachField(std::string_view formData, const std::function<void(Field &&)> &visit)
+charset::Encoding decideEncoding(std::string_view formData, std::string_view declaredCharset, charset::Encoding legacy)
 {
     formData = withoutTrailingLineBreaks(formData);
-    // Each raw field: its name, and its value when it has an "=".
-    const auto forEachRaw = [formData](auto &&take) {
-        for (std::size_t start = 0; start <= formData.size();) {
-            std::size_t end = formData.find('&', start);
-            if (end == std::string_view::npos)
-                end = formData.size();
-            const std::string_view raw = formData.substr(start, end - start);
-            start = end + 1;
-            if (raw.empty())
-                continue;
-            const std::size_t equals = raw.find('=');
-            take(raw.substr(0, equals), equals == std::string_view::npos ? std::string_view() : raw.substr(equals + 1));
+    if (const auto declared = charset::declaredEncoding(charset::findCharsetField(formData), declaredCharset))
+        return *declared;
+    // The detector weighs the text the viewer shows: the form data decoded,
+    // a piece at a time.
+    charset::Detector detector(legacy);
+    const std::size_t piece = std::min(formData.size(), formdata::kToolBlockSize);
+    // One buffer a thread, grown to what a piece needs: most submissions
+    // are small, and the tool and the window read many thousands.
+    thread_local std::vector<char> decoded;
+    if (decoded.size() < formdata::StreamDecoder::maxOutputSize(piece))
+        decoded.resize(formdata::StreamDecoder::maxOutputSize(piece));
+    formdata::StreamDecoder decoder;
+    for (std::size_t at = 0; at < formData.size(); at += piece)
+        detector.feed(std::string_view(decoded.data(), decoder.decodeInto(formData.substr(at, piece), decoded.data())));
+    detector.feed(std::string_view(decoded.data(), decoder.finishInto(decoded.data())));
+    return detector.result();
+}
+
+void forEachField(std::string_view formData, charset::Encoding encoding, const std::function<void(Field &&)> &visit)
+{
+    formData = withoutTrailingLineBreaks(formData);
+    std::string scratch;
+    const auto decode = [&](std::string_view raw, std::string &out) {
+        if (encoding == charset::Encoding::Utf8 || encoding == charset::Encoding::Windows1252) {
+            // The common cases, without the general converter's table walk
+            // for a piece that is ASCII or valid UTF-8 already.
+            decodePiece(raw, out);
+            if (codepage::isValidUtf8(out) && (encoding == charset::Encoding::Utf8 || isAscii(out)))
+                return;
+            out = charset::toUtf8(out, encoding);
+            return;
         }
+        decodePiece(raw, scratch);
+        out = isAscii(scratch) ? scratch : charset::toUtf8(scratch, encoding);
     };
-    // The separators are ASCII, so the whole submission is valid UTF-8
-    // exactly when every decoded piece is. That is known only once all are
-    // decoded, so a first pass decodes each into one scratch buffer, rather
-    // than keeping every field of a large submission until the end.
-    bool utf8 = true;
-    {
-        std::string scratch;
-        forEachRaw([&](std::string_view name, std::string_view value) {
-            for (const std::string_view piece : {name, value}) {
-                if (!utf8)
-                    return;
-                decodePiece(piece, scratch);
-                utf8 = codepage::isValidUtf8(scratch);
-            }
-        });
-    }
-    forEachRaw([&](std::string_view name, std::string_view value) {
+    for (std::size_t start = 0; start <= formData.size();) {
+        std::size_t end = formData.find('&', start);
+        if (end == std::string_view::npos)
+            end = formData.size();
+        const std::string_view raw = formData.substr(start, end - start);
+        start = end + 1;
+        if (raw.empty())
+            continue;
+        const std::size_t equals = raw.find('=');
         Field field;
-        decodePiece(name, field.name);
-        decodePiece(value, field.value);
-        if (!utf8) {
-            field.name = codepage::windows1252ToUtf8(field.name);
-            field.value = codepage::windows1252ToUtf8(field.value);
-        }
+        decode(raw.substr(0, equals), field.name);
+        decode(equals == std::string_view::npos ? std::string_view() : raw.substr(equals + 1), field.value);
         visit(std::move(field));
-    });
+    }
 }
 
 std::vector<Field> splitFields(std::string_view formData)
 {
     std::vector<Field> fields;
-    forEachField(formData, [&fields](Field &&field) { fields.push_back(std::move(field)); });
+    forEachField(formData, decideEncoding(formData, {}),
+                 [&fields](Field &&field) { fields.push_back(std::move(field)); });
     return fields;
 }
 

@@ -8,12 +8,17 @@
 // byte). A field without "=" has an empty value; empty fields are skipped.
 // Line breaks at the very end of a submission are the file's or the mail's,
 // never the form's (a form writes its line breaks as %0D%0A), so they are
-// dropped. A submission whose decoded bytes are valid UTF-8 is read as UTF-8,
-// any other as Windows-1252, as the viewer does; everything written is UTF-8.
+// dropped. Each submission's encoding is decided once, as the viewer decides
+// a text's (charset::decide): its `_charset_` field, the charset its mail
+// part declares, UTF-8 when its decoded bytes are valid UTF-8 and more than
+// ASCII, else a guess weighed with the locale's code page (decideEncoding);
+// everything written is UTF-8.
 //
 // Finding the submissions in files and mails is submissions::readSources'
 // (SourceReader.h); the table's schema and writers are SubmissionRows.h's and
 // TableExport.h's.
+
+#include "Charset.h"
 
 #include <cstddef>
 #include <functional>
@@ -29,9 +34,11 @@ struct Submission
     std::string file;       // the path as given, as bytes
     int message = 0;        // the mail's 1-based position in its file; 0 for a bare attachment
     std::string date;       // YYYY-MM-DDTHH:MM:SSZ (UTC) or empty
-    std::string from;       // local@domain or empty
+    std::string dateOrigin; // where the date comes from: "header", "envelope", or empty with no date
+    std::string from;       // the sender as From reads decoded ("Anna <anna@example.org>") or empty
     std::string subject;    // the mail's subject or empty
     std::string attachment; // the attachment's file name; empty for a bare attachment
+    std::string charset;    // the charset the mail part declares, as written; empty when none
     std::string formData;   // the raw form data
 };
 
@@ -41,12 +48,22 @@ struct Field
     std::string value;
 };
 
-// The decoded fields of `formData`, in order, repeats kept, as UTF-8.
-std::vector<Field> splitFields(std::string_view formData);
+// The encoding of a submission's text, decided once as charset::decide
+// decides it: the `_charset_` field of `formData`, then `declaredCharset`
+// (the mail part's), then the decoded text weighed a piece at a time (never
+// copied whole), with the legacy code page `legacy`.
+charset::Encoding decideEncoding(std::string_view formData, std::string_view declaredCharset,
+                                 charset::Encoding legacy = charset::userLegacyEncoding());
 
-// The same fields handed to `visit` one at a time, so that a large
-// submission is never held whole as a list of fields.
-void forEachField(std::string_view formData, const std::function<void(Field &&)> &visit);
+// The decoded fields of `formData`, in order, repeats kept, read in
+// `encoding` and handed to `visit` one at a time as UTF-8, so that a large
+// submission is never held whole as a list of fields. A byte that starts no
+// character of the encoding becomes U+FFFD.
+void forEachField(std::string_view formData, charset::Encoding encoding, const std::function<void(Field &&)> &visit);
+
+// The same fields as a list, in the encoding decideEncoding decides with no
+// declared charset.
+std::vector<Field> splitFields(std::string_view formData);
 
 // How CSV cells are written. A spreadsheet opening a CSV file takes a cell
 // that starts with "=", "+", "-" or "@" (and, in some, a tab or a CR) as a

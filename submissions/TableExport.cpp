@@ -163,7 +163,7 @@ public:
             m_out.append(std::to_string(row.message));
         else
             m_out.append("null");
-        for (const std::uint32_t column : {Date, From, Subject, Attachment}) {
+        for (const std::uint32_t column : {Date, From, Subject, Attachment, Encoding, DateOrigin}) {
             m_out.append(",\"");
             m_out.append(fixedColumnName(column));
             m_out.append("\":");

@@ -7,8 +7,9 @@
 // CSV is RFC 4180 with CR LF and a header line, cells protected against
 // formulas unless asked for raw cells (see table::CsvCells). JSON Lines has
 // one object per row with the keys file, message (a number, or null for a
-// bare attachment), date, from, subject, attachment and fields, the list of
-// [name, value] pairs in the form's order, repeats kept. The workbook has
+// bare attachment), date, from, subject, attachment, encoding, date_origin
+// and fields, the list of [name, value] pairs in the form's order, repeats
+// kept. The workbook has
 // one sheet: the header row bold and frozen, message a number, date a date
 // cell (UTC), every other cell text (never a formula, whatever it starts
 // with), each column as wide as its content up to a limit; a cell is cut at

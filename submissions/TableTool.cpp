@@ -68,12 +68,13 @@ std::string plural(std::uint64_t count, std::string_view one, std::string_view m
 class ToolRun : public submissions::ReadListener
 {
 public:
-    ToolRun(ExportFormat format, std::FILE *out, std::FILE *err, std::string_view program)
+    ToolRun(ExportFormat format, std::FILE *out, std::FILE *err, std::string_view program,
+            std::optional<charset::Encoding> forced)
         : m_format(format)
         , m_err(err)
         , m_program(program)
         , m_terminal(::isatty(::fileno(err)) == 1)
-        , m_builder(false)
+        , m_builder(false, forced)
     {
         const auto sink = [this, out](std::string_view text) {
             if (!m_writeFailed && std::fwrite(text.data(), 1, text.size(), out) != text.size()) {
@@ -259,10 +260,10 @@ private:
 } // namespace
 
 int writeTable(const std::vector<std::string> &paths, ExportFormat format, const std::string &workbook, std::FILE *out,
-               std::FILE *err, std::string_view program)
+               std::FILE *err, std::string_view program, std::optional<charset::Encoding> forced)
 {
     try {
-        ToolRun run(format, out, err, program);
+        ToolRun run(format, out, err, program, forced);
         submissions::readSources(paths, run);
         const int status = run.finish(workbook);
         if (format != ExportFormat::Xlsx && std::fflush(out) != 0) {

@@ -13,6 +13,7 @@
 #include "TableExport.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,9 @@ namespace submissionset {
 // its submissions, 1 when something was refused, could not be read or
 // written, or no submission was found at all (what could be read is still in
 // the table), submissions::kStatusWarnings when all was read but some cells
-// were decoded from damaged text.
+// were decoded from damaged text. `forced`, when set, is the encoding every
+// submission is read in, rather than the one decided for each.
 int writeTable(const std::vector<std::string> &paths, ExportFormat format, const std::string &workbook, std::FILE *out,
-               std::FILE *err, std::string_view program);
+               std::FILE *err, std::string_view program, std::optional<charset::Encoding> forced = {});
 
 } // namespace submissionset

@@ -95,7 +95,16 @@ void TestDecodeTool::convertsToUtf8ByTheViewersRules()
     qunsetenv("LC_ALL");
     const Run unknown = run({QStringLiteral("--encoding"), QStringLiteral("klingon")}, form);
     QCOMPARE(unknown.exitCode, 2);
-    QVERIFY2(unknown.err.contains("--encoding"), unknown.err.constData());
+    QVERIFY2(unknown.err.contains("--encoding: unknown encoding 'klingon'; known: utf-8, windows-1252,"),
+             unknown.err.constData());
+    // A mail's form attachment is read in the charset its part declares.
+    QTemporaryDir dir;
+    const QString mail = dir.filePath(QStringLiteral("form.eml"));
+    testsupport::writeBytes(mail,
+                            mailfixtures::multipartMail(
+                                mailfixtures::kFromAndDate,
+                                {{"Content-Type: application/x-www-form-urlencoded; charset=windows-1251\r\n", form}}));
+    QCOMPARE(run({QStringLiteral("--to-utf8"), mail}).out, ivan);
 }
 
 void TestDecodeTool::reportsAnUnreadableFileAndGoesOn()
@@ -190,11 +199,17 @@ void TestDecodeTool::tablesEverySubmissionInCommandLineOrder()
     QCOMPARE(csv.exitCode, 0);
     const QByteArray m = mbox.toUtf8(), b = bare.toUtf8(), e = eml.toUtf8();
     QCOMPARE(csv.out,
-             "file,message,date,from,subject,attachment,field:name,field:colour,field:pet,field[2]:pet,field:size\r\n"
-                 + m + ",2,2026-12-15T09:11:12Z,ana@example.org,Form posted,Postdata.att,Cy,,,,\r\n" + b
-                 + ",,,,,,Ana Lima,\xC3\xA9t\xC3\xA9,,,\r\n" + e
-                 + ",1,2026-12-15T09:11:12Z,ana@example.org,Form posted,Postdata.att,Bo,,cat,dog,\r\n" + e
-                 + ",1,2026-12-15T09:11:12Z,ana@example.org,Form posted,extra.ATT,,,,,\"10,5\"\r\n");
+             "file,message,date,from,subject,attachment,encoding,date_origin,field:name,field:colour,field:pet,"
+             "field[2]:pet,field:size\r\n"
+                 + m
+                 + ",2,2026-12-15T09:11:12Z,Ana Lima <ana@example.org>,Form "
+                   "posted,Postdata.att,windows-1252,header,Cy,,,,\r\n"
+                 + b + ",,,,,,windows-1252,,Ana Lima,\xC3\xA9t\xC3\xA9,,,\r\n" + e
+                 + ",1,2026-12-15T09:11:12Z,Ana Lima <ana@example.org>,Form "
+                   "posted,Postdata.att,windows-1252,header,Bo,,cat,dog,\r\n"
+                 + e
+                 + ",1,2026-12-15T09:11:12Z,Ana Lima <ana@example.org>,Form "
+                   "posted,extra.ATT,windows-1252,header,,,,,\"10,5\"\r\n");
     QCOMPARE(csv.err, "formwren-decode: " + m + ": message 1 has no form attachment\n");
     QCOMPARE(csv.counts,
              "formwren-decode: " + m
@@ -209,18 +224,20 @@ void TestDecodeTool::tablesEverySubmissionInCommandLineOrder()
     QCOMPARE(json.exitCode, 0);
     QCOMPARE(json.out,
              "{\"file\":\"" + e
-                 + "\",\"message\":1,\"date\":\"2026-12-15T09:11:12Z\",\"from\":\"ana@example.org\","
-                   "\"subject\":\"Form "
-                   "posted\",\"attachment\":\"Postdata.att\",\"fields\":[[\"name\",\"Bo\"],[\"pet\",\"cat\"],[\"pet\","
+                 + "\",\"message\":1,\"date\":\"2026-12-15T09:11:12Z\",\"from\":\"Ana Lima <ana@example.org>\","
+                   "\"subject\":\"Form posted\",\"attachment\":\"Postdata.att\",\"encoding\":\"windows-1252\","
+                   "\"date_origin\":\"header\",\"fields\":[[\"name\",\"Bo\"],[\"pet\",\"cat\"],[\"pet\","
                    "\"dog\"]]}\n"
                    "{\"file\":\""
                  + e
-                 + "\",\"message\":1,\"date\":\"2026-12-15T09:11:12Z\",\"from\":\"ana@example.org\","
-                   "\"subject\":\"Form posted\",\"attachment\":\"extra.ATT\",\"fields\":[[\"size\",\"10,5\"]]}\n"
+                 + "\",\"message\":1,\"date\":\"2026-12-15T09:11:12Z\",\"from\":\"Ana Lima <ana@example.org>\","
+                   "\"subject\":\"Form posted\",\"attachment\":\"extra.ATT\",\"encoding\":\"windows-1252\","
+                   "\"date_origin\":\"header\",\"fields\":[[\"size\",\"10,5\"]]}\n"
                    "{\"file\":\""
                  + b
                  + "\",\"message\":null,\"date\":\"\",\"from\":\"\",\"subject\":\"\",\"attachment\":\"\","
-                   "\"fields\":[[\"name\",\"Ana Lima\"],[\"colour\",\"\xC3\xA9t\xC3\xA9\"]]}\n");
+                   "\"encoding\":\"windows-1252\",\"date_origin\":\"\",\"fields\":[[\"name\",\"Ana "
+                   "Lima\"],[\"colour\",\"\xC3\xA9t\xC3\xA9\"]]}\n");
 }
 
 void TestDecodeTool::tablesWhatItCanAndReportsEachBadFile()
@@ -255,7 +272,7 @@ void TestDecodeTool::tablesHostileAndDamagedMailsWithinLimits_data()
     QTest::addColumn<QByteArray>("row");   // what the file's row holds after its name; empty for no row
     QTest::addColumn<QByteArray>("error"); // what is said after the file's name
     QTest::addColumn<int>("exitCode");
-    const QByteArray mailRow = ",1,2026-12-15T09:11:12Z,ana@example.org,Form posted,";
+    const QByteArray mailRow = ",1,2026-12-15T09:11:12Z,Ana Lima <ana@example.org>,Form posted,";
     QTest::newRow("a mail over 256 MiB is refused unread")
         << mailfixtures::formMail("a=1") << (qint64(256) << 20) + 1 << QByteArray()
         << QByteArray("it is larger than 256 MiB, the limit for one mail or form") << 1;
@@ -270,13 +287,13 @@ void TestDecodeTool::tablesHostileAndDamagedMailsWithinLimits_data()
         << QByteArray("the mail has more parts than the limit of 25,000") << 1;
     QTest::newRow("base64 without padding is tabled whole with a warning")
         << mailfixtures::formPartMail("Content-Transfer-Encoding: base64\r\n", "bm90ZT1hJTI2Yg") << qint64(0)
-        << mailRow + ",a&b"
+        << mailRow + ",windows-1252,header,a&b"
         << QByteArray("warning: the mail, form attachment 1: base64 without its padding at the end; decoded as far "
                       "as it goes")
         << 3;
     QTest::newRow("a mail with bare CR line ends is read as the window reads it")
-        << mailfixtures::formMail("note=hi").replace("\r\n", "\r") << qint64(0) << mailRow + "Postdata.att,hi"
-        << QByteArray() << 0;
+        << mailfixtures::formMail("note=hi").replace("\r\n", "\r") << qint64(0)
+        << mailRow + "Postdata.att,windows-1252,header,hi" << QByteArray() << 0;
 }
 
 // Each file goes before a sound one, which must still be in the table.
@@ -298,7 +315,7 @@ void TestDecodeTool::tablesHostileAndDamagedMailsWithinLimits()
     const QByteArrayList lines = result.out.split('\n');
     QVERIFY2(lines.size() == (row.isEmpty() ? 3 : 4), result.out.constData());
     QVERIFY(lines.last().isEmpty());
-    QCOMPARE(lines[lines.size() - 2], good.toUtf8() + ",,,,,,ok\r");
+    QCOMPARE(lines[lines.size() - 2], good.toUtf8() + ",,,,,,windows-1252,,ok\r");
     if (!row.isEmpty())
         QCOMPARE(lines[1], hostile.toUtf8() + row + "\r");
 }
@@ -312,13 +329,15 @@ void TestDecodeTool::defusesFormulasInCsvUnlessAskedForRawCells()
     const Run csv = run({QStringLiteral("--csv"), form});
     QCOMPARE(csv.exitCode, 0);
     QCOMPARE(csv.out,
-             "file,message,date,from,subject,attachment,field:a,field:b,field:c,field:d,field:e,field:f,field:g\r\n" + f
-                 + ",,,,,,'=HYPERLINK(1),'+1,'-2,'@x,'\tt,\"'\rr\",plain\r\n");
+             "file,message,date,from,subject,attachment,encoding,date_origin,field:a,field:b,field:c,field:d,field:e,"
+             "field:f,field:g\r\n"
+                 + f + ",,,,,,windows-1252,,'=HYPERLINK(1),'+1,'-2,'@x,'\tt,\"'\rr\",plain\r\n");
     const Run raw = run({QStringLiteral("--csv-raw"), form});
     QCOMPARE(raw.exitCode, 0);
     QCOMPARE(raw.out,
-             "file,message,date,from,subject,attachment,field:a,field:b,field:c,field:d,field:e,field:f,field:g\r\n" + f
-                 + ",,,,,,=HYPERLINK(1),+1,-2,@x,\tt,\"\rr\",plain\r\n");
+             "file,message,date,from,subject,attachment,encoding,date_origin,field:a,field:b,field:c,field:d,field:e,"
+             "field:f,field:g\r\n"
+                 + f + ",,,,,,windows-1252,,=HYPERLINK(1),+1,-2,@x,\tt,\"\rr\",plain\r\n");
 }
 FORMWREN_TEST_GUILESS_MAIN(TestDecodeTool)
 #include "tst_decodetool.moc"

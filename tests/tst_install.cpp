@@ -134,8 +134,9 @@ void TestInstall::theProgramsLoadGMimeAndCupsOnlyWhenUsed()
     QCOMPARE(tool.readAllStandardError(),
              "formwren-decode: " + mail.toUtf8() + ": 1 submission from 1 mail; 0 without a form, 0 refused\n");
     QCOMPARE(tool.readAllStandardOutput(),
-             "file,message,date,from,subject,attachment,field:name\r\n" + mail.toUtf8()
-                 + ",1,2026-12-15T09:11:12Z,ana@example.org,Form posted,Postdata.att,Ana\r\n");
+             "file,message,date,from,subject,attachment,encoding,date_origin,field:name\r\n" + mail.toUtf8()
+                 + ",1,2026-12-15T09:11:12Z,Ana Lima <ana@example.org>,Form "
+                   "posted,Postdata.att,windows-1252,header,Ana\r\n");
     QCOMPARE(tool.exitCode(), 0);
 }
 

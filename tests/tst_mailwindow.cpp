@@ -145,14 +145,14 @@ void TestMailWindow::severalAttachmentsOpenAsATableWhoseRowsShowInTheEditor_data
     QTest::newRow("a mail with two forms, opened from the dialog")
         << Route::OpenDialog << QStringLiteral("saved mail.txt")
         << multipartMail(kFromAndDate, {attachment("Postdata.att", "first=1"), attachment("second.att", "second=2+2")})
-        << QStringList{QStringLiteral("ana@example.org"), QStringLiteral("ana@example.org")};
+        << QStringList{QStringLiteral("Ana Lima <ana@example.org>"), QStringLiteral("Ana Lima <ana@example.org>")};
     QTest::newRow("an mbox of two mails, dropped")
         << Route::Drop << QStringLiteral("inbox")
         << "From x Tue Dec 15 10:00:00 2026\n" + formMail("one=1").replace("\r\n", "\n")
             + "\nFrom x Tue Dec 15 10:00:00 2026\n"
             + multipartMail("From: bo@example.org\r\n", {attachment("Postdata.att", "second=2+2")})
                   .replace("\r\n", "\n")
-        << QStringList{QStringLiteral("ana@example.org"), QStringLiteral("bo@example.org")};
+        << QStringList{QStringLiteral("Ana Lima <ana@example.org>"), QStringLiteral("bo@example.org")};
 }
 
 void TestMailWindow::severalAttachmentsOpenAsATableWhoseRowsShowInTheEditor()

@@ -103,10 +103,12 @@ void TestSubmissionSet::readsEveryKindOfSourceAsOneTable_data()
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QStringList>("problems");
     const QString ana = QStringLiteral("file=inbox.mbox message=1 date=2026-12-15T09:11:12Z from=ana@example.org "
-                                       "subject=First attachment=Postdata.att field:name=Ana field:colour=red "
+                                       "subject=First attachment=Postdata.att encoding=windows-1252 date_origin=header "
+                                       "field:name=Ana field:colour=red "
                                        "field:pet=cat field[2]:pet=dog");
     const QString bo = QStringLiteral("file=inbox.mbox message=3 date=2026-12-14T08:00:00Z from=bo@example.org "
-                                      "subject=Second attachment=Postdata.att field:name=Bo field:age=10 "
+                                      "subject=Second attachment=Postdata.att encoding=windows-1252 "
+                                      "date_origin=header field:name=Bo field:age=10 "
                                       "field:note==HYPERLINK(\"x\")");
     QTest::newRow("an mbox gives its forms and notes a mail without one")
         << QStringList{QStringLiteral("inbox.mbox")} << QStringList{ana, bo}
@@ -114,21 +116,24 @@ void TestSubmissionSet::readsEveryKindOfSourceAsOneTable_data()
     QTest::newRow("a maildir reads cur and new, not tmp")
         << QStringList{QStringLiteral("maildir")}
         << QStringList{QStringLiteral("file=maildir/cur/1.host:2,S message=1 date=2026-12-16T12:00:00Z "
-                                      "from=cy@example.org subject=Third attachment=Postdata.att field:name=Cy "
+                                      "from=cy@example.org subject=Third attachment=Postdata.att "
+                                      "encoding=windows-1252 date_origin=header field:name=Cy "
                                       "field:age=9"),
                        QString::fromUtf8("file=maildir/new/2.host message=1 date=2026-12-16T13:00:00Z "
                                          "from=di@example.org subject=Fourth attachment=Postdata.att "
+                                         "encoding=utf-8 date_origin=header "
                                          "field:name=D\xC3\xAE field:age=100")}
         << QStringList{};
     QTest::newRow("a folder gives its .att and .eml files at any depth; a bare one has no date")
         << QStringList{QStringLiteral("saved")}
-        << QStringList{QStringLiteral("file=saved/Postdata.att field:name=Eve field:colour=+1"),
+        << QStringList{QStringLiteral("file=saved/Postdata.att encoding=windows-1252 field:name=Eve field:colour=+1"),
                        QStringLiteral("file=saved/deeper/f.EML message=1 date=2026-12-17T09:00:00Z "
-                                      "from=fa@example.org subject=Fifth attachment=Postdata.att field:name=Fa")}
+                                      "from=fa@example.org subject=Fifth attachment=Postdata.att "
+                                      "encoding=windows-1252 date_origin=header field:name=Fa")}
         << QStringList{};
     QTest::newRow("a missing path is reported and the rest still read")
         << QStringList{QStringLiteral("missing.att"), QStringLiteral("saved/Postdata.att")}
-        << QStringList{QStringLiteral("file=saved/Postdata.att field:name=Eve field:colour=+1")}
+        << QStringList{QStringLiteral("file=saved/Postdata.att encoding=windows-1252 field:name=Eve field:colour=+1")}
         << QStringList{QStringLiteral("missing.att: No such file or directory")};
 }
 
@@ -158,8 +163,9 @@ void TestSubmissionSet::givesRepeatedNamesColumnsOfTheirOwn()
     QCOMPARE(names,
              (QStringList{QStringLiteral("file"), QStringLiteral("message"), QStringLiteral("date"),
                           QStringLiteral("from"), QStringLiteral("subject"), QStringLiteral("attachment"),
-                          QStringLiteral("field:name"), QStringLiteral("field:colour"), QStringLiteral("field:pet"),
-                          QStringLiteral("field[2]:pet"), QStringLiteral("field:age"), QStringLiteral("field:note")}));
+                          QStringLiteral("encoding"), QStringLiteral("date_origin"), QStringLiteral("field:name"),
+                          QStringLiteral("field:colour"), QStringLiteral("field:pet"), QStringLiteral("field[2]:pet"),
+                          QStringLiteral("field:age"), QStringLiteral("field:note")}));
     QCOMPARE(text(read.rows.row(0).formData()), QStringLiteral("name=Ana&colour=red&pet=cat&pet=dog"));
     QCOMPARE(text(read.rows.row(2).formData()), QStringLiteral("name=Eve&colour=%2B1\r\n"));
     QCOMPARE(read.counts.mails, 4u);
@@ -222,12 +228,15 @@ void TestSubmissionSet::writesCsvWithFormulasDefusedOrRaw()
     ReadSet read;
     QVERIFY(readSet(read, {set.mbox()}));
     const QByteArray m = set.mbox().toUtf8();
-    const QByteArray header = "file,message,date,from,subject,attachment,field:name,field:colour,field:pet,"
-                              "field[2]:pet,field:age,field:note\r\n";
-    QCOMPARE(
-        exported(read.rows, submissionset::ExportFormat::Csv),
-        header + m + ",1,2026-12-15T09:11:12Z,ana@example.org,First,Postdata.att,Ana,red,cat,dog,,\r\n" + m
-            + ",3,2026-12-14T08:00:00Z,bo@example.org,Second,Postdata.att,Bo,,,,10,\"'=HYPERLINK(\"\"x\"\")\"\r\n");
+    const QByteArray header = "file,message,date,from,subject,attachment,encoding,date_origin,field:name,"
+                              "field:colour,field:pet,field[2]:pet,field:age,field:note\r\n";
+    QCOMPARE(exported(read.rows, submissionset::ExportFormat::Csv),
+             header + m
+                 + ",1,2026-12-15T09:11:12Z,ana@example.org,First,Postdata.att,windows-1252,header,Ana,red,cat,dog,,"
+                   "\r\n"
+                 + m
+                 + ",3,2026-12-14T08:00:00Z,bo@example.org,Second,Postdata.att,windows-1252,header,Bo,,,,10,"
+                   "\"'=HYPERLINK(\"\"x\"\")\"\r\n");
     QVERIFY(exported(read.rows, submissionset::ExportFormat::CsvRaw).contains(",\"=HYPERLINK(\"\"x\"\")\"\r\n"));
 }
 
@@ -240,7 +249,8 @@ void TestSubmissionSet::writesJsonLinesInTheFormsOrder()
     QCOMPARE(lines.split('\n').at(0),
              "{\"file\":\"" + set.savedAttachment().toUtf8()
                  + "\",\"message\":null,\"date\":\"\",\"from\":\"\",\"subject\":\"\","
-                   "\"attachment\":\"\",\"fields\":[[\"name\",\"Eve\"],[\"colour\",\"+1\"]]}");
+                   "\"attachment\":\"\",\"encoding\":\"windows-1252\",\"date_origin\":\"\","
+                   "\"fields\":[[\"name\",\"Eve\"],[\"colour\",\"+1\"]]}");
     QVERIFY(lines.split('\n').at(1).endsWith(
         "\"fields\":[[\"name\",\"Ana\"],[\"colour\",\"red\"],[\"pet\",\"cat\"],[\"pet\",\"dog\"]]}"));
 }

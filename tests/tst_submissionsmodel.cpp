@@ -216,12 +216,12 @@ void TestSubmissionsModel::copiesRowsAsTabSeparatedTextWithAHeader()
     const QString copied = model.tabSeparated({0});
     const QStringList lines = copied.split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0),
-             QStringLiteral("file\tmessage\tdate\tfrom\tsubject\tattachment\tfield:name\tfield:colour\t"
-                            "field:pet\tfield[2]:pet\tfield:age\tfield:note"));
+             QStringLiteral("file\tmessage\tdate\tfrom\tsubject\tattachment\tencoding\tdate_origin\tfield:name\t"
+                            "field:colour\tfield:pet\tfield[2]:pet\tfield:age\tfield:note"));
     QCOMPARE(lines.value(1),
              set.mbox()
                  + QStringLiteral("\t1\t2026-12-15T09:11:12Z\tana@example.org\tFirst\t"
-                                  "Postdata.att\tAna\tred\tcat\tdog\t\t"));
+                                  "Postdata.att\twindows-1252\theader\tAna\tred\tcat\tdog\t\t"));
     QCOMPARE(model.formData(0), QByteArray("name=Ana&colour=red&pet=cat&pet=dog"));
 }
 

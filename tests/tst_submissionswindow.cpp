@@ -166,11 +166,13 @@ void TestSubmissionsWindow::copiesTheSelectedRowsAsTabSeparatedText()
     window->Table->selectAll();
     window->copySelectedRows();
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
-    QCOMPARE(lines.value(0), QStringLiteral("file\tmessage\tdate\tfrom\tsubject\tattachment\tfield:name\tfield:age"));
+    QCOMPARE(lines.value(0),
+             QStringLiteral("file\tmessage\tdate\tfrom\tsubject\tattachment\tencoding\tdate_origin\t"
+                            "field:name\tfield:age"));
     QCOMPARE(lines.value(1),
              m_set.maildir()
                  + QStringLiteral("/cur/1.host:2,S\t1\t2026-12-16T12:00:00Z\t"
-                                  "cy@example.org\tThird\tPostdata.att\tCy\t9"));
+                                  "cy@example.org\tThird\tPostdata.att\twindows-1252\theader\tCy\t9"));
     QCOMPARE(lines.size(), 4); // the header, two rows, the empty rest
 }
 
@@ -181,8 +183,8 @@ void TestSubmissionsWindow::exportsTheShownRowsInTheShownOrder_data()
     QTest::addColumn<QByteArrayList>("holds");
     QTest::newRow("CSV, its formulas defused")
         << QStringLiteral("out.csv")
-        << QByteArray("file,message,date,from,subject,attachment,field:name,field:colour,field:pet,field[2]:pet,"
-                      "field:age,field:note\r\n")
+        << QByteArray("file,message,date,from,subject,attachment,encoding,date_origin,field:name,field:colour,"
+                      "field:pet,field[2]:pet,field:age,field:note\r\n")
         << QByteArrayList{",Bo,,,,10,\"'=HYPERLINK(\"\"x\"\")\"\r\n"};
     QTest::newRow("JSON Lines") << QStringLiteral("out.jsonl") << QByteArray("{\"file\":")
                                 << QByteArrayList{"[\"note\",\"=HYPERLINK(\\\"x\\\")\"]"};
@@ -199,7 +201,7 @@ void TestSubmissionsWindow::exportsTheShownRowsInTheShownOrder()
     SubmissionsWindow *window = openedWindow();
     QVERIFY(window);
     // Sorted by name, last first, and without Eve, who sent no mail.
-    window->Table->sortByColumn(6, Qt::DescendingOrder); // field:name
+    window->Table->sortByColumn(int(submissionset::FixedColumns), Qt::DescendingOrder); // field:name
     QTest::keyClicks(window->FilterEdit, QStringLiteral("example.org"));
     const QString path = m_dir.filePath(name);
     testsupport::ModalAnswer answer([path](QWidget *w) { testsupport::typeAndAccept(w, path); }, "QFileDialog");
@@ -258,7 +260,8 @@ void TestSubmissionsWindow::isATableWithNamedHeadersToAScreenReader()
     QVERIFY(window);
     QCOMPARE(window->Table->accessibleName(), QStringLiteral("Submissions"));
     QCOMPARE(window->FilterEdit->accessibleName(), QStringLiteral("Filter"));
-    QCOMPARE(window->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("field:name"));
+    QCOMPARE(window->model()->headerData(int(submissionset::FixedColumns), Qt::Horizontal).toString(),
+             QStringLiteral("field:name"));
 }
 
 namespace {

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void collectsMailsAttachmentsAndReportsProblems();
     void writesTablesInPiecesAsTheyAreMade();
     void writesACellOfMegabytesInPiecesAndWhole();
+    void readsARowAgainInAnotherEncoding();
 };
 
 void TestSubmissionTable::splitsAtRawSeparatorsBeforeDecoding_data()
@@ -121,15 +122,17 @@ void TestSubmissionTable::writesOneCsvTableWithColumnsInFirstAppearanceOrder()
     table::Submission fromMail = bare("box.mbox", "b=2&c=x&c=y");
     fromMail.message = 2;
     fromMail.date = "2026-12-15T09:11:12Z";
+    fromMail.dateOrigin = "header";
     fromMail.from = "ana@example.org";
     fromMail.attachment = "Postdata.att";
     const QByteArray csv = written(submissionset::ExportFormat::Csv,
                                    {bare("one.att", "a=1&b=1"), fromMail, bare("caf\xE9.att", "")});
     QCOMPARE(csv,
-             QByteArray("file,message,date,from,subject,attachment,field:a,field:b,field:c,field[2]:c\r\n"
-                        "one.att,,,,,,1,1,,\r\n"
-                        "box.mbox,2,2026-12-15T09:11:12Z,ana@example.org,,Postdata.att,,2,x,y\r\n"
-                        "caf\\xE9.att,,,,,,,,,\r\n"));
+             QByteArray("file,message,date,from,subject,attachment,encoding,date_origin,field:a,field:b,field:c,"
+                        "field[2]:c\r\n"
+                        "one.att,,,,,,windows-1252,,1,1,,\r\n"
+                        "box.mbox,2,2026-12-15T09:11:12Z,ana@example.org,,Postdata.att,windows-1252,header,,2,x,y\r\n"
+                        "caf\\xE9.att,,,,,,windows-1252,,,,,\r\n"));
 }
 
 void TestSubmissionTable::quotesCsvCellsOnlyWhenNeededAndDefusesFormulas_data()
@@ -181,9 +184,11 @@ void TestSubmissionTable::writesJsonLinesWithRepeatsKept()
     const QByteArray json = written(submissionset::ExportFormat::JsonLines, {bare("one.att", "a=1"), fromMail});
     QCOMPARE(json,
              QByteArray("{\"file\":\"one.att\",\"message\":null,\"date\":\"\",\"from\":\"\",\"subject\":\"\","
-                        "\"attachment\":\"\",\"fields\":[[\"a\",\"1\"]]}\n"
+                        "\"attachment\":\"\",\"encoding\":\"windows-1252\",\"date_origin\":\"\","
+                        "\"fields\":[[\"a\",\"1\"]]}\n"
                         "{\"file\":\"a \\\"b\\\".eml\",\"message\":1,\"date\":\"\",\"from\":\"\",\"subject\":\"\","
-                        "\"attachment\":\"Postdata.att\",\"fields\":[[\"c\",\"x\"],[\"c\",\"\\ny\\\\\"],"
+                        "\"attachment\":\"Postdata.att\",\"encoding\":\"windows-1252\",\"date_origin\":\"\",\"fields\":"
+                        "[[\"c\",\"x\"],[\"c\",\"\\ny\\\\\"],"
                         "[\"t\",\"\\t\\u0001\"]]}\n"));
 }
 
@@ -269,9 +274,10 @@ void TestSubmissionTable::writesTablesInPiecesAsTheyAreMade()
     QCOMPARE(lines.size(), kSubmissions + 2);
     for (int i = 0; i < kSubmissions; i += 499) {
         const QByteArrayList cells = lines[i + 1].chopped(1).split(',');
-        QCOMPARE(cells.size(), 6 + kSubmissions);
-        QCOMPARE(cells[6 + i], QByteArray::number(i));
-        QCOMPARE(cells.count(QByteArray()), 5 + kSubmissions - 1);
+        QCOMPARE(cells.size(), 8 + kSubmissions);
+        QCOMPARE(cells[8 + i], QByteArray::number(i));
+        QCOMPARE(cells[6], "windows-1252");
+        QCOMPARE(cells.count(QByteArray()), 6 + kSubmissions - 1);
     }
 }
 
@@ -283,7 +289,69 @@ void TestSubmissionTable::writesACellOfMegabytesInPiecesAndWhole()
     const table::Submission submission = bare("f", "note=" + value.replace("\"", "%22").toStdString());
     const QByteArray csv = written(submissionset::ExportFormat::Csv, {submission});
     const QByteArray cell = "\"'" + value.replace("%22", "\"\"") + "\"";
-    QCOMPARE(csv, "file,message,date,from,subject,attachment,field:note\r\nf,,,,,," + cell + "\r\n");
+    QCOMPARE(csv,
+             "file,message,date,from,subject,attachment,encoding,date_origin,field:note\r\nf,,,,,,windows-1252,," + cell
+                 + "\r\n");
+}
+
+// A row read again in the encoding a user chooses: its values and encoding
+// cell change, its source cells stay, a field name read otherwise gets a
+// column of its own at the end, and rows a builder makes later find their
+// columns by name, the new one included.
+void TestSubmissionTable::readsARowAgainInAnotherEncoding()
+{
+    using namespace submissionset;
+    // Windows-1251 bytes: "Иван", "Москва", and the name "имя".
+    table::Submission cyrillic = bare("box.mbox", "name=%C8%E2%E0%ED&city=%CC%EE%F1%EA%E2%E0&%E8%EC%FF=%C8");
+    cyrillic.message = 3;
+    cyrillic.from = "Anna <anna@example.org>";
+    cyrillic.date = "2026-01-02T03:04:05Z";
+    cyrillic.dateOrigin = "envelope";
+    cyrillic.charset = "windows-1252"; // as the mail part says, wrongly
+    RowBuilder builder;
+    builder.add(cyrillic);
+    builder.add(bare("one.att", "name=x"));
+    SubmissionRows rows;
+    rows.append(builder.take());
+    QCOMPARE(rows.cell(0, Encoding), "windows-1252");
+    QCOMPARE(rows.cell(0, FixedColumns), "\xC3\x88\xC3\xA2\xC3\xA0\xC3\xAD");
+    const std::size_t before = rows.columnCount();
+
+    Batch again = rows.redecode(0, charset::Encoding::Windows1251);
+    QCOMPARE(rows.cell(0, Encoding), "windows-1252"); // nothing changes before replaceRow
+    QCOMPARE(again.columns.size(), std::size_t(1));
+    QCOMPARE(again.columns[0].name, "\xD0\xB8\xD0\xBC\xD1\x8F");
+    rows.replaceRow(0, std::move(again));
+    QCOMPARE(rows.columnCount(), before + 1);
+    QCOMPARE(rows.columnName(before), "field:\xD0\xB8\xD0\xBC\xD1\x8F");
+    const Row &row = rows.row(0);
+    QCOMPARE(row.encoding, charset::Encoding::Windows1251);
+    QCOMPARE(rows.cell(0, Encoding), "windows-1251");
+    QCOMPARE(rows.cell(0, FixedColumns), "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD");
+    QCOMPARE(rows.cell(0, FixedColumns + 1), "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0");
+    QCOMPARE(rows.cell(0, FixedColumns + 2), ""); // the name as Windows-1252 read it
+    QCOMPARE(rows.cell(0, before), "\xD0\x98");
+    QCOMPARE(rows.cellText(row, Message), "3");
+    QCOMPARE(rows.cell(0, From), "Anna <anna@example.org>");
+    QCOMPARE(rows.cell(0, DateOrigin), "envelope");
+    QCOMPARE(row.formData(), cyrillic.formData);
+    QCOMPARE(rows.cell(1, FixedColumns), "x");
+
+    // Read back as it was, the row needs no new column.
+    QVERIFY(rows.redecode(0, charset::Encoding::Windows1252).columns.empty());
+
+    // The builder goes on numbering its own columns: "имя" in UTF-8 is the
+    // column added above, "later" one after it.
+    builder.add(bare("two.att", "later=1&%D0%B8%D0%BC%D1%8F=2"));
+    Batch next = builder.take();
+    QCOMPARE(next.columns.size(), std::size_t(2));
+    QCOMPARE(rows.newColumns(next), std::size_t(1));
+    rows.append(std::move(next));
+    QCOMPARE(rows.columnCount(), before + 2);
+    QCOMPARE(rows.columnName(before + 1), "field:later");
+    QCOMPARE(rows.cell(2, before + 1), "1");
+    QCOMPARE(rows.cell(2, before), "2");
+    QCOMPARE(rows.cell(2, Encoding), "utf-8");
 }
 
 FORMWREN_TEST_GUILESS_MAIN(TestSubmissionTable)

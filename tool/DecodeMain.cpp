@@ -39,8 +39,11 @@ constexpr std::string_view kUsage =
     "With --csv, --json or --xlsx, turn every submission in the FILEs (form\n"
     "attachments, mails, mbox files, maildirs and folders at any depth) into\n"
     "one table with the columns file, message, date, from, subject,\n"
-    "attachment, then field:NAME for each form field (field[2]:NAME for a\n"
-    "second field of the same name, and so on). Each FILE's counts (mails,\n"
+    "attachment, encoding, date_origin, then field:NAME for each form field\n"
+    "(field[2]:NAME for a second field of the same name, and so on), written\n"
+    "in UTF-8. Each submission is read in its own encoding, decided as with\n"
+    "--to-utf8 (the mail part's charset after the _charset_ field), unless\n"
+    "--encoding names one for all. Each FILE's counts (mails,\n"
     "submissions, mails without a form, what was refused) go to standard\n"
     "error, and so does the progress of a long reading on a terminal.\n"
     "\n"
@@ -56,10 +59,12 @@ constexpr std::string_view kUsage =
     "                 text cells (never formulas), date as a date;\n"
     "                 WORKBOOK is replaced whole or not at all\n"
     "  --to-utf8      convert the decoded text to UTF-8, from the encoding the\n"
-    "                 viewer decides: the form's _charset_ field, UTF-8, or a\n"
-    "                 guess weighed with the locale's code page\n"
+    "                 viewer decides: the form's _charset_ field, the mail\n"
+    "                 part's charset, UTF-8, or a guess weighed with the\n"
+    "                 locale's code page\n"
     "  --encoding NAME  convert from the encoding NAME (windows-1251, koi8-r,\n"
-    "                 shift_jis, gbk, ...); implies --to-utf8\n"
+    "                 shift_jis, gbk, ...); implies --to-utf8; with a table,\n"
+    "                 read every submission in it\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
     "\n"
@@ -212,6 +217,13 @@ Outcome convertFile(const std::string &name, std::optional<charset::Encoding> fo
 class MailDecoding : public submissions::ReadListener
 {
 public:
+    // `toUtf8`: convert each attachment to UTF-8, from `forced` or the
+    // encoding decided for it as tables decide it.
+    MailDecoding(bool toUtf8, std::optional<charset::Encoding> forced)
+        : m_toUtf8(toUtf8)
+        , m_forced(forced)
+    {}
+
     void submission(table::Submission &&submission) override
     {
         if (m_outcome == Outcome::OutputFailed)
@@ -219,15 +231,26 @@ public:
         static const std::unique_ptr<char[]> decoded(new char[formdata::StreamDecoder::maxOutputSize(kBlockSize)]);
         formdata::StreamDecoder decoder;
         const std::string_view data = submission.formData;
-        for (std::size_t at = 0; at < data.size(); at += kBlockSize) {
-            const std::size_t size = decoder.decodeInto(data.substr(at, kBlockSize), decoded.get());
-            if (!writeAll(decoded.get(), size)) {
+        std::string whole;
+        const auto write = [&](std::size_t size) {
+            if (m_toUtf8)
+                whole.append(decoded.get(), size);
+            else if (!writeAll(decoded.get(), size))
                 m_outcome = Outcome::OutputFailed;
+            return m_outcome != Outcome::OutputFailed;
+        };
+        for (std::size_t at = 0; at < data.size(); at += kBlockSize) {
+            if (!write(decoder.decodeInto(data.substr(at, kBlockSize), decoded.get())))
                 return;
-            }
         }
-        if (!writeAll(decoded.get(), decoder.finishInto(decoded.get())))
-            m_outcome = Outcome::OutputFailed;
+        if (!write(decoder.finishInto(decoded.get())))
+            return;
+        if (m_toUtf8) {
+            const std::string utf8 = charset::toUtf8(
+                whole, m_forced ? *m_forced : table::decideEncoding(data, submission.charset));
+            if (!writeAll(utf8.data(), utf8.size()))
+                m_outcome = Outcome::OutputFailed;
+        }
         ++m_forms;
     }
     void problem(submissions::Problem &&problem) override
@@ -252,6 +275,8 @@ public:
     bool warned() const { return m_warned; }
 
 private:
+    bool m_toUtf8;
+    std::optional<charset::Encoding> m_forced;
     Outcome m_outcome = Outcome::Decoded;
     std::uint64_t m_forms = 0;
     bool m_warned = false;
@@ -305,10 +330,18 @@ int main(int argc, char **argv)
             continue;
         }
         if (!endOfOptions && arg == "--encoding") {
-            if (i + 1 >= argc || !(forced = charset::fromName(argv[i + 1]))) {
+            if (i + 1 >= argc) {
                 std::fprintf(stderr,
                              "formwren-decode: --encoding needs the name of an encoding it reads, such as "
                              "windows-1251\nTry 'formwren-decode --help'.\n");
+                return 2;
+            }
+            if (!(forced = charset::fromName(argv[i + 1]))) {
+                std::string known;
+                for (const charset::Info &info : charset::encodings())
+                    known += (known.empty() ? "" : ", ") + std::string(info.name);
+                std::fprintf(stderr, "formwren-decode: --encoding: unknown encoding '%s'; known: %s\n", argv[i + 1],
+                             known.c_str());
                 return 2;
             }
             ++i;
@@ -331,22 +364,16 @@ int main(int argc, char **argv)
                      "Try 'formwren-decode --help'.\n");
         return 2;
     }
-    if (toUtf8 && (workbook || table)) {
-        std::fprintf(stderr,
-                     "formwren-decode: --to-utf8 and --encoding cannot be combined with a table\n"
-                     "Try 'formwren-decode --help'.\n");
-        return 2;
-    }
     if (workbook) {
         if (files.empty())
             files.emplace_back("-");
         return submissionset::writeTable(files, submissionset::ExportFormat::Xlsx, *workbook, stdout, stderr,
-                                         "formwren-decode");
+                                         "formwren-decode", forced);
     }
     if (files.empty())
         files.emplace_back("-");
     if (table)
-        return submissionset::writeTable(files, *table, {}, stdout, stderr, "formwren-decode");
+        return submissionset::writeTable(files, *table, {}, stdout, stderr, "formwren-decode", forced);
 
     // Each decoded block goes out in one write of its own: a buffer would
     // only copy it once more and split it in two writes.
@@ -356,7 +383,7 @@ int main(int argc, char **argv)
     for (const std::string &name : files) {
         Outcome outcome;
         if (name != "-" && submissions::holdsMail(name)) {
-            MailDecoding mail;
+            MailDecoding mail(toUtf8, forced);
             submissions::readSources({name}, mail);
             outcome = mail.outcome(name);
             warned = warned || mail.warned();

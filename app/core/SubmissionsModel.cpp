@@ -188,7 +188,7 @@ QVariant SubmissionsModel::headerData(int section, Qt::Orientation orientation, 
 void SubmissionsModel::append(submissionset::Batch &&batch)
 {
     const std::size_t oldColumns = m_rows.columnCount();
-    const std::size_t newColumns = oldColumns + batch.columns.size();
+    const std::size_t newColumns = oldColumns + m_rows.newColumns(batch);
     if (newColumns > oldColumns)
         beginInsertColumns({}, int(oldColumns), int(newColumns) - 1);
     const std::uint32_t first = std::uint32_t(m_rows.rowCount());

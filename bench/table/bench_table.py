@@ -104,7 +104,9 @@ def timed(command, output):
     time and the peak memory in bytes of one run."""
     start = time.perf_counter()
     with open(output, "wb") as out, tempfile.TemporaryFile() as err:
-        process = subprocess.Popen(command, stdout=out, stderr=err)
+        # The tool reads text that says no encoding in the locale's code page:
+        # the reference's, Windows-1252.
+        process = subprocess.Popen(command, stdout=out, stderr=err, env=dict(os.environ, LC_ALL="C.UTF-8"))
         _, status, usage = os.wait4(process.pid, 0)
         elapsed = time.perf_counter() - start
         code = os.waitstatus_to_exitcode(status)

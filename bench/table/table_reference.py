@@ -12,6 +12,7 @@ mail message, anything else a bare attachment. Problems go to standard error.
 import csv
 import email
 import email.header
+import email.headerregistry
 import email.utils
 import mailbox
 import os
@@ -38,6 +39,9 @@ def windows_1252(raw):
 
 
 def fields_of(form):
+    """The fields, and the encoding they were read in: UTF-8 when they are
+    and hold more than ASCII, else Windows-1252 (the tool's rule when nothing
+    is declared and the locale's code page is Windows-1252)."""
     form = form.rstrip(b"\r\n")
     pairs = []
     for raw in form.split(b"&"):
@@ -47,9 +51,12 @@ def fields_of(form):
         pairs.append((urllib.parse.unquote_to_bytes(name.replace(b"+", b" ")),
                       urllib.parse.unquote_to_bytes(value.replace(b"+", b" "))))
     try:
-        return [(n.decode("utf-8"), v.decode("utf-8")) for n, v in pairs]
+        fields = [(n.decode("utf-8"), v.decode("utf-8")) for n, v in pairs]
+        if any(max(map(ord, n + v), default=0) > 0x7F for n, v in fields):
+            return fields, "utf-8"
     except UnicodeDecodeError:
-        return [(windows_1252(n), windows_1252(v)) for n, v in pairs]
+        pass
+    return [(windows_1252(n), windows_1252(v)) for n, v in pairs], "windows-1252"
 
 
 def decoded(text):
@@ -71,7 +78,11 @@ def forms_of(path, number, message):
         except (TypeError, ValueError):
             pass
     addresses = email.utils.getaddresses([message["From"] or ""])
-    sender = addresses[0][1] if addresses else ""
+    sender = ""
+    if addresses and addresses[0][1]:
+        # As the From field reads decoded: "Name <address>".
+        sender = str(email.headerregistry.Address(display_name=decoded(addresses[0][0]),
+                                                  addr_spec=addresses[0][1]))
     found = False
     for part in message.walk():
         if part.is_multipart():
@@ -80,7 +91,7 @@ def forms_of(path, number, message):
         if name.lower().endswith(".att") or part.get_content_type() == "application/x-www-form-urlencoded":
             found = True
             yield (path, str(number), date, sender, decoded(message["Subject"]), name,
-                   part.get_payload(decode=True) or b"")
+                   "header" if date else "", part.get_payload(decode=True) or b"")
     if not found:
         print(f"{path}: message {number} has no form attachment", file=sys.stderr)
 
@@ -90,7 +101,7 @@ def submissions_of(path):
         data = f.read()
     kind = recognise(data)
     if kind == "form":
-        yield (path, "", "", "", "", "", data)
+        yield (path, "", "", "", "", "", "", data)
     elif kind == "mbox":
         for number, message in enumerate(mailbox.mbox(path, create=False), 1):
             yield from forms_of(path, number, message)
@@ -113,9 +124,10 @@ def main(paths):
     names, columns, rows, status = [], {}, [], 0
     for path in paths:
         try:
-            for file, number, date, sender, subject, name, form in submissions_of(path):
+            for file, number, date, sender, subject, name, origin, form in submissions_of(path):
                 cells, seen = {}, {}
-                for field, value in fields_of(form):
+                fields, encoding = fields_of(form)
+                for field, value in fields:
                     # The Nth field of a name in one submission has a column
                     # of its own, field[N]:NAME.
                     seen[field] = seen.get(field, 0) + 1
@@ -124,13 +136,13 @@ def main(paths):
                         columns[key] = len(names)
                         names.append(("field:" if seen[field] == 1 else "field[%d]:" % seen[field]) + field)
                     cells[columns[key]] = value
-                rows.append(([file, number, date, sender, subject, name], cells))
+                rows.append(([file, number, date, sender, subject, name, encoding, origin], cells))
         except OSError as error:
             print(f"{path}: {error.strerror}", file=sys.stderr)
             status = 1
     out = csv.writer(open(sys.stdout.fileno(), "w", encoding="utf-8", newline="", closefd=False),
                      lineterminator="\r\n")
-    out.writerow(["file", "message", "date", "from", "subject", "attachment"] + names)
+    out.writerow(["file", "message", "date", "from", "subject", "attachment", "encoding", "date_origin"] + names)
     for fixed, cells in rows:
         out.writerow(fixed + [cells.get(i, "") for i in range(len(names))])
     return status

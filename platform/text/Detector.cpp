@@ -97,7 +97,9 @@ bool latinGroup(Group group)
 struct Detector::State
 {
     Encoding legacy = Encoding::Windows1252;
-    uchardet_t guesser = nullptr;
+    // Made when first needed: most texts are decided before the guess, and
+    // tables decide one for each of many thousands of submissions.
+    mutable uchardet_t guesser = nullptr;
     std::string head;
     bool cut = false;
     bool validUtf8 = true;
@@ -115,7 +117,6 @@ Detector::Detector(Encoding legacy)
     : m_state(new State)
 {
     m_state->legacy = legacy;
-    m_state->guesser = uchardet_new();
 }
 
 Detector::~Detector()
@@ -207,6 +208,8 @@ std::pair<Encoding, Detector::Reason> Detector::State::decide() const
     }
     // uchardet's guess, from the head of the text.
     std::optional<Encoding> guess;
+    if (!guesser)
+        guesser = uchardet_new();
     if (guesser) {
         uchardet_reset(guesser);
         uchardet_handle_data(guesser, head.data(), head.size());

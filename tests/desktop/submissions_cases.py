@@ -27,8 +27,8 @@ MAILS = [
      [("age", "10"), ("name", "Bo"), ("city", "K\u00f6ln")]),
     ("di@example.net", "Fourth", "Sat, 02 Jan 2027 07:00:00 +0000", [("age", "42"), ("name", "Di"), ("city", "Oslo")]),
 ]
-HEADERS = ["file", "message", "date", "from", "subject", "attachment", "field:age", "field:name", "field:city",
-           "field:note"]
+HEADERS = ["file", "message", "date", "from", "subject", "attachment", "encoding", "date_origin", "field:age",
+           "field:name", "field:city", "field:note"]
 # What the status line adds once the mailbox is read.
 COUNTS = "; 4 mails, 0 without a form, 0 refused"
 NAMES = [dict(fields)["name"] for _, _, _, fields in MAILS]

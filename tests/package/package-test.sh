@@ -250,7 +250,7 @@ install() {
       printf 'bmFtZT1Bbm4=\n'; } >"$work/form.eml"
     chmod 644 "$work/form.eml"
     table=$(as_user 60 formwren-decode --csv "$work/form.eml") || fail "formwren-decode --csv cannot read a mail: $table"
-    [ "$table" = "$(printf 'file,message,date,from,subject,attachment,field:name\r\n%s,1,2026-12-15T09:11:12Z,ana@example.org,,,Ann\r' "$work/form.eml")" ] \
+    [ "$table" = "$(printf 'file,message,date,from,subject,attachment,encoding,date_origin,field:name\r\n%s,1,2026-12-15T09:11:12Z,Ana <ana@example.org>,,,windows-1252,header,Ann\r' "$work/form.eml")" ] \
         || fail "formwren-decode --csv tabled the mail as: $table"
 
     # The message dialogs and a mail opened in the main window, run as the

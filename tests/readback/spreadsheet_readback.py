@@ -104,6 +104,13 @@ def fitted(text):
     return text
 
 
+def encoding_of(fields):
+    """The encoding a form is read in: UTF-8 when it is more than ASCII, the
+    locale's code page (Windows-1252 for the tests' C locale) when not."""
+    ascii = all(ord(c) < 0x80 for pair in fields.items() for text in pair for c in text)
+    return "windows-1252" if ascii else "utf-8"
+
+
 def line_breaks_as_lf(text):
     return text.replace("\r\n", "\n").replace("\r", "\n")
 
@@ -130,7 +137,7 @@ class Fixture:
 
     def columns(self, kind):
         """The header of an export, the same for the window's and the tool's."""
-        return ["file", "message", "date", "from", "subject", "attachment"] + \
+        return ["file", "message", "date", "from", "subject", "attachment", "encoding", "date_origin"] + \
             ["field:" + name for name in ("case", "value", EXTRA_FIELD[0])]
 
     def cells(self, kind, row):
@@ -138,7 +145,7 @@ class Fixture:
         text (the workbook's date cells are checked apart)."""
         text = {"from": "web@example.org", "subject": row["subject"], "file": self.mbox,
                 "message": str(row["number"]), "date": row["utc"].strftime("%Y-%m-%dT%H:%M:%SZ"),
-                "attachment": ""}
+                "attachment": "", "encoding": encoding_of(row["fields"]), "date_origin": "header"}
         cells = {column: text.get(column, row["fields"].get(column[len("field:"):], ""))
                  for column in self.columns(kind)}
         return cells
@@ -195,7 +202,7 @@ def read_json_lines(findings, fixture, kind, path, where):
         place = "%s, row %r" % (where, expected["fields"]["case"])
         findings.compare(place + ", fields", [[n, v] for n, v in expected["fields"].items()], read["fields"])
         cells = fixture.cells(kind, expected)
-        for key in ("file", "date", "from", "subject", "attachment"):
+        for key in ("file", "date", "from", "subject", "attachment", "encoding", "date_origin"):
             findings.compare(place + ", " + key, cells[key], read[key])
         findings.compare(place + ", message", expected["number"], read["message"])
 

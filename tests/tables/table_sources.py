@@ -9,7 +9,8 @@ folder, and what is expected beside the reference's submissions (the counts
 on standard error, the exit status). The reference reads every mbox with
 mailbox.mbox, every maildir (Maildir++ folders too) with mailbox.Maildir,
 every mail with email's default policy, and every form with
-urllib.parse.parse_qsl.
+urllib.parse.parse_qsl (in the encoding the form was made in, with Python's
+codecs, for the forms of other code pages).
 
     table_sources.py --decode PATH/formwren-decode
 """
@@ -29,8 +30,14 @@ import tempfile
 import urllib.parse
 from email.message import EmailMessage
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "charset"))
+import make_samples  # noqa: E402  (the sample texts of the encoding tests)
+
 DECODE = None
 failures = []
+# Forms from pages in other code pages: (label, Python codec, language).
+CODED = [("windows-1251", "cp1251", "ru"), ("koi8-r", "koi8_r", "ru"), ("iso-8859-2", "iso8859_2", "pl"),
+         ("shift_jis", "shift_jis", "ja"), ("gbk", "gbk", "zh_CN")]
 
 
 def check(condition, what):
@@ -87,6 +94,41 @@ def write_maildir(path, mails, subfolders=()):
             sub.add(mail)
 
 
+def coded_mail(number, form, part_charset=None, sender="Visitor <visitor@example.org>", date=True):
+    """A form mail as a browser's mailto form and a mail program make it, in
+    bytes: the form attachment's type names `part_charset` when given."""
+    kind = "application/x-www-form-urlencoded" if part_charset is not None else "application/octet-stream"
+    if part_charset:
+        kind += "; charset=" + part_charset
+    head = "From: %s\nTo: forms@example.com\nSubject: Form %d\n" % (sender, number)
+    if date:
+        head += "Date: Tue, %d Dec 2026 10:11:12 +0100\n" % (1 + number)
+    return (head + "Message-ID: <c%d@example.org>\nMIME-Version: 1.0\n"
+            "Content-Type: multipart/mixed; boundary=\"b%d\"\n\n--b%d\nContent-Type: text/plain\n\n"
+            "A form was submitted.\n--b%d\nContent-Type: %s\n"
+            "Content-Disposition: attachment; filename=\"Postdata.att\"\n\n%s\n--b%d--\n"
+            % (number, number, number, number, kind, form, number)).encode("ascii")
+
+
+def coded_forms():
+    """For each code page: a form that says its encoding in _charset_, one
+    whose mail part says it, one that says nothing but holds a paragraph;
+    as (form, part charset, codec, label, sender)."""
+    forms = []
+    for label, codec, language in CODED:
+        paragraph, field = make_samples.TEXTS[language]
+        forms.append((urllib.parse.urlencode([("_charset_", label), ("name", field), ("greeting", paragraph[:12])],
+                                             encoding=codec), "us-ascii", codec, label))
+        forms.append((urllib.parse.urlencode([("name", field)], encoding=codec), label, codec, label))
+        forms.append((urllib.parse.urlencode([("name", field), ("message", paragraph)], encoding=codec), None,
+                      codec, label))
+    return forms
+
+
+def coded_fields(form, codec):
+    return [list(pair) for pair in urllib.parse.parse_qsl(form, keep_blank_values=True, encoding=codec)]
+
+
 # ---- the reference ---------------------------------------------------------
 
 def decode_form(data):
@@ -98,7 +140,7 @@ def decode_form(data):
     try:
         return [(n.decode("utf-8"), v.decode("utf-8")) for n, v in raw]
     except UnicodeDecodeError:
-        return [(n.decode("cp1252"), v.decode("cp1252")) for n, v in raw]
+        return [(n.decode("cp1252", "replace"), v.decode("cp1252", "replace")) for n, v in raw]
 
 
 def is_form(data):
@@ -117,7 +159,9 @@ def reference_mail(path, number, message):
                 __import__("datetime").timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")
         except (TypeError, ValueError):
             date = ""
-    sender = email.utils.parseaddr(str(parsed["From"] or ""))[1]
+    # The sender as From reads decoded: "Name <address>", or the address.
+    addresses = parsed["From"].addresses if parsed["From"] else ()
+    sender = str(addresses[0]) if addresses else ""
     for part in parsed.walk():
         name = part.get_filename() or ""
         if not (name.lower().endswith(".att") or part.get_content_type() == "application/x-www-form-urlencoded"):
@@ -125,7 +169,8 @@ def reference_mail(path, number, message):
         data = part.get_payload(decode=True) or b""
         if not is_form(data):
             continue
-        rows.append({"file": path, "message": number, "date": date, "from": sender,
+        rows.append({"file": path, "message": number, "date": date, "date_origin": "header" if date else "",
+                     "from": sender,
                      "subject": str(parsed["Subject"] or ""), "attachment": name,
                      "fields": [list(p) for p in decode_form(data)]})
     return rows
@@ -161,7 +206,10 @@ def sort_key(row):
 # ---- running the tool -------------------------------------------------------
 
 def run(args, timeout=60):
-    return subprocess.run([DECODE] + args, capture_output=True, timeout=timeout)
+    # The locale's code page is Windows-1252 (as for an English user), so
+    # that what the detector weighs it with is known.
+    env = dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="en")
+    return subprocess.run([DECODE] + args, capture_output=True, timeout=timeout, env=env)
 
 
 def tool_rows(paths):
@@ -193,7 +241,8 @@ def compare(case, paths, expected, counts, status):
         case, done.returncode, status, done.stderr.decode("utf-8", "replace")))
     check(len(rows) == len(expected), "%s: %d rows, expected %d" % (case, len(rows), len(expected)))
     for got, want in zip(rows, expected):
-        for key in ("file", "message", "date", "from", "subject", "attachment", "fields"):
+        for key in [key for key in ("file", "message", "date", "date_origin", "from", "subject", "attachment",
+                                    "encoding", "fields") if key in want]:
             check(got[key] == want[key], "%s: %s of %s #%s is %r, expected %r" % (
                 case, key, want["file"], want["message"], got[key], want[key]))
     if counts is not None:
@@ -209,18 +258,40 @@ def check_csv(case, paths, expected):
     table = list(csv.reader(io.StringIO(done.stdout.decode("utf-8"), newline="")))
     header, body = table[0], table[1:]
     check(len(set(header)) == len(header), "%s: CSV columns repeat: %r" % (case, header))
-    check(header[:6] == ["file", "message", "date", "from", "subject", "attachment"],
-          "%s: CSV source columns %r" % (case, header[:6]))
+    check(header[:8] == ["file", "message", "date", "from", "subject", "attachment", "encoding", "date_origin"],
+          "%s: CSV source columns %r" % (case, header[:8]))
     check(len(body) == len(expected), "%s: CSV has %d rows, expected %d" % (case, len(body), len(expected)))
     for cells, want in zip(body, expected):
         row = dict(zip(header, cells))
-        check(row["from"] == want["from"] and row["subject"] == want["subject"],
-              "%s: CSV source cells %r" % (case, cells[:6]))
+        check(all(row[key] == want[key] for key in ("from", "subject", "encoding", "date_origin") if key in want),
+              "%s: CSV source cells %r" % (case, cells[:8]))
         seen = {}
         for name, value in want["fields"]:
             seen[name] = seen.get(name, 0) + 1
             column = ("field:" if seen[name] == 1 else "field[%d]:" % seen[name]) + name
             check(row.get(column) == value, "%s: CSV %s is %r, expected %r" % (case, column, row.get(column), value))
+
+
+def check_workbook(case, paths, expected):
+    """The workbook has the same rows, read back by openpyxl."""
+    import openpyxl
+    done = run(["--xlsx", "out.xlsx"] + paths)
+    check(done.returncode == 0, "%s: --xlsx exit status %d %r" % (case, done.returncode, done.stderr))
+    sheet = openpyxl.load_workbook("out.xlsx").active
+    table = [["" if cell is None else cell for cell in row] for row in sheet.iter_rows(values_only=True)]
+    os.remove("out.xlsx")
+    header, body = table[0], table[1:]
+    check(len(body) == len(expected), "%s: the workbook has %d rows, expected %d" % (case, len(body), len(expected)))
+    for cells, want in zip(body, expected):
+        row = dict(zip(header, cells))
+        check(all(row[key] == want[key] for key in ("from", "subject", "encoding", "date_origin")),
+              "%s: workbook source cells %r" % (case, cells[:8]))
+        seen = {}
+        for name, value in want["fields"]:
+            seen[name] = seen.get(name, 0) + 1
+            column = ("field:" if seen[name] == 1 else "field[%d]:" % seen[name]) + name
+            check(row.get(column) == value, "%s: workbook %s is %r, expected %r" % (
+                case, column, row.get(column), value))
 
 
 # ---- the cases ---------------------------------------------------------------
@@ -285,6 +356,56 @@ def main():
                  "subject": "", "attachment": "", "fields": [["name", "Eve"], ["colour", "+1"], ["from", "me"]]}]
         compare("a folder with files that are no form", ["saved"], bare + deeper,
                 ("saved", counts_text(2, 1, 2, 0, 2)), 0)
+
+        # Forms from pages in other code pages, each read in its own
+        # encoding, whichever way it says it (or not), in every table. The
+        # senders' names are encoded words in their own charsets.
+        os.makedirs("coded")
+        coded = coded_forms()
+        mails, expected = [], []
+        for number, (form, part, codec, label) in enumerate(coded, 1):
+            name = make_samples.TEXTS[dict((c[0], c[2]) for c in CODED)[label]][1]
+            try:
+                word = "=?%s?B?%s?=" % (label, __import__("base64").b64encode(name.encode(codec)).decode())
+            except UnicodeEncodeError:
+                word = "Visitor"
+            mails.append(coded_mail(number, form, part, "%s <v%d@example.org>" % (word, number)))
+        # A mail without a Date has its envelope line's date, marked as such.
+        mails.append(coded_mail(len(coded) + 1, "name=Nobody", None, "nobody@example.org", date=False))
+        write_mbox(os.path.join("coded", "forms.mbox"), mails)
+        expected, count = reference_mbox(os.path.join("coded", "forms.mbox"))
+        for row, (form, part, codec, label) in zip(expected, coded):
+            row["fields"] = coded_fields(form, codec)
+            row["encoding"] = label
+            # Undeclared GBK is taken as GB18030, which holds it and reads
+            # its bytes alike.
+            if label == "gbk" and part is None:
+                row["encoding"] = "gb18030"
+        expected[-1].update(date="2026-01-01T00:00:00Z", date_origin="envelope", encoding="windows-1252")
+        check(expected[0]["from"].startswith(make_samples.TEXTS["ru"][1] + " <"),
+              "the reference decodes encoded words: %r" % expected[0]["from"])
+        bare_form = urllib.parse.urlencode([("_charset_", "koi8-r"), ("name", "Иван Петров")], encoding="koi8_r")
+        with open(os.path.join("coded", "z.att"), "w") as f:
+            f.write(bare_form + "\r\n")
+        expected.append({"file": os.path.join("coded", "z.att"), "message": None, "date": "", "date_origin": "",
+                         "from": "", "subject": "", "attachment": "", "encoding": "koi8-r",
+                         "fields": coded_fields(bare_form, "koi8_r")})
+        compare("forms in their own code pages", ["coded"], expected,
+                ("coded", counts_text(len(expected), count, 0, 0)), 0)
+        check_csv("forms in their own code pages", ["coded"], expected)
+        check_workbook("forms in their own code pages", ["coded"], expected)
+
+        # --encoding reads every submission in the encoding it names.
+        rows, done = tool_rows(["--encoding", "koi8-r", os.path.join("coded", "z.att"),
+                                os.path.join("coded", "forms.mbox")])
+        check(done.returncode == 0 and len(rows) == len(expected), "--encoding koi8-r: %d %r" % (
+            done.returncode, done.stderr))
+        for got, (form, part, codec, label) in zip(rows[1:], coded):
+            check(got["encoding"] == "koi8-r" and got["fields"] == coded_fields(form, "koi8_r"),
+                  "--encoding koi8-r read %r as %r" % (form, got["fields"]))
+        done = run(["--csv", "--encoding", "klingon", "coded"])
+        check(done.returncode == 2 and b"unknown encoding 'klingon'" in done.stderr and not done.stdout,
+              "an unknown encoding: %d %r" % (done.returncode, done.stderr))
 
         # A FIFO named on the command line is refused at once, in every mode.
         for mode in (["--csv"], ["--json"], []):
