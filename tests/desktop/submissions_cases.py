@@ -133,12 +133,33 @@ class SubmissionsCases:
         # double click.
         time.sleep(0.5)
         coordinates = self.screen.pyatspi.DESKTOP_COORDS
-        cell = table.queryTable().getColumnHeader(HEADERS.index(header))
-        x, y, width, height = cell.queryComponent().getExtents(coordinates)
-        left, _, shown, _ = table.queryComponent().getExtents(coordinates)
-        start, end = max(x, left), min(x + width, left + shown)
-        assert end - start > 10, "the header %r is out of sight: %d..%d of %d..%d" % (header, x, x + width, left,
-                                                                                       left + shown)
+
+        def place():
+            # Qt tells a header cell's place as if the table were not
+            # scrolled; its column's first cell tells where it is.
+            column = HEADERS.index(header)
+            _, y, _, height = table.queryTable().getColumnHeader(column).queryComponent().getExtents(coordinates)
+            x, _, width, _ = table.queryTable().getAccessibleAt(0, column).queryComponent().getExtents(coordinates)
+            left, _, shown, _ = table.queryComponent().getExtents(coordinates)
+            return x, y, width, height, left, shown, max(x, left), min(x + width, left + shown)
+
+        x, y, width, height, left, shown, start, end = place()
+        if not (x >= left + 50 and x + width <= left + shown):
+            # The table is narrower than its columns: the mouse's
+            # horizontal wheel (buttons 6 and 7) over it brings the header
+            # into sight, as a user would scroll.
+            first = table.queryTable().getAccessibleAt(0, 0).queryComponent().getExtents(coordinates)
+            self.xdotool(case, "mousemove", str(left + shown // 2), str(first[1] + first[3] // 2))
+            for _ in range(40):
+                self.xdotool(case, "click", "7" if x > left else "6")
+                time.sleep(0.2)
+                x, y, width, height, left, shown, start, end = place()
+                # Whole, and clear of the row numbers at the table's left.
+                if x >= left + 50 and x + width <= left + shown:
+                    break
+            time.sleep(0.5)
+            assert end - start > 10, "the header %r is out of sight: %d..%d of %d..%d" % (header, x, x + width,
+                                                                                           left, left + shown)
         self.xdotool(case, "mousemove", str((start + end) // 2), str(y + height // 2), "click", "1")
 
     def case_an_mbox_of_forms_opens_as_a_table_whose_rows_show_in_the_editor(self, case):

@@ -205,15 +205,15 @@ def sort_key(row):
 
 # ---- running the tool -------------------------------------------------------
 
-def run(args, timeout=60):
-    # The locale's code page is Windows-1252 (as for an English user), so
-    # that what the detector weighs it with is known.
-    env = dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="en")
+def run(args, timeout=60, locale="C.UTF-8"):
+    # The locale's code page is Windows-1252 (as for an English user) unless
+    # a case says otherwise, so that what the detector weighs it with is known.
+    env = dict(os.environ, LC_ALL=locale, LANGUAGE="en")
     return subprocess.run([DECODE] + args, capture_output=True, timeout=timeout, env=env)
 
 
-def tool_rows(paths):
-    done = run(["--json"] + paths)
+def tool_rows(paths, locale="C.UTF-8"):
+    done = run(["--json"] + paths, locale=locale)
     rows = [json.loads(line) for line in done.stdout.decode("utf-8").splitlines()]
     return rows, done
 
@@ -370,8 +370,10 @@ def main():
             except UnicodeEncodeError:
                 word = "Visitor"
             mails.append(coded_mail(number, form, part, "%s <v%d@example.org>" % (word, number)))
+        # A name with a comma is quoted, as the From field writes it.
+        mails.append(coded_mail(len(coded) + 1, "name=Ana", None, '"Lima, Ana" <ana@example.org>'))
         # A mail without a Date has its envelope line's date, marked as such.
-        mails.append(coded_mail(len(coded) + 1, "name=Nobody", None, "nobody@example.org", date=False))
+        mails.append(coded_mail(len(coded) + 2, "name=Nobody", None, "nobody@example.org", date=False))
         write_mbox(os.path.join("coded", "forms.mbox"), mails)
         expected, count = reference_mbox(os.path.join("coded", "forms.mbox"))
         for row, (form, part, codec, label) in zip(expected, coded):
@@ -381,6 +383,9 @@ def main():
             # its bytes alike.
             if label == "gbk" and part is None:
                 row["encoding"] = "gb18030"
+        expected[-2]["encoding"] = "windows-1252"
+        check(expected[-2]["from"] == '"Lima, Ana" <ana@example.org>', "the reference's quoted name: %r" % (
+            expected[-2]["from"],))
         expected[-1].update(date="2026-01-01T00:00:00Z", date_origin="envelope", encoding="windows-1252")
         check(expected[0]["from"].startswith(make_samples.TEXTS["ru"][1] + " <"),
               "the reference decodes encoded words: %r" % expected[0]["from"])
@@ -394,6 +399,17 @@ def main():
                 ("coded", counts_text(len(expected), count, 0, 0)), 0)
         check_csv("forms in their own code pages", ["coded"], expected)
         check_workbook("forms in their own code pages", ["coded"], expected)
+
+        # A short field that says nothing is read in the locale's code page.
+        for locale, label, codec, language in (("ru_RU.UTF-8", "windows-1251", "cp1251", "ru"),
+                                               ("ja_JP.UTF-8", "shift_jis", "shift_jis", "ja"),
+                                               ("pl_PL.UTF-8", "windows-1250", "cp1250", "pl")):
+            short = urllib.parse.urlencode([("name", make_samples.TEXTS[language][1])], encoding=codec)
+            with open("short.att", "w") as f:
+                f.write(short)
+            rows, done = tool_rows(["short.att"], locale=locale)
+            check(done.returncode == 0 and [(r["encoding"], r["fields"]) for r in rows]
+                  == [(label, coded_fields(short, codec))], "a short field for %s: %r" % (locale, rows))
 
         # --encoding reads every submission in the encoding it names.
         rows, done = tool_rows(["--encoding", "koi8-r", os.path.join("coded", "z.att"),
