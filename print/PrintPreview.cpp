@@ -257,12 +257,12 @@ void TPrintPreview::setOrientation(TPrinterOrientation orientation)
     viewport()->update();
 }
 
-void TPrintPreview::PrintAll(WorkProgress *progress)
+bool TPrintPreview::PrintAll(WorkProgress *progress)
 {
     if (m_state != PreviewState::Idle || m_pages.empty() || !m_printer)
-        return;
+        return false;
     if (printing::destinationOf(*m_printer) == printing::Destination::None)
-        return;
+        return false;
     const PrintingState printing(m_state);
 
     // The paper is given in portrait; a landscape sheet is the same paper
@@ -302,14 +302,13 @@ void TPrintPreview::PrintAll(WorkProgress *progress)
             QCoreApplication::processEvents();
             return true;
         };
-        printing::printDocument(*m_printer, document);
-        return;
+        return printing::printDocument(*m_printer, document);
     }
     progress->begin(document.pageCount);
     // The progress stays up while the job is finished after its last page.
     const auto ended = qScopeGuard([progress] { progress->end(); });
     document.afterPage = [progress](int pagesDone) { return progress->advance(pagesDone); };
-    printing::printDocument(*m_printer, document);
+    return printing::printDocument(*m_printer, document);
 }
 
 QSize TPrintPreview::sheetSize() const

@@ -104,8 +104,8 @@ public:
     // the document. `progress`, when
     // given, counts the pages and may stop the job, which then leaves no
     // file and no job in a queue behind; without it, pending window events
-    // are handled after each page.
-    void PrintAll(WorkProgress *progress = nullptr);
+    // are handled after each page. True when the job was printed whole.
+    bool PrintAll(WorkProgress *progress = nullptr);
 
     // The sheet's place in the viewport, empty when hidden.
     QRect sheetRect() const;

@@ -7,10 +7,13 @@
 #include "PrintJob.h"
 #include "PrintPreview.h"
 #include "StatusLabel.h"
+#include "StatusLine.h"
+#include "NativePath.h"
 #include "WorkProgressDialog.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrintDialog>
@@ -72,6 +75,9 @@ TForm2::TForm2(QWidget *parent)
     Label3->setBuddy(ComboBox1);
 
     Label2 = build.add<StatusLabel>({"Label2", {}, {464, 232, 0, 0}, tr("Page status")});
+
+    // Says for a while, over the preview's foot, where a print went.
+    StatusLine1 = build.add<StatusLine>({"StatusLine1", {}, {0, 327, 425, 18}, tr("Status")});
 
     // The dialog's cancel button: Escape presses it too.
     BitBtn1 = build.addButton({"BitBtn1", tr("&Cancel"), {443, 296, 75, 25}}, &QDialog::reject);
@@ -148,7 +154,15 @@ void TForm2::Button2Click()
         throw PrintError(tr("No printer is available. To print into a PDF file, choose \"printer setup\" "
                             "and pick \"Print to File (PDF)\" there"));
     WorkProgressDialog progress(this, tr("Printing the pages…"));
-    PrintPreview1->PrintAll(&progress);
+    if (!PrintPreview1->PrintAll(&progress))
+        return;
+    // A print ends without a sign of its own: say where the pages went.
+    const QPrinter &printer = *PrintPreview1->Printer();
+    if (printing::destinationOf(printer) == printing::Destination::PdfFile)
+        StatusLine1->say(
+            tr("Printed to %1").arg(nativepath::display(QDir::toNativeSeparators(printer.outputFileName()))));
+    else
+        StatusLine1->say(tr("Sent to the printer %1").arg(printer.printerName()));
 }
 
 void TForm2::PrintPreview1Change()

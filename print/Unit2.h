@@ -15,6 +15,7 @@
 #include <memory>
 
 class QLabel;
+class StatusLine;
 class QPrintDialog;
 class QPrinter;
 class QPushButton;
@@ -37,6 +38,8 @@ public:
     QLabel *Label3 = nullptr;
     PageSelector *ComboBox1 = nullptr;
     StatusLabel *Label2 = nullptr;
+    // Says for a while where the last print went.
+    StatusLine *StatusLine1 = nullptr;
     QPushButton *BitBtn1 = nullptr;
     // The system's printer setup dialog, made on first use.
     QPrintDialog *PrinterSetupDialog1 = nullptr;

@@ -2,11 +2,14 @@
 #include "ByteTextEdit.h"
 #include "Error.h"
 #include "Globals.h"
+#include "InstancePlatform.h"
 #include "HelperProcess.h"
 #include "IniFile.h"
 #include "JustOne.h"
 #include "MILAssociate.h"
 #include "MRegistry.h"
+#include "StatusLine.h"
+#include "SubmissionsWindow.h"
 #include "RecordingReporter.h"
 #include "RegistryStore.h"
 #include "TestFiles.h"
@@ -16,10 +19,12 @@
 #include "Unit4.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <optional>
@@ -75,6 +80,12 @@ private Q_SLOTS:
     void anUnreadableInstallFolderIsReportedAndTheFileStillOpens_data();
     void anUnreadableInstallFolderIsReportedAndTheFileStillOpens();
     void anUnwritableSettingsFileStopsTheJobs();
+    void aSettingsFileThatCannotBeReadIsKeptAndSaid_data();
+    void aSettingsFileThatCannotBeReadIsKeptAndSaid();
+    void aStartThatCannotTakeTheMarkSaysItRunsAlone_data();
+    void aStartThatCannotTakeTheMarkSaysItRunsAlone();
+    void aFolderNamedForAFileIsOfferedAsATable_data();
+    void aFolderNamedForAFileIsOfferedAsATable();
     void theFirstRunsAssociationNeverStopsTheJobs_data();
     void theFirstRunsAssociationNeverStopsTheJobs();
     void autoexitEndsWhereXdgMimeReadsOnlyContent();
@@ -106,6 +117,9 @@ void TestActivation::aFirstRunWritesTheFlagAndAssociates()
 {
     QVERIFY(registeredType().isEmpty());
     Form1->FormActivate();
+    // The desktop's tools run on a thread of their own; the window answers.
+    QVERIFY(Form1->firstRunAssociationRunning());
+    Form1->waitForFirstRunAssociation();
     QCOMPARE(
         TIniFile(QStringLiteral("formwren.ini")).ReadString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), {}),
         QStringLiteral("0"));
@@ -116,6 +130,7 @@ void TestActivation::aFirstRunWritesTheFlagAndAssociates()
 void TestActivation::aLaterRunTouchesNeitherTheFlagNorTheAssociation()
 {
     Form1->FormActivate();
+    Form1->waitForFirstRunAssociation();
     // The user removed the association; a later run must not bring it back.
     Form1->MILAssociate1->Unassociate(QStringLiteral(".ATT"));
     const QByteArray settings = testsupport::fileBytes(settingsPath());
@@ -142,6 +157,7 @@ void TestActivation::anyFlagButZeroIsAFirstRun()
     QFETCH(QByteArray, settings);
     testsupport::writeBytes(settingsPath(), settings);
     Form1->FormActivate();
+    Form1->waitForFirstRunAssociation();
     QCOMPARE(registeredType(), QStringLiteral("ATTfile"));
     TIniFile ini(QStringLiteral("formwren.ini"));
     QCOMPARE(ini.ReadString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), {}), QStringLiteral("0"));
@@ -266,6 +282,160 @@ void TestActivation::anUnwritableSettingsFileStopsTheJobs()
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray());
 }
 
+void TestActivation::aSettingsFileThatCannotBeReadIsKeptAndSaid_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a file over 1 MiB") << QStringLiteral(
+        "large") << QStringLiteral("it is larger than 1 MiB, far more than a settings file holds");
+    QTest::newRow("a folder at its name") << QStringLiteral("folder") << QStringLiteral("Is a directory");
+}
+
+void TestActivation::aSettingsFileThatCannotBeReadIsKeptAndSaid()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QByteArray settings;
+    if (kind == QLatin1String("large")) {
+        // A flag that would count as a first run, then a comment past the limit.
+        settings = "[PROGRAM]\r\nfirst run=1\r\n; " + QByteArray(TIniFile::kMaxBytes, 'x') + "\r\n";
+        testsupport::writeBytes(settingsPath(), settings);
+    } else {
+        QVERIFY(QDir().mkpath(settingsPath()));
+    }
+    StartupArgument = m_dir.filePath(QStringLiteral("Postdata.att"));
+    testsupport::writeBytes(StartupArgument, "a=1&b=2");
+    testsupport::RecordingReporter reporter(&showErrorBox);
+    Form1->show();
+    QTRY_VERIFY(Form1->startupWorkDone());
+
+    // Said in the status line, not in a box; the start goes on.
+    QVERIFY2(reporter.reports.isEmpty(), qPrintable(reporter.reports.join(u'|')));
+    QVERIFY(Form1->StatusLine1->isVisible());
+    QCOMPARE(Form1->StatusLine1->text(),
+             QStringLiteral("The settings file %1 is not used (%2)").arg(settingsPath(), reason));
+    QTRY_COMPARE(Form1->RichEdit1->bytes(), QByteArray("a=1\r\nb=2"));
+    // Kept as it was, and no first run's association without a flag to
+    // remember it by.
+    if (kind == QLatin1String("large"))
+        QVERIFY(testsupport::fileBytes(settingsPath()) == settings);
+    else
+        QVERIFY(QFileInfo(settingsPath()).isDir());
+    QVERIFY(!Form1->firstRunAssociationRunning());
+    QVERIFY(registeredType().isEmpty());
+}
+
+void TestActivation::aStartThatCannotTakeTheMarkSaysItRunsAlone_data()
+{
+    QTest::addColumn<QString>("junk");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder at the lock's name") << QStringLiteral("Formwren.lock") << QStringLiteral("Is a directory");
+    QTest::newRow("a link at the mark's name")
+        << QStringLiteral("Formwren.mark") << QStringLiteral("Too many levels of symbolic links");
+    QTest::newRow("instance folders that others may enter") << QString() << QStringLiteral("other users may enter it");
+}
+
+void TestActivation::aStartThatCannotTakeTheMarkSaysItRunsAlone()
+{
+    QFETCH(QString, junk);
+    QFETCH(QString, reason);
+    m_program.end();
+    m_program.haveRunBefore();
+    const QString folder = instanceplatform::privateFolderPath();
+    // rwxr-xr-x: a folder that others may enter.
+    const auto shared = QFileDevice::Permissions(0x7755);
+    QStringList opened;
+    // An earlier start left its lock files behind, as every start does.
+    if (!junk.isEmpty())
+        QFile::remove(folder + u'/' + junk);
+    if (junk.endsWith(QLatin1String(".lock"))) {
+        QVERIFY(QDir(folder).mkpath(junk));
+    } else if (!junk.isEmpty()) {
+        QVERIFY(QFile::link(QStringLiteral("/nonexistent"), folder + u'/' + junk));
+    } else {
+        // Where the runtime folder's cannot be used, the cache's stands in;
+        // here neither may be.
+        QVERIFY(QFile::setPermissions(folder, shared));
+        opened.append(folder);
+        const QString fallback = instanceplatform::privateFolderPath();
+        QVERIFY(fallback != folder);
+        QVERIFY(instanceplatform::ensurePrivateFolder(fallback));
+        QVERIFY(QFile::setPermissions(fallback, shared));
+        opened.append(fallback);
+    }
+    const auto tidy = qScopeGuard([&] {
+        if (junk.endsWith(QLatin1String(".lock")))
+            QDir(folder + u'/' + junk).removeRecursively();
+        else if (!junk.isEmpty())
+            QFile::remove(folder + u'/' + junk);
+        for (const QString &each : std::as_const(opened))
+            QFile::setPermissions(each, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    m_program.createForms();
+    QVERIFY(Form1->XJustOne1->isFirstInstance());
+    QVERIFY(Form1->XJustOne1->markError());
+    testsupport::RecordingReporter reporter(&showErrorBox);
+    Form1->show();
+    QTRY_VERIFY(Form1->startupWorkDone());
+    QVERIFY2(reporter.reports.isEmpty(), qPrintable(reporter.reports.join(u'|')));
+    QVERIFY(Form1->StatusLine1->isVisible());
+    const QString said = Form1->StatusLine1->text();
+    QVERIFY2(said.startsWith(QStringLiteral("This start runs alone: ")), qPrintable(said));
+    QVERIFY2(said.endsWith(QStringLiteral(" cannot be used (%1)").arg(reason)), qPrintable(said));
+    // Shown whole, on as many lines as it takes, within the window.
+    const StatusLine *line = Form1->StatusLine1;
+    const QRect room = line->contentsRect();
+    const QRect needed = line->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                                          Qt::TextWordWrap | Qt::TextWrapAnywhere, said);
+    QVERIFY2(needed.height() <= room.height(),
+             qPrintable(QStringLiteral("%1 px needed, %2 px given").arg(needed.height()).arg(room.height())));
+    QVERIFY(line->parentWidget()->rect().contains(line->geometry()));
+}
+
+void TestActivation::aFolderNamedForAFileIsOfferedAsATable_data()
+{
+    QTest::addColumn<bool>("handedOver");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("on the command line, opened") << false << true;
+    QTest::newRow("on the command line, cancelled") << false << false;
+    QTest::newRow("handed over by a later start, opened") << true << true;
+}
+
+void TestActivation::aFolderNamedForAFileIsOfferedAsATable()
+{
+    QFETCH(bool, handedOver);
+    QFETCH(bool, accept);
+    m_program.haveRunBefore();
+    const QString folder = m_dir.filePath(QStringLiteral("forms folder"));
+    QVERIFY(QDir().mkpath(folder));
+    testsupport::writeBytes(folder + QStringLiteral("/Postdata.att"), "a=1");
+    if (!handedOver)
+        StartupArgument = folder;
+    testsupport::RecordingReporter reporter(&showErrorBox);
+    QString asked;
+    testsupport::ModalAnswer answer(
+        [&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            asked = box->text();
+            if (accept)
+                box->defaultButton()->click();
+            else
+                box->button(QMessageBox::Cancel)->click();
+        },
+        "QMessageBox");
+    Form1->show();
+    QTRY_VERIFY(Form1->startupWorkDone());
+    if (handedOver)
+        Q_EMIT Form1->XJustOne1->activationRequested(folder, {});
+    QTRY_VERIFY(answer.answered());
+    QCOMPARE(asked, QStringLiteral("%1 is a folder. Open the mails and forms in it as a table?").arg(folder));
+    QVERIFY2(reporter.reports.isEmpty(), qPrintable(reporter.reports.join(u'|')));
+    QCOMPARE(Form1->RichEdit1->bytes(), QByteArray());
+    QCOMPARE(Form1->submissionsWindow() != nullptr, accept);
+    if (accept)
+        QTRY_VERIFY(Form1->submissionsWindow()->isVisible());
+}
+
 void TestActivation::theFirstRunsAssociationNeverStopsTheJobs_data()
 {
     QTest::addColumn<bool>("withoutMimetype"); // xdg-mime then asks file(1), which reads only the content
@@ -310,6 +480,7 @@ void TestActivation::theFirstRunsAssociationNeverStopsTheJobs()
     Form1->activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(Form1->startupWorkDone(), 60000);
     QTRY_COMPARE(Form1->RichEdit1->bytes(), QByteArray("a=1\r\nb=2"));
+    Form1->waitForFirstRunAssociation();
     QCOMPARE(registeredType(), QStringLiteral("ATTfile"));
     if (box) {
         QTRY_VERIFY_WITH_TIMEOUT(box->answered(), 10000);
@@ -350,15 +521,17 @@ void TestActivation::autoexitEndsWithoutReadingTheRegistryOrOpeningAFile()
     QSignalSpy quit(qApp, &QCoreApplication::aboutToQuit);
     Form1->FormActivate();
     QCOMPARE(InstallPath, QStringLiteral("untouched"));
-    QCOMPARE(registeredType(), QStringLiteral("ATTfile"));
     // The end request is queued for the message loop, which it stops at once.
     // The guard against a hang ends with the test, so that it cannot end a
     // later test's dialog.
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    guard.start(5000);
+    guard.start(60000);
+    // It ends once the association is made, not before.
     QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!Form1->firstRunAssociationRunning());
+    QCOMPARE(registeredType(), QStringLiteral("ATTfile"));
 }
 
 void TestActivation::theJobsRunOnceEvenAfterADialogCloses()

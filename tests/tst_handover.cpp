@@ -100,7 +100,12 @@ void TestHandOver::aHandedOverSpecialFileHoldsUpNeitherStart()
     testsupport::HelperProcess later(program(), {path});
     QVERIFY(later.finishedCleanly(30000));
     QTRY_VERIFY_WITH_TIMEOUT(box.answered(), 30000);
-    QCOMPARE(box.seenText(), refusal(kind, path));
+    // A folder is offered as a table; closing the question opens nothing.
+    QCOMPARE(box.seenText(),
+             kind == QLatin1String("folder")
+                 ? QStringLiteral("%1 is a folder. Open the mails and forms in it as a table?").arg(path)
+                 : refusal(kind, path));
+    QCOMPARE(Form1->submissionsWindow(), nullptr);
     QCOMPARE(RawText, QByteArray());
     QCOMPARE(Form1->RichEdit1->bytes(), QByteArray());
 }

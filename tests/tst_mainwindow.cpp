@@ -5,6 +5,7 @@
 #include "NativePath.h"
 #include "TestProgram.h"
 #include "TestSupport.h"
+#include "StatusLine.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void openTxtNeverDecodes();
     void withoutAnInstalledMessagesFolderTheDialogsUseTheUsersOwn();
     void saveAddsTheTxtExtensionAndAsksBeforeOverwriting();
+    void aFoldersNameTypedInTheSaveDialogProposesANameInItAndSaySaysWhere();
     void clearAsksFirst_data();
     void clearAsksFirst();
     void anUnreadableFileShowsTheErrorAndChangesNothing();
@@ -220,6 +222,39 @@ void TestMainWindow::saveAddsTheTxtExtensionAndAsksBeforeOverwriting()
     }
     QVERIFY2(confirm.answered(), "saving over an existing file asks first");
     QCOMPARE(readFile(typed + QStringLiteral(".txt")), QByteArray("first\r\nsecond"));
+}
+
+void TestMainWindow::aFoldersNameTypedInTheSaveDialogProposesANameInItAndSaySaysWhere()
+{
+    Form1->RichEdit1->setBytes("a=1");
+    const QString folder = m_dir.filePath(QStringLiteral("messages/Sub folder"));
+    QVERIFY(QDir().mkpath(folder));
+    QString entered;
+    QString proposed;
+    QString chosenForTyping;
+    testsupport::ModalAnswer answer(
+        [&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            nameBox->setText(folder);
+            static_cast<QDialog *>(dialog)->accept(); // into the folder, as Qt's own dialog goes
+            entered = dialog->directory().absolutePath();
+            proposed = nameBox->text();
+            chosenForTyping = nameBox->selectedText();
+            QVERIFY(dialog->isVisible());
+            static_cast<QDialog *>(dialog)->accept(); // the name proposed, in that folder
+        },
+        "QFileDialog");
+    Form1->Button2Click();
+    QVERIFY(answer.answered());
+    QCOMPARE(entered, folder);
+    QCOMPARE(proposed, QStringLiteral("message"));
+    QCOMPARE(chosenForTyping, proposed);
+    const QString saved = folder + QStringLiteral("/message.txt");
+    QCOMPARE(readFile(saved), QByteArray("a=1"));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Sub folder.txt")));
+    QVERIFY(Form1->StatusLine1->isVisibleTo(Form1));
+    QCOMPARE(Form1->StatusLine1->text(), QStringLiteral("Saved to ") + saved);
 }
 
 void TestMainWindow::clearAsksFirst_data()

@@ -163,6 +163,12 @@ QList<Case> cases()
              const std::unique_ptr<QMimeData> mime(filesDropped({path}));
              testsupport::dropOn(Form1, *mime);
          }},
+        {"a folder named where a file was expected", QStringLiteral("FolderAsTable"),
+         [](const QString &folder) {
+             const QString named = longFolder(folder) + u'/' + longName(QStringLiteral(".d"));
+             QDir().mkpath(named);
+             Q_EMIT Form1->XJustOne1->activationRequested(named, {});
+         }},
         {"clearing the text", QStringLiteral("ClearConfirmation"), [](const QString &) { Form1->Button3->click(); }},
         {"the Setup dialog's Done!", QStringLiteral("ShowMessage"),
          [](const QString &) {

@@ -514,6 +514,10 @@ Den ganzen Text als UTF-8 speichern?</translation>
         <source>Table status</source>
         <translation>Tabellenstatus</translation>
     </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exportiert nach %1</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -720,6 +724,26 @@ Den ganzen Text als UTF-8 speichern?</translation>
         <source>The text has characters that %1 cannot hold, such as “%2”. Save it before showing it in another encoding</source>
         <translation>Der Text enthält Zeichen, die %1 nicht darstellen kann, etwa „%2“. Speichern Sie ihn, bevor Sie ihn in einer anderen Kodierung anzeigen</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Open the mails and forms in it as a table?</source>
+        <translation>%1 ist ein Ordner. Die Mails und Formulare darin als Tabelle öffnen?</translation>
+    </message>
+    <message>
+        <source>Open as &amp;Table</source>
+        <translation>Als &amp;Tabelle öffnen</translation>
+    </message>
+    <message>
+        <source>This start runs alone: %1 cannot be used (%2)</source>
+        <translation>Dieser Start läuft für sich allein: %1 ist nicht nutzbar (%2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not used (%2)</source>
+        <translation>Die Einstellungsdatei %1 wird nicht verwendet (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -794,6 +818,18 @@ Den ganzen Text als UTF-8 speichern?</translation>
     <message>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Gedruckt in %1</translation>
+    </message>
+    <message>
+        <source>Sent to the printer %1</source>
+        <translation>An den Drucker %1 gesendet</translation>
     </message>
 </context>
 <context>
@@ -907,6 +943,10 @@ Vielen Dank</translation>
     <message>
         <source>Unable to write to %1 (%2)</source>
         <translation>In %1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than a settings file holds</source>
+        <translation>sie ist größer als %1 MiB, weit mehr, als eine Einstellungsdatei enthält</translation>
     </message>
 </context>
 <context>

@@ -514,6 +514,10 @@ Save the whole text as UTF-8?</source>
         <source>Table status</source>
         <translation>Estado de la tabla</translation>
     </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exportado a %1</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -720,6 +724,26 @@ Save the whole text as UTF-8?</source>
         <source>The text has characters that %1 cannot hold, such as “%2”. Save it before showing it in another encoding</source>
         <translation>El texto tiene caracteres que %1 no puede representar, como «%2». Guárdelo antes de mostrarlo en otra codificación</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Open the mails and forms in it as a table?</source>
+        <translation>%1 es una carpeta. ¿Abrir los correos y formularios que contiene como tabla?</translation>
+    </message>
+    <message>
+        <source>Open as &amp;Table</source>
+        <translation>Abrir como &amp;tabla</translation>
+    </message>
+    <message>
+        <source>This start runs alone: %1 cannot be used (%2)</source>
+        <translation>Este inicio se ejecuta por separado: no se puede usar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not used (%2)</source>
+        <translation>No se usa el archivo de configuración %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -794,6 +818,18 @@ Save the whole text as UTF-8?</source>
     <message>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Impreso en %1</translation>
+    </message>
+    <message>
+        <source>Sent to the printer %1</source>
+        <translation>Enviado a la impresora %1</translation>
     </message>
 </context>
 <context>
@@ -907,6 +943,10 @@ Gracias</translation>
     <message>
         <source>Unable to write to %1 (%2)</source>
         <translation>No se puede escribir en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than a settings file holds</source>
+        <translation>ocupa más de %1 MiB, mucho más de lo que contiene un archivo de configuración</translation>
     </message>
 </context>
 <context>

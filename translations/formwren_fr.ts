@@ -514,6 +514,10 @@ Enregistrer tout le texte en UTF-8 ?</translation>
         <source>Table status</source>
         <translation>État du tableau</translation>
     </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exporté vers %1</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -720,6 +724,26 @@ Enregistrer tout le texte en UTF-8 ?</translation>
         <source>The text has characters that %1 cannot hold, such as “%2”. Save it before showing it in another encoding</source>
         <translation>Le texte contient des caractères que %1 ne peut pas représenter, comme « %2 ». Enregistrez-le avant de l’afficher dans un autre encodage</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Open the mails and forms in it as a table?</source>
+        <translation>%1 est un dossier. Ouvrir les courriels et formulaires qu’il contient sous forme de tableau ?</translation>
+    </message>
+    <message>
+        <source>Open as &amp;Table</source>
+        <translation>Ouvrir en &amp;tableau</translation>
+    </message>
+    <message>
+        <source>This start runs alone: %1 cannot be used (%2)</source>
+        <translation>Ce lancement s’exécute seul : %1 est inutilisable (%2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not used (%2)</source>
+        <translation>Le fichier de réglages %1 n’est pas utilisé (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -794,6 +818,18 @@ Enregistrer tout le texte en UTF-8 ?</translation>
     <message>
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Imprimé dans %1</translation>
+    </message>
+    <message>
+        <source>Sent to the printer %1</source>
+        <translation>Envoyé à l’imprimante %1</translation>
     </message>
 </context>
 <context>
@@ -907,6 +943,10 @@ Merci</translation>
     <message>
         <source>Unable to write to %1 (%2)</source>
         <translation>Impossible d’écrire dans %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than a settings file holds</source>
+        <translation>il dépasse %1 Mio, bien plus que ce que contient un fichier de réglages</translation>
     </message>
 </context>
 <context>

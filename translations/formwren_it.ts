@@ -514,6 +514,10 @@ Salvare tutto il testo come UTF-8?</translation>
         <source>Table status</source>
         <translation>Stato della tabella</translation>
     </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Esportato in %1</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -720,6 +724,26 @@ Salvare tutto il testo come UTF-8?</translation>
         <source>The text has characters that %1 cannot hold, such as “%2”. Save it before showing it in another encoding</source>
         <translation>Il testo contiene caratteri che %1 non può rappresentare, come «%2». Salvarlo prima di mostrarlo in un’altra codifica</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvato in %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Open the mails and forms in it as a table?</source>
+        <translation>%1 è una cartella. Aprire come tabella le email e i moduli che contiene?</translation>
+    </message>
+    <message>
+        <source>Open as &amp;Table</source>
+        <translation>Apri come &amp;tabella</translation>
+    </message>
+    <message>
+        <source>This start runs alone: %1 cannot be used (%2)</source>
+        <translation>Questo avvio è indipendente: impossibile usare %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not used (%2)</source>
+        <translation>Il file delle impostazioni %1 non viene usato (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -794,6 +818,18 @@ Salvare tutto il testo come UTF-8?</translation>
     <message>
         <source>%1 of %2</source>
         <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Stampato in %1</translation>
+    </message>
+    <message>
+        <source>Sent to the printer %1</source>
+        <translation>Inviato alla stampante %1</translation>
     </message>
 </context>
 <context>
@@ -907,6 +943,10 @@ Grazie</translation>
     <message>
         <source>Unable to write to %1 (%2)</source>
         <translation>Impossibile scrivere in %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than a settings file holds</source>
+        <translation>supera %1 MiB, molto più di quanto contenga un file di impostazioni</translation>
     </message>
 </context>
 <context>

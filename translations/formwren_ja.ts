@@ -513,6 +513,10 @@ Save the whole text as UTF-8?</source>
         <source>Table status</source>
         <translation>表の状態</translation>
     </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>%1 に書き出しました</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -719,6 +723,26 @@ Save the whole text as UTF-8?</source>
         <source>The text has characters that %1 cannot hold, such as “%2”. Save it before showing it in another encoding</source>
         <translation>テキストには %1 で表せない文字 (「%2」など) があります。別のエンコードで表示する前に保存してください</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 に保存しました</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Open the mails and forms in it as a table?</source>
+        <translation>%1 はフォルダーです。中のメールとフォームを表として開きますか?</translation>
+    </message>
+    <message>
+        <source>Open as &amp;Table</source>
+        <translation>表として開く(&amp;T)</translation>
+    </message>
+    <message>
+        <source>This start runs alone: %1 cannot be used (%2)</source>
+        <translation>この起動は単独で動作します: %1 を使えません (%2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not used (%2)</source>
+        <translation>設定ファイル %1 は使われません (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -793,6 +817,18 @@ Save the whole text as UTF-8?</source>
     <message>
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>%1 に印刷しました</translation>
+    </message>
+    <message>
+        <source>Sent to the printer %1</source>
+        <translation>プリンター %1 に送信しました</translation>
     </message>
 </context>
 <context>
@@ -906,6 +942,10 @@ support@formwren.example.org
     <message>
         <source>Unable to write to %1 (%2)</source>
         <translation>%1 に書き込めません (%2)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than a settings file holds</source>
+        <translation>%1 MiB を超えており、設定ファイルとしては大きすぎます</translation>
     </message>
 </context>
 <context>

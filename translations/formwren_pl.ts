@@ -515,6 +515,10 @@ Zapisać cały tekst jako UTF-8?</translation>
         <source>Table status</source>
         <translation>Stan tabeli</translation>
     </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Wyeksportowano do %1</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -721,6 +725,26 @@ Zapisać cały tekst jako UTF-8?</translation>
         <source>The text has characters that %1 cannot hold, such as “%2”. Save it before showing it in another encoding</source>
         <translation>Tekst zawiera znaki, których %1 nie obsługuje, np. „%2”. Zapisz go przed wyświetleniem w innym kodowaniu</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Zapisano w %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Open the mails and forms in it as a table?</source>
+        <translation>%1 jest folderem. Otworzyć zawarte w nim wiadomości i formularze jako tabelę?</translation>
+    </message>
+    <message>
+        <source>Open as &amp;Table</source>
+        <translation>Otwórz jako &amp;tabelę</translation>
+    </message>
+    <message>
+        <source>This start runs alone: %1 cannot be used (%2)</source>
+        <translation>To uruchomienie działa samodzielnie: nie można użyć %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not used (%2)</source>
+        <translation>Plik ustawień %1 nie jest używany (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -795,6 +819,18 @@ Zapisać cały tekst jako UTF-8?</translation>
     <message>
         <source>%1 of %2</source>
         <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Wydrukowano do %1</translation>
+    </message>
+    <message>
+        <source>Sent to the printer %1</source>
+        <translation>Wysłano do drukarki %1</translation>
     </message>
 </context>
 <context>
@@ -908,6 +944,10 @@ Dziękujemy</translation>
     <message>
         <source>Unable to write to %1 (%2)</source>
         <translation>Nie można zapisać do %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than a settings file holds</source>
+        <translation>ma ponad %1 MiB, znacznie więcej, niż zawiera plik ustawień</translation>
     </message>
 </context>
 <context>

@@ -514,6 +514,10 @@ Salvar todo o texto como UTF-8?</translation>
         <source>Table status</source>
         <translation>Status da tabela</translation>
     </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exportado para %1</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -720,6 +724,26 @@ Salvar todo o texto como UTF-8?</translation>
         <source>The text has characters that %1 cannot hold, such as “%2”. Save it before showing it in another encoding</source>
         <translation>O texto tem caracteres que %1 não consegue representar, como “%2”. Salve-o antes de mostrá-lo em outra codificação</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Open the mails and forms in it as a table?</source>
+        <translation>%1 é uma pasta. Abrir os e-mails e formulários nela como tabela?</translation>
+    </message>
+    <message>
+        <source>Open as &amp;Table</source>
+        <translation>Abrir como &amp;tabela</translation>
+    </message>
+    <message>
+        <source>This start runs alone: %1 cannot be used (%2)</source>
+        <translation>Esta execução roda sozinha: não é possível usar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not used (%2)</source>
+        <translation>O arquivo de configurações %1 não é usado (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -794,6 +818,18 @@ Salvar todo o texto como UTF-8?</translation>
     <message>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Impresso em %1</translation>
+    </message>
+    <message>
+        <source>Sent to the printer %1</source>
+        <translation>Enviado para a impressora %1</translation>
     </message>
 </context>
 <context>
@@ -907,6 +943,10 @@ Obrigado</translation>
     <message>
         <source>Unable to write to %1 (%2)</source>
         <translation>Não é possível gravar em %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than a settings file holds</source>
+        <translation>tem mais de %1 MiB, muito mais do que um arquivo de configurações contém</translation>
     </message>
 </context>
 <context>

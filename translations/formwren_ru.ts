@@ -515,6 +515,10 @@ Save the whole text as UTF-8?</source>
         <source>Table status</source>
         <translation>Состояние таблицы</translation>
     </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Экспортировано в %1</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -721,6 +725,26 @@ Save the whole text as UTF-8?</source>
         <source>The text has characters that %1 cannot hold, such as “%2”. Save it before showing it in another encoding</source>
         <translation>В тексте есть символы, которых нет в %1, например «%2». Сохраните его, прежде чем показывать в другой кодировке</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Open the mails and forms in it as a table?</source>
+        <translation>%1 — это папка. Открыть письма и формы из неё в виде таблицы?</translation>
+    </message>
+    <message>
+        <source>Open as &amp;Table</source>
+        <translation>Открыть как &amp;таблицу</translation>
+    </message>
+    <message>
+        <source>This start runs alone: %1 cannot be used (%2)</source>
+        <translation>Этот запуск работает отдельно: нельзя использовать %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not used (%2)</source>
+        <translation>Файл настроек %1 не используется (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -795,6 +819,18 @@ Save the whole text as UTF-8?</source>
     <message>
         <source>%1 of %2</source>
         <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Напечатано в %1</translation>
+    </message>
+    <message>
+        <source>Sent to the printer %1</source>
+        <translation>Отправлено на принтер %1</translation>
     </message>
 </context>
 <context>
@@ -908,6 +944,10 @@ support@formwren.example.org
     <message>
         <source>Unable to write to %1 (%2)</source>
         <translation>Не удаётся записать в %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than a settings file holds</source>
+        <translation>он больше %1 МиБ — намного больше, чем бывает файл настроек</translation>
     </message>
 </context>
 <context>

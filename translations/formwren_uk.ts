@@ -515,6 +515,10 @@ Save the whole text as UTF-8?</source>
         <source>Table status</source>
         <translation>Стан таблиці</translation>
     </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Експортовано до %1</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -721,6 +725,26 @@ Save the whole text as UTF-8?</source>
         <source>The text has characters that %1 cannot hold, such as “%2”. Save it before showing it in another encoding</source>
         <translation>У тексті є символи, яких немає в %1, наприклад «%2». Збережіть його, перш ніж показувати в іншому кодуванні</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Збережено до %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Open the mails and forms in it as a table?</source>
+        <translation>%1 — це тека. Відкрити листи й форми з неї як таблицю?</translation>
+    </message>
+    <message>
+        <source>Open as &amp;Table</source>
+        <translation>Відкрити як &amp;таблицю</translation>
+    </message>
+    <message>
+        <source>This start runs alone: %1 cannot be used (%2)</source>
+        <translation>Цей запуск працює окремо: не можна використати %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not used (%2)</source>
+        <translation>Файл налаштувань %1 не використовується (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -795,6 +819,18 @@ Save the whole text as UTF-8?</source>
     <message>
         <source>%1 of %2</source>
         <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Надруковано в %1</translation>
+    </message>
+    <message>
+        <source>Sent to the printer %1</source>
+        <translation>Надіслано на принтер %1</translation>
     </message>
 </context>
 <context>
@@ -908,6 +944,10 @@ support@formwren.example.org
     <message>
         <source>Unable to write to %1 (%2)</source>
         <translation>Не вдається записати в %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than a settings file holds</source>
+        <translation>він більший за %1 МиБ — набагато більше, ніж буває файл налаштувань</translation>
     </message>
 </context>
 <context>

@@ -513,6 +513,10 @@ Save the whole text as UTF-8?</source>
         <source>Table status</source>
         <translation>表格状态</translation>
     </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>已导出到 %1</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -719,6 +723,26 @@ Save the whole text as UTF-8?</source>
         <source>The text has characters that %1 cannot hold, such as “%2”. Save it before showing it in another encoding</source>
         <translation>文本中有 %1 无法表示的字符，例如“%2”。请先保存，再以其他编码显示</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Open the mails and forms in it as a table?</source>
+        <translation>%1 是一个文件夹。要将其中的邮件和表单作为表格打开吗?</translation>
+    </message>
+    <message>
+        <source>Open as &amp;Table</source>
+        <translation>作为表格打开(&amp;T)</translation>
+    </message>
+    <message>
+        <source>This start runs alone: %1 cannot be used (%2)</source>
+        <translation>此次启动单独运行:无法使用 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not used (%2)</source>
+        <translation>未使用设置文件 %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -793,6 +817,18 @@ Save the whole text as UTF-8?</source>
     <message>
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>已打印到 %1</translation>
+    </message>
+    <message>
+        <source>Sent to the printer %1</source>
+        <translation>已发送到打印机 %1</translation>
     </message>
 </context>
 <context>
@@ -906,6 +942,10 @@ support@formwren.example.org
     <message>
         <source>Unable to write to %1 (%2)</source>
         <translation>无法写入 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than a settings file holds</source>
+        <translation>它大于 %1 MiB,远超设置文件应有的大小</translation>
     </message>
 </context>
 <context>

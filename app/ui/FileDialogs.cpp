@@ -4,6 +4,7 @@
 #include "NativePath.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -39,10 +40,15 @@ private:
 // Qt lists a file whose name is not UTF-8 with U+FFFD in place of each stray
 // byte, and then cannot find the file it listed: its own check would refuse
 // the choice. A file to open is taken back to its own name first.
+// A folder's name typed in a save dialog goes into that folder, as in Qt's
+// own; the name box then proposes the dialog's name for the file there,
+// chosen for typing over, instead of keeping the folder's name, which the
+// next press of Save would take for the file's.
 class OpenByListedName : public QFileDialog
 {
 public:
     using QFileDialog::QFileDialog;
+    QString proposedName;
 
     QString chosen() const
     {
@@ -53,6 +59,16 @@ public:
     void accept() override
     {
         const QStringList files = selectedFiles();
+        if (acceptMode() == QFileDialog::AcceptSave && files.size() == 1 && QFileInfo(files.constFirst()).isDir()) {
+            setDirectory(files.constFirst());
+            selectFile(proposedName);
+            if (auto *nameBox = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+                nameBox->setText(proposedName);
+                nameBox->selectAll();
+                nameBox->setFocus();
+            }
+            return;
+        }
         if (acceptMode() == QFileDialog::AcceptOpen && files.size() == 1) {
             const QString recovered = nativepath::recoverListedName(files.constFirst());
             if (recovered != files.constFirst()) {
@@ -122,6 +138,7 @@ QString runFileDialog(QWidget *parent, const FileDialogSettings &settings)
     const PrivateQtSettings privateSettings;
     OpenByListedName dialog(parent);
     setUp(dialog, settings);
+    dialog.proposedName = settings.fileName;
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.chosen();

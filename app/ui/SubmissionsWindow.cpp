@@ -7,6 +7,7 @@
 #include "AtomicFile.h"
 #include "Globals.h"
 #include "MailReader.h"
+#include "NativePath.h"
 #include "SourceReader.h"
 #include "StatusLabel.h"
 #include "SubmissionsLoader.h"
@@ -426,6 +427,8 @@ void SubmissionsWindow::ExportButtonClick()
     if (const Result<void> written = writeFileAtomically(chosen, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
         !written)
         throw FileCreateError(tr("Cannot create file %1 (%2)").arg(shown, written.error().reason));
+    // Until the table changes, the status line says where the rows went.
+    StatusLabel->setText(tr("Exported to %1").arg(nativepath::display(shown)));
 }
 
 bool SubmissionsWindow::wantsTable(const QStringList &paths)

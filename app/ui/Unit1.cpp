@@ -8,10 +8,8 @@
 #include "Error.h"
 #include "FindDialog.h"
 #include "StatusLine.h"
-#include "FirstRunAssociation.h"
 #include "FormBuilder.h"
 #include "Globals.h"
-#include "IniFile.h"
 #include "JustOne.h"
 #include "MailOpening.h"
 #include "MILAssociate.h"
@@ -32,6 +30,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -285,88 +284,6 @@ void TForm1::setAccessibleNames()
 
 QString TForm1::messagesFolder() const { return messageStartFolder(InstallPath); }
 
-void TForm1::scheduleStartupWork()
-{
-    // The jobs belong to the window's first appearance on the screen, not to
-    // the desktop's focus: some desktops never focus a new window, and
-    // returning from a dialog or another program must not repeat them. They
-    // run from the message loop, after the window has been shown.
-    if (m_startup != StartupWork::Waiting || isMinimized())
-        return;
-    m_startup = StartupWork::Scheduled;
-    QMetaObject::invokeMethod(this, &TForm1::runStartupWork, Qt::QueuedConnection);
-}
-
-void TForm1::runStartupWork()
-{
-    {
-        // The start-of-work jobs run as a command: files handed over
-        // meanwhile wait until they and the file they open are done.
-        const DocumentCommand running(*m_document, DocumentState::Needs::NoOtherCommand);
-        commandguard::run([this] { FormActivate(); });
-        m_startup = StartupWork::Done;
-    }
-    takePendingOpens();
-}
-
-void TForm1::FormActivate()
-{
-    bool firstRun = false;
-    {
-        TIniFile settings(QStringLiteral("formwren.ini"));
-        if (settings.ReadString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QString())
-            != QLatin1String("0")) {
-            settings.WriteString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QStringLiteral("0"));
-            firstRun = true;
-        }
-    }
-
-    // The association settings are made on every start, so the Setup dialog
-    // finds them in place.
-    const QString program = QCoreApplication::applicationFilePath();
-    MILAssociate1->KeyName = kApplicationTitle;
-    MILAssociate1->PathToApp = program;
-    MILAssociate1->IconPath = program;
-    MILAssociate1->Icon = 0;
-    MILAssociate1->ShellCmd = QStringLiteral("Open");
-    MILAssociate1->Shell = QLatin1Char('"') + program + QStringLiteral("\" %1");
-    MILAssociate1->TypeName = kApplicationTitle + QStringLiteral(" document");
-    MILAssociate1->ShowInNew = false;
-    MILAssociate1->QuickView = true;
-    if (firstRun) {
-        // Shown once the start-up work is done; an "autoexit" run only warns.
-        associateOnFirstRun(*MILAssociate1, QStringLiteral(".ATT"), [this](const QString &failure) {
-            if (AutoExit == 0)
-                QMetaObject::invokeMethod(
-                    this, [failure] { showErrorBox(failure); }, Qt::QueuedConnection);
-        });
-    }
-
-    if (AutoExit == 1) {
-        TApplication::Terminate();
-        return;
-    }
-
-    MRegistry1->Root = MRegistryRoot::HKEYLOCALMACHINE;
-    MRegistry1->Fonction = MRegistryFonction::Read;
-    MRegistry1->Key = QStringLiteral("Software\\Brenholt\\Tovalen");
-    MRegistry1->ValueName = QStringLiteral("path");
-    // A registry that cannot be read is reported, and the start goes on:
-    // the file named on the command line still opens.
-    commandguard::run([this] {
-        MRegistry1->Execute();
-        InstallPath = MRegistry1->vString;
-    });
-
-    if (!StartupTable.isEmpty()) {
-        openSubmissions(StartupTable);
-        return;
-    }
-    if (StartupArgument.size() < 2)
-        return;
-    openAndDecode(StartupArgument);
-}
-
 void TForm1::BitBtn1Click()
 {
     const QString chosen = runFileDialog(this, OpenDialog1);
@@ -383,7 +300,12 @@ void TForm1::openAndDecode(const QString &path)
     // replace it at once would cost the user seconds.
     // A mail stands for the form attachment it carries, shown exactly as if
     // that attachment had been opened; one with several opens them all as a
-    // table; a cancelled reading changes nothing.
+    // table; a cancelled reading changes nothing. A folder is offered as a
+    // table.
+    if (QFileInfo(path).isDir()) {
+        offerFolderAsTable(path);
+        return;
+    }
     if (const mailopening::Opening mail = mailopening::openIfMail(this, path); mail.isMail) {
         if (mail.several)
             openSubmissions({path});
@@ -560,8 +482,11 @@ void TForm1::Button2Click()
     // A long text shows its progress after half a second; a stopped save
     // writes nothing, and the file stays as it was.
     WorkProgressDialog progress(this, tr("Saving the text…"));
-    if (RichEdit1->saveToFile(chosen, *encoding, &progress))
-        RichEdit1->document()->setModified(false);
+    if (!RichEdit1->saveToFile(chosen, *encoding, &progress))
+        return;
+    RichEdit1->document()->setModified(false);
+    // The dialog closes without a sign: say where the file went.
+    StatusLine1->say(tr("Saved to %1").arg(nativepath::display(QDir::toNativeSeparators(chosen))));
 }
 
 void TForm1::Button3Click()
@@ -599,7 +524,12 @@ void TForm1::Paste1Click() { RichEdit1->paste(); }
 
 void TForm1::Selectall1Click() { RichEdit1->selectAll(); }
 
-void TForm1::Setup1Click() { Form4->exec(); }
+void TForm1::Setup1Click()
+{
+    // What the user chooses there comes after the first run's own choice.
+    waitForFirstRunAssociation();
+    Form4->exec();
+}
 
 void TForm1::Info1Click() { Form3->exec(); }
 

@@ -34,6 +34,7 @@ class StatusLine;
 class QPushButton;
 class TMILAssociate;
 class SubmissionsWindow;
+class FirstRunAssociation;
 
 class TForm1 : public QMainWindow
 {
@@ -129,6 +130,10 @@ public Q_SLOTS:
 
     // True once the start-of-work jobs have run (or failed).
     bool startupWorkDone() const { return m_startup == StartupWork::Done; }
+    // Whether the first run's association still runs on its thread, and
+    // waiting for it (Setup does, so that the user's choice comes after).
+    bool firstRunAssociationRunning() const;
+    void waitForFirstRunAssociation();
     // The document's state, which every command, hand-over and drop asks.
     const DocumentState &documentState() const { return *m_document; }
 
@@ -179,8 +184,8 @@ private:
     void setUpDialogs();
     QString messagesFolder() const;
     void setAccessibleNames();
-    // Schedules the start-of-work jobs for the message loop the first time
-    // the window is on the screen and not minimised.
+    // Schedules the start-of-work jobs (Unit1Startup.cpp) for the message
+    // loop the first time the window is on the screen and not minimised.
     void scheduleStartupWork();
     void runStartupWork();
 
@@ -195,6 +200,9 @@ private:
     void takePendingOpens();
     void takePendingOpen(const DocumentState::PendingOpen &open);
     void showPendingOpens();
+    // Asks whether `folder`, named where a file was expected, is to be
+    // opened as a table in the Submissions window, and does so.
+    void offerFolderAsTable(const QString &folder);
     // Asks whether the user's unsaved edits may be replaced by `file`.
     bool mayReplaceEdits(const QString &file);
 
@@ -214,6 +222,8 @@ private:
     // Shows how far the document's load has come; only while it loads.
     QProgressDialog *m_loadProgress = nullptr;
 
+    // The first run's association, while it runs and after (Unit1Startup).
+    FirstRunAssociation *m_firstRunAssociation = nullptr;
     enum class StartupWork { Waiting, Scheduled, Done };
     StartupWork m_startup = StartupWork::Waiting;
     DocumentState *m_document = nullptr;

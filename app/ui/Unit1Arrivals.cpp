@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 // What reaches the main window from outside its own commands: files and
 // tables handed over by a later start, and files dropped on it. Each runs
@@ -55,6 +56,12 @@ void TForm1::takePendingOpen(const DocumentState::PendingOpen &open)
         openSubmissions(open.tablePaths);
         return;
     }
+    // A folder replaces no text: it is offered as a table, without asking
+    // about the edits first.
+    if (open.kind == DocumentState::PendingOpen::Kind::Decode && QFileInfo(open.path).isDir()) {
+        offerFolderAsTable(open.path);
+        return;
+    }
     if (open.askFirst && !mayReplaceEdits(open.path))
         return;
     if (open.kind == DocumentState::PendingOpen::Kind::Message)
@@ -89,6 +96,22 @@ bool TForm1::mayReplaceEdits(const QString &file)
     // Enter keeps the edits: losing them takes a deliberate Yes.
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+void TForm1::offerFolderAsTable(const QString &folder)
+{
+    // A folder named where a file was expected (on the command line, or
+    // handed over) holds mails or forms more often than not.
+    QMessageBox box(QMessageBox::Question, kApplicationTitle,
+                    tr("%1 is a folder. Open the mails and forms in it as a table?")
+                        .arg(nativepath::display(QDir::toNativeSeparators(folder))),
+                    QMessageBox::Cancel);
+    box.setObjectName(QStringLiteral("FolderAsTable"));
+    QPushButton *open = box.addButton(tr("Open as &Table"), QMessageBox::AcceptRole);
+    box.setDefaultButton(open);
+    box.exec();
+    if (box.clickedButton() == open)
+        openSubmissions({folder});
 }
 
 void TForm1::openDroppedFiles(const QStringList &paths)

@@ -356,16 +356,38 @@ QString TIniFile::resolve(const QString &fileName)
     return QDir::cleanPath(userfolders::configHome() + QLatin1Char('/') + fileName);
 }
 
-QString TIniFile::ReadString(const QString &Section, const QString &Ident, const QString &Default) const
+namespace {
+
+Result<QByteArray> readSettings(const QString &path)
 {
-    const Result<QByteArray> file = readWholeFile(m_path);
+    return readWholeFile(path,
+                         {TIniFile::kMaxBytes,
+                          QCoreApplication::translate("TIniFile",
+                                                      "it is larger than %1 MiB, far more "
+                                                      "than a settings file holds")
+                              .arg(TIniFile::kMaxBytes / (1024 * 1024))});
+}
+
+} // namespace
+
+Result<std::optional<QString>> TIniFile::Read(const QString &Section, const QString &Ident) const
+{
+    const QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink())
+        return std::optional<QString>();
+    const Result<QByteArray> file = readSettings(m_path);
     if (!file)
-        return Default;
+        return file.error();
     const IniDocument document = IniDocument::parse(*file);
     const std::optional<QByteArray> found = document.value(Section.toUtf8(), Ident.toUtf8());
     if (!found)
-        return Default;
-    return textcodec::toDisplay(*found, textcodec::detect(*found));
+        return std::optional<QString>();
+    return std::optional<QString>(textcodec::toDisplay(*found, textcodec::detect(*found)));
+}
+
+QString TIniFile::ReadString(const QString &Section, const QString &Ident, const QString &Default) const
+{
+    return Read(Section, Ident).value_or(std::nullopt).value_or(Default);
 }
 
 void TIniFile::WriteString(const QString &Section, const QString &Ident, const QString &Value)
@@ -378,7 +400,7 @@ void TIniFile::WriteString(const QString &Section, const QString &Ident, const Q
     if (info.exists() || info.isSymLink()) {
         // A file that is there but cannot be read is not overwritten: what
         // it holds besides this key would be lost.
-        Result<QByteArray> file = readWholeFile(m_path);
+        Result<QByteArray> file = readSettings(m_path);
         if (!file)
             fail(file.error().reason);
         old = std::move(file).value();

@@ -16,8 +16,12 @@
 // TIniFile is the program's settings file on disk: a name without a folder
 // lives in the user's configuration folder, a read never changes the file, and
 // a write replaces the whole file atomically or throws IniFileError and leaves
-// it as it was. Neither class locks the file against other writers; the last
-// complete write wins.
+// it as it was. A file over kMaxBytes is not read: the program's own holds
+// one short line, and reading a huge one would hold up every start; a
+// write then refuses too, so the file is kept as it is. Neither class locks
+// the file against other writers; the last complete write wins.
+
+#include "Result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -115,6 +119,14 @@ public:
 
     // The absolute path of the file.
     const QString &FileName() const { return m_path; }
+
+    // The largest settings file that is read.
+    static constexpr qint64 kMaxBytes = 1024 * 1024;
+
+    // The value of `Ident` in `Section`: nothing when the file, the section
+    // or the key is missing; a Failure naming the file when it is there but
+    // cannot be read (too large, unreadable, not a regular file).
+    [[nodiscard]] Result<std::optional<QString>> Read(const QString &Section, const QString &Ident) const;
 
     // The value of `Ident` in `Section`; `Default` when the file cannot be
     // read or has no such section or key.

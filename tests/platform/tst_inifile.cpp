@@ -67,7 +67,8 @@ private Q_SLOTS:
     void writingCreatesTheFileAndItsFolder();
     void aFailedWriteLeavesTheOldFile_data();
     void aFailedWriteLeavesTheOldFile();
-    void aHugeFileWithInvalidUtf8IsReadAndKept();
+    void aLargeFileWithInvalidUtf8IsReadAndKeptUpToTheLimit_data();
+    void aLargeFileWithInvalidUtf8IsReadAndKeptUpToTheLimit();
 
 private:
     QString m_config;
@@ -441,17 +442,40 @@ void TestIniFile::aFailedWriteLeavesTheOldFile()
              QStringList{QStringLiteral("formwren.ini")});
 }
 
-void TestIniFile::aHugeFileWithInvalidUtf8IsReadAndKept()
+void TestIniFile::aLargeFileWithInvalidUtf8IsReadAndKeptUpToTheLimit_data()
 {
-    QByteArray huge = QByteArrayLiteral("[Big]\nline=");
-    huge.append(10 * 1024 * 1024, '\xff');
-    huge.append("\n[PROGRAM]\nfirst run=1\n");
+    QTest::addColumn<qsizetype>("extra");
+    QTest::newRow("exactly the limit is read and written") << qsizetype(0);
+    QTest::newRow("one byte over it is refused and kept") << qsizetype(1);
+}
+
+void TestIniFile::aLargeFileWithInvalidUtf8IsReadAndKeptUpToTheLimit()
+{
+    QFETCH(qsizetype, extra);
+    QByteArray large = QByteArrayLiteral("[Big]\nline=");
+    const QByteArray tail = QByteArrayLiteral("\n[PROGRAM]\nfirst run=1\n");
+    large.append(TIniFile::kMaxBytes - large.size() - tail.size() + extra, '\xff');
+    large.append(tail);
+    QCOMPARE(large.size(), TIniFile::kMaxBytes + extra);
     const QString path = m_config + QStringLiteral("/formwren.ini");
-    putFile(path, huge);
+    putFile(path, large);
     TIniFile ini(QStringLiteral("formwren.ini"));
-    QCOMPARE(ini.ReadString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QString()), QStringLiteral("1"));
-    ini.WriteString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QStringLiteral("0"));
-    QCOMPARE(fileBytes(path), QByteArray(huge).replace("first run=1", "first run=0"));
+    const Result<std::optional<QString>> read = ini.Read(QStringLiteral("PROGRAM"), QStringLiteral("first run"));
+    if (extra == 0) {
+        QVERIFY(read);
+        QCOMPARE(read->value_or(QString()), QStringLiteral("1"));
+        ini.WriteString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QStringLiteral("0"));
+        QCOMPARE(fileBytes(path), QByteArray(large).replace("first run=1", "first run=0"));
+        return;
+    }
+    QVERIFY(!read);
+    QCOMPARE(read.error().path, path);
+    QCOMPARE(read.error().reason, QStringLiteral("it is larger than 1 MiB, far more than a settings file holds"));
+    QCOMPARE(ini.ReadString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QStringLiteral("dflt")),
+             QStringLiteral("dflt"));
+    QVERIFY_THROWS_EXCEPTION(
+        IniFileError, ini.WriteString(QStringLiteral("PROGRAM"), QStringLiteral("first run"), QStringLiteral("0")));
+    QVERIFY(fileBytes(path) == large);
 }
 
 FORMWREN_TEST_GUILESS_MAIN(TestIniFile)

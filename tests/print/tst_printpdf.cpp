@@ -4,6 +4,7 @@
 #include "PrintFixtures.h"
 #include "PrintPreview.h"
 #include "TestSupport.h"
+#include "StatusLine.h"
 #include "Unit2.h"
 
 #include <QProcess>
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void aFolderThatCannotBeWrittenIsAnError();
     void aFullDiskIsAnError();
     void standardPaperIsUsedWhenTheSizeMatches();
+    void printSaysWhereThePdfWent();
     void aStoppedPrintLeavesNoPdf_data();
     void aStoppedPrintLeavesNoPdf();
     void aPrintWithProgressCountsEveryPage();
@@ -193,6 +195,23 @@ void TestPrintPdf::standardPaperIsUsedWhenTheSizeMatches()
     QVERIFY2(info.contains(QStringLiteral("841.89 x 595.276 pts (A4)")), qPrintable(info));
 }
 
+void TestPrintPdf::printSaysWhereThePdfWent()
+{
+    TForm2 dialog;
+    QVERIFY(RecordMessage(dialog, message(60), textcodec::Encoding::Utf8, 8));
+    const QString path = m_folder.filePath(QStringLiteral("said.pdf"));
+    // As printer setup leaves it when "Print to File (PDF)" is chosen.
+    dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
+    dialog.Printer().setOutputFileName(path);
+    QVERIFY(!dialog.StatusLine1->isVisibleTo(&dialog));
+    dialog.Button2Click();
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(dialog.StatusLine1->isVisibleTo(&dialog));
+    QCOMPARE(dialog.StatusLine1->text(), QStringLiteral("Printed to ") + path);
+    // Over the preview's foot, within the dialog.
+    QVERIFY(dialog.rect().contains(dialog.StatusLine1->geometry()));
+}
+
 void TestPrintPdf::aStoppedPrintLeavesNoPdf_data()
 {
     QTest::addColumn<QByteArray>("earlier");
@@ -216,7 +235,9 @@ void TestPrintPdf::aStoppedPrintLeavesNoPdf()
     dialog.PrintPreview1->setPrinter(printer.get());
 
     StoppingProgress progress(3);
-    QVERIFY_THROWS_NO_EXCEPTION(dialog.PrintPreview1->PrintAll(&progress));
+    bool printed = true;
+    QVERIFY_THROWS_NO_EXCEPTION(printed = dialog.PrintPreview1->PrintAll(&progress));
+    QVERIFY(!printed);
     QCOMPARE(progress.total, qint64(6));
     QCOMPARE(progress.reports, (std::vector<qint64>{1, 2, 3}));
     QCOMPARE(progress.ends, 1);
