@@ -7,6 +7,7 @@
 //   bench_load --make-samples FOLDER
 //   bench_load --print-pdf PAGES OUT.pdf
 //   bench_load --clear-cycles CYCLES
+//   bench_load --first-run RUNS
 //
 // Each file is measured in a fresh main window; times are wall-clock. A long
 // text goes into the editor from the event loop: the line gives the time to
@@ -19,6 +20,12 @@
 // --clear-cycles opens CYCLES form files of 1 to 20 MB in turn, edits each
 // (typing, deleting, undo) and clears it, and gives the resident memory of
 // the fresh window, at the largest and after the final Clear.
+//
+// --first-run starts the main window RUNS times, each in a fresh home (no
+// settings, no association), and gives the time until the window first
+// answers, the longest stall of the interface thread until the start-up
+// work and the first run's association (the desktop's tools) are done, and
+// the time until then; then the same for a later run in the same home.
 //
 // The print measurement runs the layout and the printing twice, as the program
 // did before it showed progress (no reporter) and as the commands do now
@@ -364,12 +371,87 @@ int makeSamples(const QString &folder)
 
 } // namespace
 
+// Whether the first run's association still runs. A program that makes it
+// on the interface thread is done with it when the start-up work is.
+template <typename Form>
+bool associationRunning(const Form &form)
+{
+    if constexpr (requires { form.firstRunAssociationRunning(); })
+        return form.firstRunAssociationRunning();
+    else
+        return false;
+}
+
+struct StartFigures
+{
+    qint64 firstAnswer = 0;
+    qint64 worstStall = 0;
+    qint64 done = 0;
+};
+
+// Shows a fresh main window and waits for its start-up work.
+StartFigures measureStart()
+{
+    CreateForms();
+    StallMeter stalls;
+    QElapsedTimer clock;
+    qint64 firstAnswer = -1;
+    QTimer answer;
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&] { firstAnswer = clock.elapsed(); });
+    clock.start();
+    stalls.start();
+    Form1->show();
+    // The first turn of the event loop after the window is shown.
+    answer.start(0);
+    while (!Form1->startupWorkDone() || associationRunning(*Form1) || firstAnswer < 0) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        if (clock.elapsed() > 120000) {
+            std::fprintf(stderr, "bench_load: the start-up work did not end\n");
+            std::exit(1);
+        }
+    }
+    const qint64 done = clock.elapsed();
+    const qint64 worst = stalls.stop();
+    DestroyForms();
+    return {firstAnswer, worst, done};
+}
+
+int firstRun(int runs)
+{
+    for (int run = 0; run < runs; ++run) {
+        QTemporaryDir root;
+        const QString home = root.path();
+        for (const char *folder : {"/.config", "/.local/share", "/.cache", "/.local/state", "/run", "/registry"})
+            QDir().mkpath(home + QLatin1String(folder));
+        QFile::setPermissions(home + QStringLiteral("/run"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("HOME", QFile::encodeName(home));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/.cache")));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(home + QStringLiteral("/.local/state")));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + QStringLiteral("/run")));
+        qputenv("FORMWREN_REGISTRY_DIR", QFile::encodeName(home + QStringLiteral("/registry")));
+        StartupArgument = QStringLiteral("0");
+        AutoExit = 0;
+        const StartFigures first = measureStart();
+        const StartFigures later = measureStart();
+        std::printf("run %d: first run: answers after %lld ms, worst stall %lld ms, all done after %lld ms; "
+                    "later run: answers after %lld ms, worst stall %lld ms, done after %lld ms\n",
+                    run + 1, qlonglong(first.firstAnswer), qlonglong(first.worstStall), qlonglong(first.done),
+                    qlonglong(later.firstAnswer), qlonglong(later.worstStall), qlonglong(later.done));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 2) {
         std::fprintf(stderr,
                      "usage: bench_load [--floor] FILE.att... | --make-samples FOLDER | --print-pdf PAGES OUT.pdf"
-                     " | --clear-cycles CYCLES\n");
+                     " | --clear-cycles CYCLES | --first-run RUNS\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -378,6 +460,8 @@ int main(int argc, char **argv)
     TApplication app(qtArgc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "--print-pdf")
         return printPdf(QByteArray(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]));
+    if (argc == 3 && QByteArray(argv[1]) == "--first-run")
+        return firstRun(QByteArray(argv[2]).toInt());
     if (argc == 3 && QByteArray(argv[1]) == "--clear-cycles")
         return clearCycles(QByteArray(argv[2]).toInt());
     if (argc == 3 && QByteArray(argv[1]) == "--make-samples")
