@@ -60,19 +60,29 @@ private:
     std::FILE *m_file;
 };
 
-std::string plural(std::uint64_t count, std::string_view one, std::string_view many)
+// The tool's messages are in the catalogue's context of the tool.
+constexpr const char *kTool = "formwren-decode";
+
+phrase::Phrase mails(std::uint64_t count)
 {
-    return mail::groupedNumber(std::size_t(count)) + " " + std::string(count == 1 ? one : many);
+    return phrase::Phrase::count(kTool, QT_TRANSLATE_N_NOOP("formwren-decode", "%n mails"), "%n mail", count);
+}
+
+phrase::Phrase submissionsCount(std::uint64_t count)
+{
+    return phrase::Phrase::count(kTool, QT_TRANSLATE_N_NOOP("formwren-decode", "%n submissions"), "%n submission",
+                                 count);
 }
 
 class ToolRun : public submissions::ReadListener
 {
 public:
     ToolRun(ExportFormat format, std::FILE *out, std::FILE *err, std::string_view program,
-            std::optional<charset::Encoding> forced)
+            std::optional<charset::Encoding> forced, const phrase::Translator &language)
         : m_format(format)
         , m_err(err)
         , m_program(program)
+        , m_language(language)
         , m_terminal(::isatty(::fileno(err)) == 1)
         , m_builder(false, forced)
     {
@@ -112,19 +122,25 @@ public:
     void problem(submissions::Problem &&problem) override
     {
         const char *prefix = problem.kind == submissions::Problem::Kind::Warning ? "warning: " : "";
-        say(shown(problem.file), prefix + problem.text);
+        say(shownFile(problem.file), prefix + problem.text);
         m_failed = m_failed || problem.kind == submissions::Problem::Kind::Error;
         m_warned = m_warned || problem.kind == submissions::Problem::Kind::Warning;
     }
 
     void sourceRead(const submissions::SourceCounts &counts) override
     {
-        std::string text = plural(counts.submissions, "submission", "submissions") + " from "
-            + plural(counts.mails, "mail", "mails") + "; " + mail::groupedNumber(std::size_t(counts.withoutForm))
-            + " without a form, " + mail::groupedNumber(std::size_t(counts.refused)) + " refused";
+        // The mails' count belongs to the sentence, whose words after "from"
+        // take their form from it in many languages.
+        phrase::Phrase text = phrase::Phrase::count(
+            kTool, QT_TRANSLATE_N_NOOP("formwren-decode", "%1 from %n mails; %2 without a form, %3 refused"),
+            "%1 from %n mail; %2 without a form, %3 refused", counts.mails,
+            {submissionsCount(counts.submissions), phrase::Phrase::number(counts.withoutForm),
+             phrase::Phrase::number(counts.refused)});
         if (counts.passedOver > 0)
-            text += ", " + plural(counts.passedOver, "other file", "other files") + " passed over";
-        say(shown(counts.source), text);
+            text = phrase::Phrase::count(kTool,
+                                         QT_TRANSLATE_N_NOOP("formwren-decode", "%1, %n other files passed over"),
+                                         "%1, %n other file passed over", counts.passedOver, {text});
+        say(shownFile(counts.source), text);
     }
 
     void progress(const submissions::Progress &progress) override
@@ -135,13 +151,17 @@ public:
         if (now - m_lastProgress < std::chrono::milliseconds(250))
             return;
         m_lastProgress = now;
-        std::string text = plural(progress.mails, "mail", "mails") + ", "
-            + plural(progress.submissions, "submission", "submissions");
+        phrase::Phrase text(kTool, QT_TRANSLATE_NOOP("formwren-decode", "%1, %2"),
+                            {mails(progress.mails), submissionsCount(progress.submissions)});
         if (progress.bytesTotal > 0)
-            text += "; " + shown(progress.file) + ": "
-                + std::to_string(progress.bytesRead * 100 / std::max<std::uint64_t>(progress.bytesTotal, 1)) + "% of "
-                + mail::groupedNumber(std::size_t(progress.bytesTotal >> 20)) + " MiB";
-        std::fprintf(m_err, "\r\033[K%.*s: reading: %s", int(m_program.size()), m_program.data(), text.c_str());
+            text = phrase::Phrase(
+                kTool, QT_TRANSLATE_NOOP("formwren-decode", "%1; %2: %3% of %4 MiB"),
+                {text, shownFile(progress.file),
+                 std::to_string(progress.bytesRead * 100 / std::max<std::uint64_t>(progress.bytesTotal, 1)),
+                 phrase::Phrase::number(progress.bytesTotal >> 20)});
+        const std::string line =
+            phrase::Phrase(kTool, QT_TRANSLATE_NOOP("formwren-decode", "reading: %1"), {text}).in(m_language);
+        std::fprintf(m_err, "\r\033[K%.*s: %s", int(m_program.size()), m_program.data(), line.c_str());
         std::fflush(m_err);
         m_progressShown = true;
     }
@@ -153,7 +173,7 @@ public:
     {
         clearProgress();
         if (m_submissions == 0) {
-            say("", "no form submission was found");
+            say("", {kTool, QT_TRANSLATE_NOOP("formwren-decode", "no form submission was found")});
             m_failed = true;
             if (m_format == ExportFormat::Xlsx)
                 return 1;
@@ -163,19 +183,17 @@ public:
         if (m_output && !m_writeFailed)
             m_output->finish();
         if (m_spillFailed) {
-            say("a temporary file", std::strerror(errno));
+            say({kTool, QT_TRANSLATE_NOOP("formwren-decode", "a temporary file")}, std::strerror(errno));
             return 1;
         }
         if (m_writeFailed) {
-            say("standard output", std::strerror(m_writeError));
+            say(standardOutput(), std::strerror(m_writeError));
             return 1;
         }
         return m_failed ? 1 : m_warned ? submissions::kStatusWarnings : 0;
     }
 
 private:
-    static std::string shown(const std::string &file) { return file == "-" ? "standard input" : file; }
-
     void clearProgress()
     {
         if (m_progressShown)
@@ -183,13 +201,17 @@ private:
         m_progressShown = false;
     }
 
-    void say(const std::string &what, const std::string &text)
+    // Says "program: what: text" (or "program: text"), in the user's
+    // language but for the program's name and the file names.
+    void say(const phrase::Phrase &what, const phrase::Phrase &text)
     {
         clearProgress();
-        if (what.empty())
-            std::fprintf(m_err, "%.*s: %s\n", int(m_program.size()), m_program.data(), text.c_str());
+        const std::string where = what.in(m_language);
+        const std::string said = text.in(m_language);
+        if (where.empty())
+            std::fprintf(m_err, "%.*s: %s\n", int(m_program.size()), m_program.data(), said.c_str());
         else
-            std::fprintf(m_err, "%.*s: %s: %s\n", int(m_program.size()), m_program.data(), what.c_str(), text.c_str());
+            std::fprintf(m_err, "%.*s: %s: %s\n", int(m_program.size()), m_program.data(), where.c_str(), said.c_str());
     }
 
     bool writeSpilled(const std::string &workbook)
@@ -240,6 +262,7 @@ private:
     ExportFormat m_format;
     std::FILE *m_err;
     std::string_view m_program;
+    const phrase::Translator &m_language;
     bool m_terminal;
     RowBuilder m_builder;
     SubmissionRows m_table;
@@ -259,15 +282,26 @@ private:
 
 } // namespace
 
+phrase::Phrase shownFile(const std::string &path)
+{
+    if (path == "-")
+        return {kTool, QT_TRANSLATE_NOOP("formwren-decode", "standard input")};
+    return path;
+}
+
+phrase::Phrase standardOutput() { return {kTool, QT_TRANSLATE_NOOP("formwren-decode", "standard output")}; }
+
 int writeTable(const std::vector<std::string> &paths, ExportFormat format, const std::string &workbook, std::FILE *out,
-               std::FILE *err, std::string_view program, std::optional<charset::Encoding> forced)
+               std::FILE *err, std::string_view program, std::optional<charset::Encoding> forced,
+               const phrase::Translator &language)
 {
     try {
-        ToolRun run(format, out, err, program, forced);
+        ToolRun run(format, out, err, program, forced, language);
         submissions::readSources(paths, run);
         const int status = run.finish(workbook);
         if (format != ExportFormat::Xlsx && std::fflush(out) != 0) {
-            std::fprintf(err, "%.*s: standard output: %s\n", int(program.size()), program.data(), std::strerror(errno));
+            std::fprintf(err, "%.*s: %s: %s\n", int(program.size()), program.data(),
+                         standardOutput().in(language).c_str(), std::strerror(errno));
             return 1;
         }
         return status;

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void tablesHostileAndDamagedMailsWithinLimits_data();
     void tablesHostileAndDamagedMailsWithinLimits();
     void defusesFormulasInCsvUnlessAskedForRawCells();
+    void speaksTheUsersLanguage_data();
+    void speaksTheUsersLanguage();
 
 private:
     struct Run
@@ -37,9 +39,19 @@ private:
         QByteArray err;    // without the counts
         QByteArray counts; // the counts of each path a table was made of
     };
-    static Run run(const QStringList &arguments, const QByteArray &input = {})
+    // `locale` ("LANGUAGE=de", "LANG=de_DE.UTF-8"...) replaces the locale's
+    // variables of the tests' environment when given.
+    static Run run(const QStringList &arguments, const QByteArray &input = {}, const QStringList &locale = {})
     {
         QProcess process;
+        if (!locale.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+                environment.remove(QString::fromLatin1(name));
+            for (const QString &setting : locale)
+                environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+            process.setProcessEnvironment(environment);
+        }
         process.start(QStringLiteral(FORMWREN_DECODE_EXE), arguments);
         process.write(input);
         process.closeWriteChannel();
@@ -339,5 +351,61 @@ void TestDecodeTool::defusesFormulasInCsvUnlessAskedForRawCells()
              "field:f,field:g\r\n"
                  + f + ",,,,,,windows-1252,,=HYPERLINK(1),+1,-2,@x,\tt,\"\rr\",plain\r\n");
 }
+void TestDecodeTool::speaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("messages"); // all of standard error; %1 is the form's path
+
+    const QStringList bogus{QStringLiteral("--bogus")};
+    const QStringList table{QStringLiteral("--csv"), QStringLiteral("%1")};
+    // English is the program's own language, byte for byte as it always was.
+    const QString englishUsage = QStringLiteral("formwren-decode: unknown option '--bogus'\n"
+                                                "Try 'formwren-decode --help'.\n");
+    const QString englishCounts = QStringLiteral("formwren-decode: %1: 1 submission from 0 mails; 0 without a form, "
+                                                 "0 refused\n");
+    QTest::newRow("English usage") << QStringList{QStringLiteral("LANGUAGE=en")} << bogus << 2 << englishUsage;
+    QTest::newRow("English counts") << QStringList{QStringLiteral("LANGUAGE=en")} << table << 0 << englishCounts;
+    QTest::newRow("no locale at all") << QStringList{QStringLiteral("LANG=C")} << table << 0 << englishCounts;
+    QTest::newRow("English before German")
+        << QStringList{QStringLiteral("LANGUAGE=en:de"), QStringLiteral("LANG=de_DE.UTF-8")} << bogus << 2
+        << englishUsage;
+
+    const QString germanUsage = QStringLiteral("formwren-decode: unbekannte Option »--bogus«\n"
+                                               "»formwren-decode --help« gibt weitere Informationen.\n");
+    QTest::newRow("German usage") << QStringList{QStringLiteral("LANGUAGE=de")} << bogus << 2 << germanUsage;
+    QTest::newRow("German counts") << QStringList{QStringLiteral("LANGUAGE=de:fr")} << table << 0
+                                   << QStringLiteral("formwren-decode: %1: 1 Einsendung aus 0 Mails; 0 ohne Formular, "
+                                                     "0 abgelehnt\n");
+    QTest::newRow("a language without a catalogue, then German")
+        << QStringList{QStringLiteral("LANGUAGE=sv:de")} << bogus << 2 << germanUsage;
+    // LC_MESSAGES speaks for the messages before LANG, as in the window.
+    QTest::newRow("Russian counts")
+        << QStringList{QStringLiteral("LC_MESSAGES=ru_RU.UTF-8"), QStringLiteral("LANG=de_DE.UTF-8")} << table << 0
+        << QStringLiteral("formwren-decode: %1: 1 отправка из 0 писем; без формы: 0, отклонено: 0\n");
+    QTest::newRow("Russian usage") << QStringList{QStringLiteral("LANGUAGE=ru")} << bogus << 2
+                                   << QStringLiteral("formwren-decode: неизвестный параметр «--bogus»\n"
+                                                     "Попробуйте «formwren-decode --help».\n");
+}
+
+void TestDecodeTool::speaksTheUsersLanguage()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, messages);
+    QTemporaryDir dir;
+    const QString form = writeFile(dir, QStringLiteral("form.att"), "name=Anna");
+    arguments.replaceInStrings(QStringLiteral("%1"), form);
+    const Run result = run(arguments, {}, locale);
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(QString::fromUtf8(result.err + result.counts), messages.arg(form));
+    if (exitCode == 0)
+        QCOMPARE(result.out,
+                 "file,message,date,from,subject,attachment,encoding,date_origin,field:name\r\n" + form.toUtf8()
+                     + ",,,,,,windows-1252,,Anna\r\n");
+}
+
 FORMWREN_TEST_GUILESS_MAIN(TestDecodeTool)
 #include "tst_decodetool.moc"

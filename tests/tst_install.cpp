@@ -108,6 +108,7 @@ void TestInstall::theValidatorsAcceptTheDesktopFiles()
 // starts, only with the module when a mail is read; the installed tool,
 // outside the build tree, reads one with the installed module. Neither
 // loads libcups at start either: it is opened when a print job is sent.
+// The installed tool finds its catalogue where it was installed.
 void TestInstall::theProgramsLoadGMimeAndCupsOnlyWhenUsed()
 {
     const auto libraries = [this](const char *file) {
@@ -138,6 +139,15 @@ void TestInstall::theProgramsLoadGMimeAndCupsOnlyWhenUsed()
                  + ",1,2026-12-15T09:11:12Z,Ana Lima <ana@example.org>,Form "
                    "posted,Postdata.att,windows-1252,header,Ana\r\n");
     QCOMPARE(tool.exitCode(), 0);
+
+    // The installed tool speaks German with the installed catalogue.
+    QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+    german.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    tool.setProcessEnvironment(german);
+    tool.start(m_prefix + QStringLiteral("/bin/formwren-decode"), {QStringLiteral("--csv"), mail});
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()),
+             QStringLiteral("formwren-decode: %1: 1 Einsendung aus 1 Mail; 0 ohne Formular, 0 abgelehnt\n").arg(mail));
 }
 
 void TestInstall::noProgramLooksForLibrariesInARelativeFolder_data()

@@ -4,15 +4,19 @@
 
 #include "Charset.h"
 #include "DecodeStream.h"
+#include "Language.h"
 #include "SourceReader.h"
 #include "TableTool.h"
 
 #include <cerrno>
+#include <climits>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QTranslator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,8 +25,40 @@
 
 namespace {
 
+// The tool's messages are in the catalogue's context of the tool.
+constexpr const char *kTool = "formwren-decode";
+
+// The user's language, by the window's rule; loaded on the first message,
+// so that a decoding with nothing to say reads no catalogue.
+const phrase::Translator &userLanguage()
+{
+    static const language::Catalogue catalogue = [] {
+        char program[PATH_MAX];
+        const char *found = ::realpath("/proc/self/exe", program);
+        const std::string_view path = found ? std::string_view(found) : std::string_view();
+        const QString folder = QString::fromLocal8Bit(path.substr(0, path.rfind('/')));
+        return language::load(language::folder(folder), language::wanted());
+    }();
+    static const language::PhraseTranslator translator(catalogue.translator.get(), catalogue.locale);
+    return translator;
+}
+
+std::string said(const phrase::Phrase &text) { return text.in(userLanguage()); }
+
+// Says "formwren-decode: text" on standard error.
+void say(const phrase::Phrase &text) { std::fprintf(stderr, "formwren-decode: %s\n", said(text).c_str()); }
+
+// A usage error: said, with where to look; exit status 2.
+int usageError(const phrase::Phrase &text)
+{
+    say(text);
+    std::fprintf(stderr, "%s\n",
+                 said({kTool, QT_TRANSLATE_NOOP("formwren-decode", "Try 'formwren-decode --help'.")}).c_str());
+    return 2;
+}
+
 // clang-format off
-constexpr std::string_view kUsage =
+constexpr const char *kUsage = QT_TRANSLATE_NOOP("formwren-decode",
     "Usage: formwren-decode [--to-utf8] [--encoding NAME] [FILE...]\n"
     "  or:  formwren-decode --csv|--csv-raw|--json FILE...\n"
     "  or:  formwren-decode --xlsx WORKBOOK FILE...\n"
@@ -77,7 +113,7 @@ constexpr std::string_view kUsage =
     "decoded), or a table found no submission at all, 2 for a usage error,\n"
     "3 when every input was read but a form\n"
     "attachment's base64 or quoted-printable was damaged and was decoded as\n"
-    "far as it goes (a warning names the file, the mail and the attachment).\n";
+    "far as it goes (a warning names the file, the mail and the attachment).\n");
 // clang-format on
 
 // Input is read and written in blocks of this size, so memory stays the same
@@ -86,10 +122,16 @@ constexpr std::size_t kBlockSize = formdata::kToolBlockSize;
 
 enum class Outcome { Decoded, InputFailed, OutputFailed };
 
+using submissionset::shownFile;
+using submissionset::standardOutput;
+
 void reportInputError(const std::string &name, int error)
 {
-    const char *shown = name == "-" ? "standard input" : name.c_str();
-    std::fprintf(stderr, "formwren-decode: %s: %s\n", shown, error ? std::strerror(error) : "read error");
+    say({kTool,
+         "%1: %2",
+         {shownFile(name),
+          error ? phrase::Phrase(std::strerror(error))
+                : phrase::Phrase(kTool, QT_TRANSLATE_NOOP("formwren-decode", "read error"))}});
 }
 
 // Writes to standard output; a failure is reported at once, while errno
@@ -98,7 +140,7 @@ bool writeAll(const char *bytes, std::size_t size)
 {
     if (std::fwrite(bytes, 1, size, stdout) == size)
         return true;
-    std::fprintf(stderr, "formwren-decode: standard output: %s\n", std::strerror(errno));
+    say({kTool, "%1: %2", {standardOutput(), std::strerror(errno)}});
     return false;
 }
 
@@ -256,8 +298,8 @@ public:
     void problem(submissions::Problem &&problem) override
     {
         const bool warning = problem.kind == submissions::Problem::Kind::Warning;
-        std::fprintf(stderr, "formwren-decode: %s: %s%s\n", problem.file.c_str(), warning ? "warning: " : "",
-                     problem.text.c_str());
+        // "warning: " stays as it is in every language, for scripts.
+        say({kTool, warning ? "%1: warning: %2" : "%1: %2", {shownFile(problem.file), problem.text}});
         if (problem.kind == submissions::Problem::Kind::Error && m_outcome == Outcome::Decoded)
             m_outcome = Outcome::InputFailed;
         m_warned = m_warned || warning;
@@ -267,7 +309,7 @@ public:
     Outcome outcome(const std::string &name)
     {
         if (m_forms == 0 && m_outcome == Outcome::Decoded) {
-            std::fprintf(stderr, "formwren-decode: %s: no form attachment was found\n", name.c_str());
+            say({kTool, QT_TRANSLATE_NOOP("formwren-decode", "%1: no form attachment was found"), {shownFile(name)}});
             m_outcome = Outcome::InputFailed;
         }
         return m_outcome;
@@ -286,6 +328,9 @@ private:
 
 int main(int argc, char **argv)
 {
+    // The system's reasons (strerror) in the user's language too, where the
+    // system has them; nothing else of the locale changes.
+    std::setlocale(LC_MESSAGES, "");
     std::vector<std::string> files;
     std::optional<submissionset::ExportFormat> table;
     std::optional<std::string> workbook;
@@ -295,7 +340,7 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (!endOfOptions && (arg == "-h" || arg == "--help")) {
-            std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+            std::fputs(said({kTool, kUsage}).c_str(), stdout);
             return 0;
         }
         if (!endOfOptions && (arg == "-V" || arg == "--version")) {
@@ -306,22 +351,16 @@ int main(int argc, char **argv)
             const auto format = arg == "--csv" ? submissionset::ExportFormat::Csv
                 : arg == "--csv-raw"           ? submissionset::ExportFormat::CsvRaw
                                                : submissionset::ExportFormat::JsonLines;
-            if (table && *table != format) {
-                std::fprintf(stderr,
-                             "formwren-decode: --csv, --csv-raw and --json cannot be combined\n"
-                             "Try 'formwren-decode --help'.\n");
-                return 2;
-            }
+            if (table && *table != format)
+                return usageError(
+                    {kTool, QT_TRANSLATE_NOOP("formwren-decode", "--csv, --csv-raw and --json cannot be combined")});
             table = format;
             continue;
         }
         if (!endOfOptions && arg == "--xlsx") {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr,
-                             "formwren-decode: --xlsx needs the workbook's file name\n"
-                             "Try 'formwren-decode --help'.\n");
-                return 2;
-            }
+            if (i + 1 >= argc)
+                return usageError(
+                    {kTool, QT_TRANSLATE_NOOP("formwren-decode", "--xlsx needs the workbook's file name")});
             workbook = argv[++i];
             continue;
         }
@@ -330,18 +369,18 @@ int main(int argc, char **argv)
             continue;
         }
         if (!endOfOptions && arg == "--encoding") {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr,
-                             "formwren-decode: --encoding needs the name of an encoding it reads, such as "
-                             "windows-1251\nTry 'formwren-decode --help'.\n");
-                return 2;
-            }
+            if (i + 1 >= argc)
+                return usageError({kTool,
+                                   QT_TRANSLATE_NOOP("formwren-decode",
+                                                     "--encoding needs the name of an "
+                                                     "encoding it reads, such as windows-1251")});
             if (!(forced = charset::fromName(argv[i + 1]))) {
                 std::string known;
                 for (const charset::Info &info : charset::encodings())
                     known += (known.empty() ? "" : ", ") + std::string(info.name);
-                std::fprintf(stderr, "formwren-decode: --encoding: unknown encoding '%s'; known: %s\n", argv[i + 1],
-                             known.c_str());
+                say({kTool,
+                     QT_TRANSLATE_NOOP("formwren-decode", "--encoding: unknown encoding '%1'; known: %2"),
+                     {argv[i + 1], known}});
                 return 2;
             }
             ++i;
@@ -352,28 +391,23 @@ int main(int argc, char **argv)
             endOfOptions = true;
             continue;
         }
-        if (!endOfOptions && arg.size() > 1 && arg[0] == '-') {
-            std::fprintf(stderr, "formwren-decode: unknown option '%s'\nTry 'formwren-decode --help'.\n", argv[i]);
-            return 2;
-        }
+        if (!endOfOptions && arg.size() > 1 && arg[0] == '-')
+            return usageError({kTool, QT_TRANSLATE_NOOP("formwren-decode", "unknown option '%1'"), {argv[i]}});
         files.emplace_back(arg);
     }
-    if (workbook && table) {
-        std::fprintf(stderr,
-                     "formwren-decode: --xlsx cannot be combined with --csv, --csv-raw or --json\n"
-                     "Try 'formwren-decode --help'.\n");
-        return 2;
-    }
+    if (workbook && table)
+        return usageError(
+            {kTool, QT_TRANSLATE_NOOP("formwren-decode", "--xlsx cannot be combined with --csv, --csv-raw or --json")});
     if (workbook) {
         if (files.empty())
             files.emplace_back("-");
         return submissionset::writeTable(files, submissionset::ExportFormat::Xlsx, *workbook, stdout, stderr,
-                                         "formwren-decode", forced);
+                                         "formwren-decode", forced, userLanguage());
     }
     if (files.empty())
         files.emplace_back("-");
     if (table)
-        return submissionset::writeTable(files, *table, {}, stdout, stderr, "formwren-decode", forced);
+        return submissionset::writeTable(files, *table, {}, stdout, stderr, "formwren-decode", forced, userLanguage());
 
     // Each decoded block goes out in one write of its own: a buffer would
     // only copy it once more and split it in two writes.
@@ -396,7 +430,7 @@ int main(int argc, char **argv)
             status = 1;
     }
     if (std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "formwren-decode: standard output: %s\n", std::strerror(errno));
+        say({kTool, "%1: %2", {standardOutput(), std::strerror(errno)}});
         return 1;
     }
     return status == 0 && warned ? submissions::kStatusWarnings : status;

@@ -1013,6 +1013,222 @@ Vielen Dank</translation>
     </message>
 </context>
 <context>
+    <name>formwren-decode</name>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mails</source>
+        <translation>
+            <numerusform>%n Mail</numerusform>
+            <numerusform>%n Mails</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n submissions</source>
+        <translation>
+            <numerusform>%n Einsendung</numerusform>
+            <numerusform>%n Einsendungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n other files passed over</source>
+        <translation>
+            <numerusform>%1, %n andere Datei übergangen</numerusform>
+            <numerusform>%1, %n andere Dateien übergangen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2: %3% of %4 MiB</source>
+        <translation>%1; %2: %3 % von %4 MiB</translation>
+    </message>
+    <message>
+        <source>reading: %1</source>
+        <translation>liest: %1</translation>
+    </message>
+    <message>
+        <source>no form submission was found</source>
+        <translation>es wurde keine Formulareinsendung gefunden</translation>
+    </message>
+    <message>
+        <source>a temporary file</source>
+        <translation>eine temporäre Datei</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>Try &apos;formwren-decode --help&apos;.</source>
+        <translation>»formwren-decode --help« gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>Lesefehler</translation>
+    </message>
+    <message>
+        <source>%1: no form attachment was found</source>
+        <translation>%1: es wurde kein Formularanhang gefunden</translation>
+    </message>
+    <message>
+        <source>--csv, --csv-raw and --json cannot be combined</source>
+        <translation>--csv, --csv-raw und --json können nicht kombiniert werden</translation>
+    </message>
+    <message>
+        <source>--xlsx needs the workbook&apos;s file name</source>
+        <translation>--xlsx braucht den Dateinamen der Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>--encoding needs the name of an encoding it reads, such as windows-1251</source>
+        <translation>--encoding braucht den Namen einer Kodierung, die es lesen kann, etwa windows-1251</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option »%1«</translation>
+    </message>
+    <message>
+        <source>--xlsx cannot be combined with --csv, --csv-raw or --json</source>
+        <translation>--xlsx kann nicht mit --csv, --csv-raw oder --json kombiniert werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 from %n mails; %2 without a form, %3 refused</source>
+        <translation>
+            <numerusform>%1 aus %n Mail; %2 ohne Formular, %3 abgelehnt</numerusform>
+            <numerusform>%1 aus %n Mails; %2 ohne Formular, %3 abgelehnt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: formwren-decode [--to-utf8] [--encoding NAME] [FILE...]
+  or:  formwren-decode --csv|--csv-raw|--json FILE...
+  or:  formwren-decode --xlsx WORKBOOK FILE...
+Decode mailed web-form data (such as Postdata.att) to readable text,
+one field per line, and write it to standard output.
+
+With no FILE, or when FILE is -, read standard input.
+
+  Line breaks of the input become CR LF, as the viewer loads a file; then
+  &quot;&amp;&quot; becomes a line break (CR LF), &quot;+&quot; a blank, and &quot;%&quot; with two
+  hexadecimal digits the byte they name; everything else is copied.
+  A FILE that is a mail or an mbox gives its form attachments decoded.
+
+With --csv, --json or --xlsx, turn every submission in the FILEs (form
+attachments, mails, mbox files, maildirs and folders at any depth) into
+one table with the columns file, message, date, from, subject,
+attachment, encoding, date_origin, then field:NAME for each form field
+(field[2]:NAME for a second field of the same name, and so on), written
+in UTF-8. Each submission is read in its own encoding, decided as with
+--to-utf8 (the mail part&apos;s charset after the _charset_ field), unless
+--encoding names one for all. Each FILE&apos;s counts (mails,
+submissions, mails without a form, what was refused) go to standard
+error, and so does the progress of a long reading on a terminal.
+
+A CSV cell that starts with =, +, -, @, a tab or a CR gets a leading &apos;
+so that a spreadsheet shows it as text instead of running it as a formula
+(anyone can type a formula into a public web form).
+
+  --csv          write the submissions as one CSV table, formulas defused
+  --csv-raw      the same, every cell exactly as submitted
+  --json         write the submissions as JSON Lines, one object per
+                 submission with its fields as [name, value] pairs
+  --xlsx WORKBOOK  write the submissions as an Excel workbook, fields as
+                 text cells (never formulas), date as a date;
+                 WORKBOOK is replaced whole or not at all
+  --to-utf8      convert the decoded text to UTF-8, from the encoding the
+                 viewer decides: the form&apos;s _charset_ field, the mail
+                 part&apos;s charset, UTF-8, or a guess weighed with the
+                 locale&apos;s code page
+  --encoding NAME  convert from the encoding NAME (windows-1251, koi8-r,
+                 shift_jis, gbk, ...); implies --to-utf8; with a table,
+                 read every submission in it
+  -h, --help     show this help and exit
+  -V, --version  show the version and exit
+
+A mail or form over 256 MiB, or a mail with more than 100,000 header
+lines or 25,000 parts, is refused; an mbox, maildir or folder may be of
+any size.
+
+Exit status: 0 when every input was decoded, 1 when an input could not
+be read, such as a directory, or was refused (the others are still
+decoded), or a table found no submission at all, 2 for a usage error,
+3 when every input was read but a form
+attachment&apos;s base64 or quoted-printable was damaged and was decoded as
+far as it goes (a warning names the file, the mail and the attachment).
+</source>
+        <translation>Aufruf: formwren-decode [--to-utf8] [--encoding NAME] [DATEI...]
+  oder: formwren-decode --csv|--csv-raw|--json DATEI...
+  oder: formwren-decode --xlsx ARBEITSMAPPE DATEI...
+Dekodiert per Mail gesendete Webformulardaten (etwa Postdata.att) zu lesbarem
+Text, ein Feld pro Zeile, und schreibt ihn in die Standardausgabe.
+
+Ohne DATEI, oder wenn DATEI - ist, wird die Standardeingabe gelesen.
+
+  Die Zeilenumbrüche der Eingabe werden zu CR LF, wie der Betrachter eine
+  Datei lädt; dann wird &quot;&amp;&quot; zu einem Zeilenumbruch (CR LF), &quot;+&quot; zu einem
+  Leerzeichen und &quot;%&quot; mit zwei Hexadezimalziffern zu dem Byte, das sie
+  nennen; alles andere wird kopiert.
+  Eine DATEI, die eine Mail oder ein mbox ist, liefert ihre Formularanhänge
+  dekodiert.
+
+Mit --csv, --json oder --xlsx wird jede Einsendung in den DATEIen
+(Formularanhänge, Mails, mbox-Dateien, Maildirs und Ordner beliebiger Tiefe)
+zu einer Tabelle mit den Spalten file, message, date, from, subject,
+attachment, encoding, date_origin, dann field:NAME für jedes Formularfeld
+(field[2]:NAME für ein zweites Feld desselben Namens und so weiter), in
+UTF-8 geschrieben. Jede Einsendung wird in ihrer eigenen Kodierung gelesen,
+bestimmt wie bei --to-utf8 (nach dem Feld _charset_ der Zeichensatz des
+Mailteils), sofern --encoding nicht eine für alle nennt. Die Zählungen jeder
+DATEI (Mails, Einsendungen, Mails ohne Formular, Abgelehntes) gehen in die
+Standardfehlerausgabe, ebenso der Fortschritt eines langen Lesens auf einem
+Terminal.
+
+Eine CSV-Zelle, die mit =, +, -, @, einem Tabulator oder einem CR beginnt,
+bekommt ein vorangestelltes &apos;, damit eine Tabellenkalkulation sie als Text
+zeigt, statt sie als Formel auszuführen (jeder kann eine Formel in ein
+öffentliches Webformular tippen).
+
+  --csv          die Einsendungen als eine CSV-Tabelle schreiben, Formeln
+                 entschärft
+  --csv-raw      dasselbe, jede Zelle genau wie eingesendet
+  --json         die Einsendungen als JSON Lines schreiben, ein Objekt pro
+                 Einsendung mit ihren Feldern als [Name, Wert]-Paare
+  --xlsx ARBEITSMAPPE  die Einsendungen als Excel-Arbeitsmappe schreiben,
+                 Felder als Textzellen (nie Formeln), das Datum als Datum;
+                 ARBEITSMAPPE wird ganz oder gar nicht ersetzt
+  --to-utf8      den dekodierten Text nach UTF-8 umwandeln, aus der
+                 Kodierung, die der Betrachter bestimmt: das Feld _charset_
+                 des Formulars, der Zeichensatz des Mailteils, UTF-8 oder
+                 eine Schätzung, gewichtet mit der Codepage des
+                 Gebietsschemas
+  --encoding NAME  aus der Kodierung NAME umwandeln (windows-1251, koi8-r,
+                 shift_jis, gbk, ...); schließt --to-utf8 ein; bei einer
+                 Tabelle jede Einsendung darin in dieser Kodierung lesen
+  -h, --help     diese Hilfe zeigen und beenden
+  -V, --version  die Version zeigen und beenden
+
+Eine Mail oder ein Formular über 256 MiB, oder eine Mail mit mehr als
+100.000 Kopfzeilen oder 25.000 Teilen, wird abgelehnt; ein mbox, Maildir
+oder Ordner darf beliebig groß sein.
+
+Rückgabewert: 0, wenn jede Eingabe dekodiert wurde, 1, wenn eine Eingabe
+nicht gelesen werden konnte, etwa ein Verzeichnis, oder abgelehnt wurde (die
+anderen werden trotzdem dekodiert), oder eine Tabelle gar keine Einsendung
+fand, 2 bei einem Aufruffehler, 3, wenn jede Eingabe gelesen wurde, aber
+Base64 oder Quoted-Printable eines Formularanhangs beschädigt war und so weit
+wie möglich dekodiert wurde (eine Warnung nennt die Datei, die Mail und den
+Anhang).
+</translation>
+    </message>
+    <message>
+        <source>--encoding: unknown encoding &apos;%1&apos;; known: %2</source>
+        <translation>--encoding: unbekannte Kodierung »%1«; bekannt: %2</translation>
+    </message>
+</context>
+<context>
     <name>textcodec</name>
     <message>
         <source>Unicode</source>

@@ -1013,6 +1013,221 @@ Gracias</translation>
     </message>
 </context>
 <context>
+    <name>formwren-decode</name>
+    <message>
+        <source>standard output</source>
+        <translation>salida estándar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mails</source>
+        <translation>
+            <numerusform>%n correo</numerusform>
+            <numerusform>%n correos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n submissions</source>
+        <translation>
+            <numerusform>%n envío</numerusform>
+            <numerusform>%n envíos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n other files passed over</source>
+        <translation>
+            <numerusform>%1, %n archivo más omitido</numerusform>
+            <numerusform>%1, %n archivos más omitidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2: %3% of %4 MiB</source>
+        <translation>%1; %2: %3 % de %4 MiB</translation>
+    </message>
+    <message>
+        <source>reading: %1</source>
+        <translation>leyendo: %1</translation>
+    </message>
+    <message>
+        <source>no form submission was found</source>
+        <translation>no se encontró ningún envío de formulario</translation>
+    </message>
+    <message>
+        <source>a temporary file</source>
+        <translation>un archivo temporal</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada estándar</translation>
+    </message>
+    <message>
+        <source>Try &apos;formwren-decode --help&apos;.</source>
+        <translation>Pruebe «formwren-decode --help».</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>error de lectura</translation>
+    </message>
+    <message>
+        <source>%1: no form attachment was found</source>
+        <translation>%1: no se encontró ningún adjunto de formulario</translation>
+    </message>
+    <message>
+        <source>--csv, --csv-raw and --json cannot be combined</source>
+        <translation>--csv, --csv-raw y --json no se pueden combinar</translation>
+    </message>
+    <message>
+        <source>--xlsx needs the workbook&apos;s file name</source>
+        <translation>--xlsx necesita el nombre de archivo del libro</translation>
+    </message>
+    <message>
+        <source>--encoding needs the name of an encoding it reads, such as windows-1251</source>
+        <translation>--encoding necesita el nombre de una codificación que sepa leer, como windows-1251</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>--xlsx cannot be combined with --csv, --csv-raw or --json</source>
+        <translation>--xlsx no se puede combinar con --csv, --csv-raw ni --json</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 from %n mails; %2 without a form, %3 refused</source>
+        <translation>
+            <numerusform>%1 de %n correo; %2 sin formulario, %3 rechazados</numerusform>
+            <numerusform>%1 de %n correos; %2 sin formulario, %3 rechazados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: formwren-decode [--to-utf8] [--encoding NAME] [FILE...]
+  or:  formwren-decode --csv|--csv-raw|--json FILE...
+  or:  formwren-decode --xlsx WORKBOOK FILE...
+Decode mailed web-form data (such as Postdata.att) to readable text,
+one field per line, and write it to standard output.
+
+With no FILE, or when FILE is -, read standard input.
+
+  Line breaks of the input become CR LF, as the viewer loads a file; then
+  &quot;&amp;&quot; becomes a line break (CR LF), &quot;+&quot; a blank, and &quot;%&quot; with two
+  hexadecimal digits the byte they name; everything else is copied.
+  A FILE that is a mail or an mbox gives its form attachments decoded.
+
+With --csv, --json or --xlsx, turn every submission in the FILEs (form
+attachments, mails, mbox files, maildirs and folders at any depth) into
+one table with the columns file, message, date, from, subject,
+attachment, encoding, date_origin, then field:NAME for each form field
+(field[2]:NAME for a second field of the same name, and so on), written
+in UTF-8. Each submission is read in its own encoding, decided as with
+--to-utf8 (the mail part&apos;s charset after the _charset_ field), unless
+--encoding names one for all. Each FILE&apos;s counts (mails,
+submissions, mails without a form, what was refused) go to standard
+error, and so does the progress of a long reading on a terminal.
+
+A CSV cell that starts with =, +, -, @, a tab or a CR gets a leading &apos;
+so that a spreadsheet shows it as text instead of running it as a formula
+(anyone can type a formula into a public web form).
+
+  --csv          write the submissions as one CSV table, formulas defused
+  --csv-raw      the same, every cell exactly as submitted
+  --json         write the submissions as JSON Lines, one object per
+                 submission with its fields as [name, value] pairs
+  --xlsx WORKBOOK  write the submissions as an Excel workbook, fields as
+                 text cells (never formulas), date as a date;
+                 WORKBOOK is replaced whole or not at all
+  --to-utf8      convert the decoded text to UTF-8, from the encoding the
+                 viewer decides: the form&apos;s _charset_ field, the mail
+                 part&apos;s charset, UTF-8, or a guess weighed with the
+                 locale&apos;s code page
+  --encoding NAME  convert from the encoding NAME (windows-1251, koi8-r,
+                 shift_jis, gbk, ...); implies --to-utf8; with a table,
+                 read every submission in it
+  -h, --help     show this help and exit
+  -V, --version  show the version and exit
+
+A mail or form over 256 MiB, or a mail with more than 100,000 header
+lines or 25,000 parts, is refused; an mbox, maildir or folder may be of
+any size.
+
+Exit status: 0 when every input was decoded, 1 when an input could not
+be read, such as a directory, or was refused (the others are still
+decoded), or a table found no submission at all, 2 for a usage error,
+3 when every input was read but a form
+attachment&apos;s base64 or quoted-printable was damaged and was decoded as
+far as it goes (a warning names the file, the mail and the attachment).
+</source>
+        <translation>Uso: formwren-decode [--to-utf8] [--encoding NOMBRE] [ARCHIVO...]
+  o:  formwren-decode --csv|--csv-raw|--json ARCHIVO...
+  o:  formwren-decode --xlsx LIBRO ARCHIVO...
+Descodifica datos de formularios web enviados por correo (como Postdata.att)
+en texto legible, un campo por línea, y lo escribe en la salida estándar.
+
+Sin ARCHIVO, o cuando ARCHIVO es -, lee la entrada estándar.
+
+  Los saltos de línea de la entrada pasan a CR LF, como el visor carga un
+  archivo; luego &quot;&amp;&quot; pasa a ser un salto de línea (CR LF), &quot;+&quot; un espacio,
+  y &quot;%&quot; con dos dígitos hexadecimales el byte que indican; todo lo demás
+  se copia.
+  Un ARCHIVO que es un correo o un mbox da sus adjuntos de formulario
+  descodificados.
+
+Con --csv, --json o --xlsx, convierte cada envío de los ARCHIVOs (adjuntos de
+formulario, correos, archivos mbox, maildirs y carpetas a cualquier
+profundidad) en una tabla con las columnas file, message, date, from,
+subject, attachment, encoding, date_origin, y luego field:NOMBRE por cada
+campo del formulario (field[2]:NOMBRE para un segundo campo del mismo
+nombre, y así sucesivamente), escrita en UTF-8. Cada envío se lee en su
+propia codificación, decidida como con --to-utf8 (tras el campo _charset_,
+el juego de caracteres de la parte del correo), salvo que --encoding nombre
+una para todos. Los recuentos de cada ARCHIVO (correos, envíos, correos sin
+formulario, lo rechazado) van a la salida de errores, igual que el progreso
+de una lectura larga en un terminal.
+
+Una celda CSV que empieza por =, +, -, @, un tabulador o un CR recibe un &apos;
+delante, para que una hoja de cálculo la muestre como texto en lugar de
+ejecutarla como fórmula (cualquiera puede escribir una fórmula en un
+formulario web público).
+
+  --csv          escribe los envíos como una tabla CSV, con las fórmulas
+                 neutralizadas
+  --csv-raw      lo mismo, cada celda exactamente como se envió
+  --json         escribe los envíos como JSON Lines, un objeto por envío
+                 con sus campos como pares [nombre, valor]
+  --xlsx LIBRO   escribe los envíos como un libro de Excel, los campos como
+                 celdas de texto (nunca fórmulas), la fecha como fecha;
+                 LIBRO se sustituye entero o no se toca
+  --to-utf8      convierte el texto descodificado a UTF-8, desde la
+                 codificación que decide el visor: el campo _charset_ del
+                 formulario, el juego de caracteres de la parte del correo,
+                 UTF-8, o una estimación ponderada con la página de códigos
+                 de la configuración regional
+  --encoding NOMBRE  convierte desde la codificación NOMBRE (windows-1251,
+                 koi8-r, shift_jis, gbk, ...); implica --to-utf8; con una
+                 tabla, lee cada envío en esa codificación
+  -h, --help     muestra esta ayuda y sale
+  -V, --version  muestra la versión y sale
+
+Un correo o formulario de más de 256 MiB, o un correo con más de 100.000
+líneas de cabecera o 25.000 partes, se rechaza; un mbox, maildir o carpeta
+puede tener cualquier tamaño.
+
+Estado de salida: 0 cuando se descodificó cada entrada, 1 cuando una entrada
+no se pudo leer, como un directorio, o se rechazó (las demás se descodifican
+igualmente), o una tabla no encontró ningún envío, 2 para un error de uso,
+3 cuando se leyó cada entrada pero el base64 o el quoted-printable de un
+adjunto de formulario estaba dañado y se descodificó hasta donde fue posible
+(una advertencia nombra el archivo, el correo y el adjunto).
+</translation>
+    </message>
+    <message>
+        <source>--encoding: unknown encoding &apos;%1&apos;; known: %2</source>
+        <translation>--encoding: codificación desconocida «%1»; conocidas: %2</translation>
+    </message>
+</context>
+<context>
     <name>textcodec</name>
     <message>
         <source>Unicode</source>

@@ -1013,6 +1013,222 @@ Merci</translation>
     </message>
 </context>
 <context>
+    <name>formwren-decode</name>
+    <message>
+        <source>standard output</source>
+        <translation>sortie standard</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mails</source>
+        <translation>
+            <numerusform>%n courriel</numerusform>
+            <numerusform>%n courriels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n submissions</source>
+        <translation>
+            <numerusform>%n soumission</numerusform>
+            <numerusform>%n soumissions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n other files passed over</source>
+        <translation>
+            <numerusform>%1, %n autre fichier ignoré</numerusform>
+            <numerusform>%1, %n autres fichiers ignorés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2: %3% of %4 MiB</source>
+        <translation>%1 ; %2 : %3 % de %4 Mio</translation>
+    </message>
+    <message>
+        <source>reading: %1</source>
+        <translation>lecture : %1</translation>
+    </message>
+    <message>
+        <source>no form submission was found</source>
+        <translation>aucune soumission de formulaire n’a été trouvée</translation>
+    </message>
+    <message>
+        <source>a temporary file</source>
+        <translation>un fichier temporaire</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>Try &apos;formwren-decode --help&apos;.</source>
+        <translation>Essayez « formwren-decode --help ».</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>erreur de lecture</translation>
+    </message>
+    <message>
+        <source>%1: no form attachment was found</source>
+        <translation>%1 : aucune pièce jointe de formulaire n’a été trouvée</translation>
+    </message>
+    <message>
+        <source>--csv, --csv-raw and --json cannot be combined</source>
+        <translation>--csv, --csv-raw et --json ne peuvent pas être combinés</translation>
+    </message>
+    <message>
+        <source>--xlsx needs the workbook&apos;s file name</source>
+        <translation>--xlsx demande le nom de fichier du classeur</translation>
+    </message>
+    <message>
+        <source>--encoding needs the name of an encoding it reads, such as windows-1251</source>
+        <translation>--encoding demande le nom d’un encodage qu’il sait lire, comme windows-1251</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>--xlsx cannot be combined with --csv, --csv-raw or --json</source>
+        <translation>--xlsx ne peut pas être combiné avec --csv, --csv-raw ou --json</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 from %n mails; %2 without a form, %3 refused</source>
+        <translation>
+            <numerusform>%1 issues de %n courriel ; %2 sans formulaire, %3 refusés</numerusform>
+            <numerusform>%1 issues de %n courriels ; %2 sans formulaire, %3 refusés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: formwren-decode [--to-utf8] [--encoding NAME] [FILE...]
+  or:  formwren-decode --csv|--csv-raw|--json FILE...
+  or:  formwren-decode --xlsx WORKBOOK FILE...
+Decode mailed web-form data (such as Postdata.att) to readable text,
+one field per line, and write it to standard output.
+
+With no FILE, or when FILE is -, read standard input.
+
+  Line breaks of the input become CR LF, as the viewer loads a file; then
+  &quot;&amp;&quot; becomes a line break (CR LF), &quot;+&quot; a blank, and &quot;%&quot; with two
+  hexadecimal digits the byte they name; everything else is copied.
+  A FILE that is a mail or an mbox gives its form attachments decoded.
+
+With --csv, --json or --xlsx, turn every submission in the FILEs (form
+attachments, mails, mbox files, maildirs and folders at any depth) into
+one table with the columns file, message, date, from, subject,
+attachment, encoding, date_origin, then field:NAME for each form field
+(field[2]:NAME for a second field of the same name, and so on), written
+in UTF-8. Each submission is read in its own encoding, decided as with
+--to-utf8 (the mail part&apos;s charset after the _charset_ field), unless
+--encoding names one for all. Each FILE&apos;s counts (mails,
+submissions, mails without a form, what was refused) go to standard
+error, and so does the progress of a long reading on a terminal.
+
+A CSV cell that starts with =, +, -, @, a tab or a CR gets a leading &apos;
+so that a spreadsheet shows it as text instead of running it as a formula
+(anyone can type a formula into a public web form).
+
+  --csv          write the submissions as one CSV table, formulas defused
+  --csv-raw      the same, every cell exactly as submitted
+  --json         write the submissions as JSON Lines, one object per
+                 submission with its fields as [name, value] pairs
+  --xlsx WORKBOOK  write the submissions as an Excel workbook, fields as
+                 text cells (never formulas), date as a date;
+                 WORKBOOK is replaced whole or not at all
+  --to-utf8      convert the decoded text to UTF-8, from the encoding the
+                 viewer decides: the form&apos;s _charset_ field, the mail
+                 part&apos;s charset, UTF-8, or a guess weighed with the
+                 locale&apos;s code page
+  --encoding NAME  convert from the encoding NAME (windows-1251, koi8-r,
+                 shift_jis, gbk, ...); implies --to-utf8; with a table,
+                 read every submission in it
+  -h, --help     show this help and exit
+  -V, --version  show the version and exit
+
+A mail or form over 256 MiB, or a mail with more than 100,000 header
+lines or 25,000 parts, is refused; an mbox, maildir or folder may be of
+any size.
+
+Exit status: 0 when every input was decoded, 1 when an input could not
+be read, such as a directory, or was refused (the others are still
+decoded), or a table found no submission at all, 2 for a usage error,
+3 when every input was read but a form
+attachment&apos;s base64 or quoted-printable was damaged and was decoded as
+far as it goes (a warning names the file, the mail and the attachment).
+</source>
+        <translation>Usage : formwren-decode [--to-utf8] [--encoding NOM] [FICHIER...]
+   ou : formwren-decode --csv|--csv-raw|--json FICHIER...
+   ou : formwren-decode --xlsx CLASSEUR FICHIER...
+Décode les données de formulaire web envoyées par courriel (comme
+Postdata.att) en texte lisible, un champ par ligne, et l’écrit sur la sortie
+standard.
+
+Sans FICHIER, ou quand FICHIER est -, lit l’entrée standard.
+
+  Les sauts de ligne de l’entrée deviennent CR LF, comme le visualiseur
+  charge un fichier ; puis &quot;&amp;&quot; devient un saut de ligne (CR LF), &quot;+&quot; une
+  espace, et &quot;%&quot; suivi de deux chiffres hexadécimaux l’octet qu’ils
+  désignent ; tout le reste est copié.
+  Un FICHIER qui est un courriel ou un mbox donne ses pièces jointes de
+  formulaire décodées.
+
+Avec --csv, --json ou --xlsx, fait de chaque soumission des FICHIERs (pièces
+jointes de formulaire, courriels, fichiers mbox, maildirs et dossiers à toute
+profondeur) un tableau avec les colonnes file, message, date, from, subject,
+attachment, encoding, date_origin, puis field:NOM pour chaque champ du
+formulaire (field[2]:NOM pour un deuxième champ du même nom, et ainsi de
+suite), écrit en UTF-8. Chaque soumission est lue dans son propre encodage,
+choisi comme avec --to-utf8 (après le champ _charset_, le jeu de caractères
+de la partie du courriel), sauf si --encoding en nomme un pour toutes. Les
+comptes de chaque FICHIER (courriels, soumissions, courriels sans formulaire,
+ce qui a été refusé) vont sur la sortie d’erreur, de même que la progression
+d’une longue lecture sur un terminal.
+
+Une cellule CSV qui commence par =, +, -, @, une tabulation ou un CR reçoit
+un &apos; en tête, pour qu’un tableur l’affiche comme du texte au lieu de
+l’exécuter comme une formule (n’importe qui peut taper une formule dans un
+formulaire web public).
+
+  --csv          écrit les soumissions en un tableau CSV, formules
+                 désamorcées
+  --csv-raw      de même, chaque cellule exactement telle que soumise
+  --json         écrit les soumissions en JSON Lines, un objet par
+                 soumission avec ses champs en paires [nom, valeur]
+  --xlsx CLASSEUR  écrit les soumissions dans un classeur Excel, les champs
+                 en cellules de texte (jamais en formules), la date en date ;
+                 CLASSEUR est remplacé en entier ou pas du tout
+  --to-utf8      convertit le texte décodé en UTF-8, depuis l’encodage que
+                 le visualiseur choisit : le champ _charset_ du formulaire,
+                 le jeu de caractères de la partie du courriel, UTF-8, ou
+                 une estimation pondérée par la page de code de la locale
+  --encoding NOM  convertit depuis l’encodage NOM (windows-1251, koi8-r,
+                 shift_jis, gbk, ...) ; implique --to-utf8 ; avec un
+                 tableau, lit chaque soumission dans cet encodage
+  -h, --help     affiche cette aide et quitte
+  -V, --version  affiche la version et quitte
+
+Un courriel ou un formulaire de plus de 256 Mio, ou un courriel de plus de
+100 000 lignes d’en-tête ou de 25 000 parties, est refusé ; un mbox, un
+maildir ou un dossier peut être de toute taille.
+
+Code de sortie : 0 quand chaque entrée a été décodée, 1 quand une entrée n’a
+pas pu être lue, comme un répertoire, ou a été refusée (les autres sont tout
+de même décodées), ou qu’un tableau n’a trouvé aucune soumission, 2 pour une
+erreur d’utilisation, 3 quand chaque entrée a été lue mais que le base64 ou
+le quoted-printable d’une pièce jointe de formulaire était endommagé et a été
+décodé aussi loin que possible (un avertissement nomme le fichier, le
+courriel et la pièce jointe).
+</translation>
+    </message>
+    <message>
+        <source>--encoding: unknown encoding &apos;%1&apos;; known: %2</source>
+        <translation>--encoding : encodage inconnu « %1 » ; connus : %2</translation>
+    </message>
+</context>
+<context>
     <name>textcodec</name>
     <message>
         <source>Unicode</source>

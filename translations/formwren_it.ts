@@ -1013,6 +1013,219 @@ Grazie</translation>
     </message>
 </context>
 <context>
+    <name>formwren-decode</name>
+    <message>
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mails</source>
+        <translation>
+            <numerusform>%n email</numerusform>
+            <numerusform>%n email</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n submissions</source>
+        <translation>
+            <numerusform>%n invio</numerusform>
+            <numerusform>%n invii</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n other files passed over</source>
+        <translation>
+            <numerusform>%1, %n altro file tralasciato</numerusform>
+            <numerusform>%1, altri %n file tralasciati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2: %3% of %4 MiB</source>
+        <translation>%1; %2: %3% di %4 MiB</translation>
+    </message>
+    <message>
+        <source>reading: %1</source>
+        <translation>lettura: %1</translation>
+    </message>
+    <message>
+        <source>no form submission was found</source>
+        <translation>non è stato trovato nessun invio di modulo</translation>
+    </message>
+    <message>
+        <source>a temporary file</source>
+        <translation>un file temporaneo</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>Try &apos;formwren-decode --help&apos;.</source>
+        <translation>Provare «formwren-decode --help».</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>errore di lettura</translation>
+    </message>
+    <message>
+        <source>%1: no form attachment was found</source>
+        <translation>%1: non è stato trovato nessun allegato del modulo</translation>
+    </message>
+    <message>
+        <source>--csv, --csv-raw and --json cannot be combined</source>
+        <translation>--csv, --csv-raw e --json non si possono combinare</translation>
+    </message>
+    <message>
+        <source>--xlsx needs the workbook&apos;s file name</source>
+        <translation>--xlsx richiede il nome del file della cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>--encoding needs the name of an encoding it reads, such as windows-1251</source>
+        <translation>--encoding richiede il nome di una codifica che sa leggere, come windows-1251</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>--xlsx cannot be combined with --csv, --csv-raw or --json</source>
+        <translation>--xlsx non si può combinare con --csv, --csv-raw o --json</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 from %n mails; %2 without a form, %3 refused</source>
+        <translation>
+            <numerusform>%1 da %n email; %2 senza modulo, %3 rifiutate</numerusform>
+            <numerusform>%1 da %n email; %2 senza modulo, %3 rifiutate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: formwren-decode [--to-utf8] [--encoding NAME] [FILE...]
+  or:  formwren-decode --csv|--csv-raw|--json FILE...
+  or:  formwren-decode --xlsx WORKBOOK FILE...
+Decode mailed web-form data (such as Postdata.att) to readable text,
+one field per line, and write it to standard output.
+
+With no FILE, or when FILE is -, read standard input.
+
+  Line breaks of the input become CR LF, as the viewer loads a file; then
+  &quot;&amp;&quot; becomes a line break (CR LF), &quot;+&quot; a blank, and &quot;%&quot; with two
+  hexadecimal digits the byte they name; everything else is copied.
+  A FILE that is a mail or an mbox gives its form attachments decoded.
+
+With --csv, --json or --xlsx, turn every submission in the FILEs (form
+attachments, mails, mbox files, maildirs and folders at any depth) into
+one table with the columns file, message, date, from, subject,
+attachment, encoding, date_origin, then field:NAME for each form field
+(field[2]:NAME for a second field of the same name, and so on), written
+in UTF-8. Each submission is read in its own encoding, decided as with
+--to-utf8 (the mail part&apos;s charset after the _charset_ field), unless
+--encoding names one for all. Each FILE&apos;s counts (mails,
+submissions, mails without a form, what was refused) go to standard
+error, and so does the progress of a long reading on a terminal.
+
+A CSV cell that starts with =, +, -, @, a tab or a CR gets a leading &apos;
+so that a spreadsheet shows it as text instead of running it as a formula
+(anyone can type a formula into a public web form).
+
+  --csv          write the submissions as one CSV table, formulas defused
+  --csv-raw      the same, every cell exactly as submitted
+  --json         write the submissions as JSON Lines, one object per
+                 submission with its fields as [name, value] pairs
+  --xlsx WORKBOOK  write the submissions as an Excel workbook, fields as
+                 text cells (never formulas), date as a date;
+                 WORKBOOK is replaced whole or not at all
+  --to-utf8      convert the decoded text to UTF-8, from the encoding the
+                 viewer decides: the form&apos;s _charset_ field, the mail
+                 part&apos;s charset, UTF-8, or a guess weighed with the
+                 locale&apos;s code page
+  --encoding NAME  convert from the encoding NAME (windows-1251, koi8-r,
+                 shift_jis, gbk, ...); implies --to-utf8; with a table,
+                 read every submission in it
+  -h, --help     show this help and exit
+  -V, --version  show the version and exit
+
+A mail or form over 256 MiB, or a mail with more than 100,000 header
+lines or 25,000 parts, is refused; an mbox, maildir or folder may be of
+any size.
+
+Exit status: 0 when every input was decoded, 1 when an input could not
+be read, such as a directory, or was refused (the others are still
+decoded), or a table found no submission at all, 2 for a usage error,
+3 when every input was read but a form
+attachment&apos;s base64 or quoted-printable was damaged and was decoded as
+far as it goes (a warning names the file, the mail and the attachment).
+</source>
+        <translation>Uso: formwren-decode [--to-utf8] [--encoding NOME] [FILE...]
+  o:  formwren-decode --csv|--csv-raw|--json FILE...
+  o:  formwren-decode --xlsx CARTELLA FILE...
+Decodifica i dati di moduli web inviati per email (come Postdata.att) in
+testo leggibile, un campo per riga, e lo scrive sullo standard output.
+
+Senza FILE, o quando FILE è -, legge lo standard input.
+
+  Le interruzioni di riga dell&apos;input diventano CR LF, come il visualizzatore
+  carica un file; poi &quot;&amp;&quot; diventa un&apos;interruzione di riga (CR LF), &quot;+&quot; uno
+  spazio, e &quot;%&quot; con due cifre esadecimali il byte che indicano; tutto il
+  resto viene copiato.
+  Un FILE che è un&apos;email o un mbox dà i suoi allegati del modulo decodificati.
+
+Con --csv, --json o --xlsx, fa di ogni invio nei FILE (allegati del modulo,
+email, file mbox, maildir e cartelle a qualsiasi profondità) una tabella con
+le colonne file, message, date, from, subject, attachment, encoding,
+date_origin, poi field:NOME per ogni campo del modulo (field[2]:NOME per un
+secondo campo con lo stesso nome, e così via), scritta in UTF-8. Ogni invio
+viene letto nella sua codifica, decisa come con --to-utf8 (dopo il campo
+_charset_, il set di caratteri della parte dell&apos;email), a meno che
+--encoding non ne indichi una per tutti. I conteggi di ogni FILE (email,
+invii, email senza modulo, ciò che è stato rifiutato) vanno sullo standard
+error, come anche l&apos;avanzamento di una lettura lunga su un terminale.
+
+Una cella CSV che inizia con =, +, -, @, una tabulazione o un CR riceve un &apos;
+iniziale, così che un foglio di calcolo la mostri come testo invece di
+eseguirla come formula (chiunque può scrivere una formula in un modulo web
+pubblico).
+
+  --csv          scrive gli invii come un&apos;unica tabella CSV, con le formule
+                 disinnescate
+  --csv-raw      lo stesso, ogni cella esattamente come inviata
+  --json         scrive gli invii come JSON Lines, un oggetto per invio con
+                 i suoi campi come coppie [nome, valore]
+  --xlsx CARTELLA  scrive gli invii come cartella di lavoro di Excel, i campi
+                 come celle di testo (mai formule), la data come data;
+                 CARTELLA viene sostituita per intero o per niente
+  --to-utf8      converte il testo decodificato in UTF-8, dalla codifica che
+                 il visualizzatore decide: il campo _charset_ del modulo,
+                 il set di caratteri della parte dell&apos;email, UTF-8, o una
+                 stima pesata con la code page della lingua locale
+  --encoding NOME  converte dalla codifica NOME (windows-1251, koi8-r,
+                 shift_jis, gbk, ...); implica --to-utf8; con una tabella,
+                 legge ogni invio in questa codifica
+  -h, --help     mostra questo aiuto ed esce
+  -V, --version  mostra la versione ed esce
+
+Un&apos;email o un modulo oltre 256 MiB, o un&apos;email con più di 100.000 righe di
+intestazione o 25.000 parti, viene rifiutato; un mbox, una maildir o una
+cartella possono avere qualsiasi dimensione.
+
+Stato di uscita: 0 quando ogni input è stato decodificato, 1 quando un input
+non ha potuto essere letto, come una directory, o è stato rifiutato (gli
+altri vengono comunque decodificati), o una tabella non ha trovato nessun
+invio, 2 per un errore d&apos;uso, 3 quando ogni input è stato letto ma il base64
+o il quoted-printable di un allegato del modulo era danneggiato ed è stato
+decodificato fin dove possibile (un avviso nomina il file, l&apos;email e
+l&apos;allegato).
+</translation>
+    </message>
+    <message>
+        <source>--encoding: unknown encoding &apos;%1&apos;; known: %2</source>
+        <translation>--encoding: codifica sconosciuta «%1»; conosciute: %2</translation>
+    </message>
+</context>
+<context>
     <name>textcodec</name>
     <message>
         <source>Unicode</source>

@@ -1012,6 +1012,211 @@ support@formwren.example.org
     </message>
 </context>
 <context>
+    <name>formwren-decode</name>
+    <message>
+        <source>standard output</source>
+        <translation>標準出力</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mails</source>
+        <translation>
+            <numerusform>メール %n 通</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n submissions</source>
+        <translation>
+            <numerusform>%n 件の送信</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n other files passed over</source>
+        <translation>
+            <numerusform>%1、ほかのファイル %n 個をスキップ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1; %2: %3% of %4 MiB</source>
+        <translation>%1、%2: %4 MiB 中 %3%</translation>
+    </message>
+    <message>
+        <source>reading: %1</source>
+        <translation>読み込み中: %1</translation>
+    </message>
+    <message>
+        <source>no form submission was found</source>
+        <translation>フォームの送信が見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>a temporary file</source>
+        <translation>一時ファイル</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>標準入力</translation>
+    </message>
+    <message>
+        <source>Try &apos;formwren-decode --help&apos;.</source>
+        <translation>詳しくは &apos;formwren-decode --help&apos; を実行してください。</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>読み込みエラー</translation>
+    </message>
+    <message>
+        <source>%1: no form attachment was found</source>
+        <translation>%1: フォームの添付ファイルが見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>--csv, --csv-raw and --json cannot be combined</source>
+        <translation>--csv、--csv-raw、--json は組み合わせられません</translation>
+    </message>
+    <message>
+        <source>--xlsx needs the workbook&apos;s file name</source>
+        <translation>--xlsx にはブックのファイル名が必要です</translation>
+    </message>
+    <message>
+        <source>--encoding needs the name of an encoding it reads, such as windows-1251</source>
+        <translation>--encoding には読み込めるエンコーディングの名前 (windows-1251 など) が必要です</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--xlsx cannot be combined with --csv, --csv-raw or --json</source>
+        <translation>--xlsx は --csv、--csv-raw、--json と組み合わせられません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 from %n mails; %2 without a form, %3 refused</source>
+        <translation>
+            <numerusform>%1 (メール %n 通から)、フォームなし %2 件、拒否 %3 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: formwren-decode [--to-utf8] [--encoding NAME] [FILE...]
+  or:  formwren-decode --csv|--csv-raw|--json FILE...
+  or:  formwren-decode --xlsx WORKBOOK FILE...
+Decode mailed web-form data (such as Postdata.att) to readable text,
+one field per line, and write it to standard output.
+
+With no FILE, or when FILE is -, read standard input.
+
+  Line breaks of the input become CR LF, as the viewer loads a file; then
+  &quot;&amp;&quot; becomes a line break (CR LF), &quot;+&quot; a blank, and &quot;%&quot; with two
+  hexadecimal digits the byte they name; everything else is copied.
+  A FILE that is a mail or an mbox gives its form attachments decoded.
+
+With --csv, --json or --xlsx, turn every submission in the FILEs (form
+attachments, mails, mbox files, maildirs and folders at any depth) into
+one table with the columns file, message, date, from, subject,
+attachment, encoding, date_origin, then field:NAME for each form field
+(field[2]:NAME for a second field of the same name, and so on), written
+in UTF-8. Each submission is read in its own encoding, decided as with
+--to-utf8 (the mail part&apos;s charset after the _charset_ field), unless
+--encoding names one for all. Each FILE&apos;s counts (mails,
+submissions, mails without a form, what was refused) go to standard
+error, and so does the progress of a long reading on a terminal.
+
+A CSV cell that starts with =, +, -, @, a tab or a CR gets a leading &apos;
+so that a spreadsheet shows it as text instead of running it as a formula
+(anyone can type a formula into a public web form).
+
+  --csv          write the submissions as one CSV table, formulas defused
+  --csv-raw      the same, every cell exactly as submitted
+  --json         write the submissions as JSON Lines, one object per
+                 submission with its fields as [name, value] pairs
+  --xlsx WORKBOOK  write the submissions as an Excel workbook, fields as
+                 text cells (never formulas), date as a date;
+                 WORKBOOK is replaced whole or not at all
+  --to-utf8      convert the decoded text to UTF-8, from the encoding the
+                 viewer decides: the form&apos;s _charset_ field, the mail
+                 part&apos;s charset, UTF-8, or a guess weighed with the
+                 locale&apos;s code page
+  --encoding NAME  convert from the encoding NAME (windows-1251, koi8-r,
+                 shift_jis, gbk, ...); implies --to-utf8; with a table,
+                 read every submission in it
+  -h, --help     show this help and exit
+  -V, --version  show the version and exit
+
+A mail or form over 256 MiB, or a mail with more than 100,000 header
+lines or 25,000 parts, is refused; an mbox, maildir or folder may be of
+any size.
+
+Exit status: 0 when every input was decoded, 1 when an input could not
+be read, such as a directory, or was refused (the others are still
+decoded), or a table found no submission at all, 2 for a usage error,
+3 when every input was read but a form
+attachment&apos;s base64 or quoted-printable was damaged and was decoded as
+far as it goes (a warning names the file, the mail and the attachment).
+</source>
+        <translation>使い方: formwren-decode [--to-utf8] [--encoding 名前] [ファイル...]
+  または: formwren-decode --csv|--csv-raw|--json ファイル...
+  または: formwren-decode --xlsx ブック ファイル...
+メールで送られた Web フォームのデータ (Postdata.att など) を、1 行に 1 フィールドの
+読める文字列にデコードし、標準出力に書き出します。
+
+ファイルがないとき、またはファイルが - のときは、標準入力を読みます。
+
+  入力の改行は、ビューアがファイルを読み込むときと同じく CR LF になります。
+  次に &quot;&amp;&quot; は改行 (CR LF) に、&quot;+&quot; は空白に、&quot;%&quot; と 2 桁の 16 進数はその
+  バイトになります。それ以外はそのままコピーされます。
+  メールまたは mbox のファイルからは、そのフォームの添付ファイルがデコード
+  されて出力されます。
+
+--csv、--json、--xlsx を付けると、ファイル (フォームの添付ファイル、メール、
+mbox ファイル、maildir、任意の深さのフォルダー) にあるすべての送信を 1 つの表
+にします。列は file、message、date、from、subject、attachment、encoding、
+date_origin で、続いてフォームの各フィールドごとに field:名前 (同じ名前の
+2 つ目のフィールドは field[2]:名前、以下同様) です。表は UTF-8 で書かれます。
+各送信はそれぞれのエンコーディングで読まれ、そのエンコーディングは --to-utf8
+と同じく決まります (_charset_ フィールドの次はメールのパートの charset)。
+ただし --encoding を指定すると、すべての送信がそのエンコーディングで読まれます。
+各ファイルの件数 (メール、送信、フォームのないメール、拒否されたもの) は標準
+エラー出力に書かれ、端末では長い読み込みの進行状況も書かれます。
+
+=、+、-、@、タブ、CR で始まる CSV のセルには先頭に &apos; が付きます。表計算
+ソフトが数式として実行せず、文字列として表示するためです (公開の Web フォーム
+には誰でも数式を入力できます)。
+
+  --csv          送信を 1 つの CSV 表として書き出す (数式は無害化)
+  --csv-raw      同じく、ただし各セルは送信されたとおり
+  --json         送信を JSON Lines として書き出す (送信ごとに 1 つの
+                 オブジェクト、フィールドは [名前, 値] の組)
+  --xlsx ブック  送信を Excel ブックとして書き出す (フィールドは文字列
+                 セル、数式にはしない、日付は日付)。ブックはすべて置き換え
+                 られるか、まったく変更されないかのどちらか
+  --to-utf8      デコードした文字列を UTF-8 に変換する。元のエンコーディング
+                 はビューアと同じく決める: フォームの _charset_ フィールド、
+                 メールのパートの charset、UTF-8、またはロケールのコード
+                 ページで重み付けした推測
+  --encoding 名前  エンコーディング 名前 (windows-1251、koi8-r、
+                 shift_jis、gbk など) から変換する。--to-utf8 を含む。表の
+                 場合は、すべての送信をこのエンコーディングで読む
+  -h, --help     このヘルプを表示して終了する
+  -V, --version  バージョンを表示して終了する
+
+256 MiB を超えるメールやフォーム、ヘッダー行が 100,000 行を超えるメール、
+パートが 25,000 を超えるメールは拒否されます。mbox、maildir、フォルダーは
+どんな大きさでもかまいません。
+
+終了ステータス: すべての入力をデコードできたときは 0、ディレクトリなど読めない
+入力や拒否された入力があったとき (ほかの入力はデコードされます) や、表に送信が
+1 件もなかったときは 1、使い方の誤りは 2、すべての入力を読めたが、フォームの
+添付ファイルの base64 または quoted-printable が壊れていて、できるところまで
+デコードしたときは 3 (警告がファイル、メール、添付ファイルを示します)。
+</translation>
+    </message>
+    <message>
+        <source>--encoding: unknown encoding &apos;%1&apos;; known: %2</source>
+        <translation>--encoding: 不明なエンコーディング &apos;%1&apos;。既知のもの: %2</translation>
+    </message>
+</context>
+<context>
     <name>textcodec</name>
     <message>
         <source>Unicode</source>

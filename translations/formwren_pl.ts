@@ -1014,6 +1014,225 @@ Dziękujemy</translation>
     </message>
 </context>
 <context>
+    <name>formwren-decode</name>
+    <message>
+        <source>standard output</source>
+        <translation>standardowe wyjście</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mails</source>
+        <translation>
+            <numerusform>%n wiadomość</numerusform>
+            <numerusform>%n wiadomości</numerusform>
+            <numerusform>%n wiadomości</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n submissions</source>
+        <translation>
+            <numerusform>%n zgłoszenie</numerusform>
+            <numerusform>%n zgłoszenia</numerusform>
+            <numerusform>%n zgłoszeń</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n other files passed over</source>
+        <translation>
+            <numerusform>%1, pominięto %n inny plik</numerusform>
+            <numerusform>%1, pominięto %n inne pliki</numerusform>
+            <numerusform>%1, pominięto %n innych plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2: %3% of %4 MiB</source>
+        <translation>%1; %2: %3% z %4 MiB</translation>
+    </message>
+    <message>
+        <source>reading: %1</source>
+        <translation>odczyt: %1</translation>
+    </message>
+    <message>
+        <source>no form submission was found</source>
+        <translation>nie znaleziono żadnego zgłoszenia formularza</translation>
+    </message>
+    <message>
+        <source>a temporary file</source>
+        <translation>plik tymczasowy</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standardowe wejście</translation>
+    </message>
+    <message>
+        <source>Try &apos;formwren-decode --help&apos;.</source>
+        <translation>Więcej informacji: „formwren-decode --help”.</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>błąd odczytu</translation>
+    </message>
+    <message>
+        <source>%1: no form attachment was found</source>
+        <translation>%1: nie znaleziono załącznika formularza</translation>
+    </message>
+    <message>
+        <source>--csv, --csv-raw and --json cannot be combined</source>
+        <translation>nie można łączyć --csv, --csv-raw i --json</translation>
+    </message>
+    <message>
+        <source>--xlsx needs the workbook&apos;s file name</source>
+        <translation>--xlsx wymaga nazwy pliku skoroszytu</translation>
+    </message>
+    <message>
+        <source>--encoding needs the name of an encoding it reads, such as windows-1251</source>
+        <translation>--encoding wymaga nazwy obsługiwanego kodowania, na przykład windows-1251</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>--xlsx cannot be combined with --csv, --csv-raw or --json</source>
+        <translation>nie można łączyć --xlsx z --csv, --csv-raw ani --json</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 from %n mails; %2 without a form, %3 refused</source>
+        <translation>
+            <numerusform>%1 z %n wiadomości; bez formularza: %2, odrzucone: %3</numerusform>
+            <numerusform>%1 z %n wiadomości; bez formularza: %2, odrzucone: %3</numerusform>
+            <numerusform>%1 z %n wiadomości; bez formularza: %2, odrzucone: %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: formwren-decode [--to-utf8] [--encoding NAME] [FILE...]
+  or:  formwren-decode --csv|--csv-raw|--json FILE...
+  or:  formwren-decode --xlsx WORKBOOK FILE...
+Decode mailed web-form data (such as Postdata.att) to readable text,
+one field per line, and write it to standard output.
+
+With no FILE, or when FILE is -, read standard input.
+
+  Line breaks of the input become CR LF, as the viewer loads a file; then
+  &quot;&amp;&quot; becomes a line break (CR LF), &quot;+&quot; a blank, and &quot;%&quot; with two
+  hexadecimal digits the byte they name; everything else is copied.
+  A FILE that is a mail or an mbox gives its form attachments decoded.
+
+With --csv, --json or --xlsx, turn every submission in the FILEs (form
+attachments, mails, mbox files, maildirs and folders at any depth) into
+one table with the columns file, message, date, from, subject,
+attachment, encoding, date_origin, then field:NAME for each form field
+(field[2]:NAME for a second field of the same name, and so on), written
+in UTF-8. Each submission is read in its own encoding, decided as with
+--to-utf8 (the mail part&apos;s charset after the _charset_ field), unless
+--encoding names one for all. Each FILE&apos;s counts (mails,
+submissions, mails without a form, what was refused) go to standard
+error, and so does the progress of a long reading on a terminal.
+
+A CSV cell that starts with =, +, -, @, a tab or a CR gets a leading &apos;
+so that a spreadsheet shows it as text instead of running it as a formula
+(anyone can type a formula into a public web form).
+
+  --csv          write the submissions as one CSV table, formulas defused
+  --csv-raw      the same, every cell exactly as submitted
+  --json         write the submissions as JSON Lines, one object per
+                 submission with its fields as [name, value] pairs
+  --xlsx WORKBOOK  write the submissions as an Excel workbook, fields as
+                 text cells (never formulas), date as a date;
+                 WORKBOOK is replaced whole or not at all
+  --to-utf8      convert the decoded text to UTF-8, from the encoding the
+                 viewer decides: the form&apos;s _charset_ field, the mail
+                 part&apos;s charset, UTF-8, or a guess weighed with the
+                 locale&apos;s code page
+  --encoding NAME  convert from the encoding NAME (windows-1251, koi8-r,
+                 shift_jis, gbk, ...); implies --to-utf8; with a table,
+                 read every submission in it
+  -h, --help     show this help and exit
+  -V, --version  show the version and exit
+
+A mail or form over 256 MiB, or a mail with more than 100,000 header
+lines or 25,000 parts, is refused; an mbox, maildir or folder may be of
+any size.
+
+Exit status: 0 when every input was decoded, 1 when an input could not
+be read, such as a directory, or was refused (the others are still
+decoded), or a table found no submission at all, 2 for a usage error,
+3 when every input was read but a form
+attachment&apos;s base64 or quoted-printable was damaged and was decoded as
+far as it goes (a warning names the file, the mail and the attachment).
+</source>
+        <translation>Użycie: formwren-decode [--to-utf8] [--encoding NAZWA] [PLIK...]
+   lub: formwren-decode --csv|--csv-raw|--json PLIK...
+   lub: formwren-decode --xlsx SKOROSZYT PLIK...
+Dekoduje dane formularzy WWW wysłane pocztą (takie jak Postdata.att) do
+czytelnego tekstu, jedno pole w wierszu, i zapisuje go na standardowe
+wyjście.
+
+Bez PLIKU lub gdy PLIK to -, czyta standardowe wejście.
+
+  Końce wierszy wejścia stają się CR LF, tak jak przeglądarka wczytuje plik;
+  następnie &quot;&amp;&quot; staje się końcem wiersza (CR LF), &quot;+&quot; spacją, a &quot;%&quot; z
+  dwiema cyframi szesnastkowymi bajtem, który oznaczają; wszystko inne jest
+  kopiowane.
+  PLIK będący wiadomością e-mail lub plikiem mbox daje swoje załączniki
+  formularza po zdekodowaniu.
+
+Z --csv, --json lub --xlsx każde zgłoszenie w PLIKACH (załączniki
+formularza, wiadomości, pliki mbox, katalogi maildir i foldery na dowolnej
+głębokości) trafia do jednej tabeli z kolumnami file, message, date, from,
+subject, attachment, encoding, date_origin, a potem field:NAZWA dla każdego
+pola formularza (field[2]:NAZWA dla drugiego pola o tej samej nazwie i tak
+dalej), zapisanej w UTF-8. Każde zgłoszenie jest odczytywane we własnym
+kodowaniu, ustalanym jak przy --to-utf8 (po polu _charset_ zestaw znaków
+części wiadomości), chyba że --encoding podaje jedno dla wszystkich.
+Liczniki każdego PLIKU (wiadomości, zgłoszenia, wiadomości bez formularza,
+co odrzucono) trafiają na standardowe wyjście błędów, tak samo jak postęp
+długiego odczytu na terminalu.
+
+Komórka CSV zaczynająca się od =, +, -, @, tabulacji lub CR dostaje na
+początku &apos;, aby arkusz kalkulacyjny pokazał ją jako tekst, zamiast
+wykonywać ją jako formułę (każdy może wpisać formułę w publiczny formularz
+WWW).
+
+  --csv          zapisuje zgłoszenia jako jedną tabelę CSV, z rozbrojonymi
+                 formułami
+  --csv-raw      to samo, każda komórka dokładnie tak, jak ją wysłano
+  --json         zapisuje zgłoszenia jako JSON Lines, jeden obiekt na
+                 zgłoszenie z polami jako pary [nazwa, wartość]
+  --xlsx SKOROSZYT  zapisuje zgłoszenia jako skoroszyt Excela, pola jako
+                 komórki tekstowe (nigdy formuły), datę jako datę;
+                 SKOROSZYT jest zastępowany w całości albo wcale
+  --to-utf8      przekształca zdekodowany tekst do UTF-8 z kodowania, które
+                 wybiera przeglądarka: pole _charset_ formularza, zestaw
+                 znaków części wiadomości, UTF-8 lub odgadnięcie ważone
+                 stroną kodową ustawień regionalnych
+  --encoding NAZWA  przekształca z kodowania NAZWA (windows-1251, koi8-r,
+                 shift_jis, gbk, ...); oznacza --to-utf8; przy tabeli
+                 odczytuje w tym kodowaniu każde zgłoszenie
+  -h, --help     wyświetla tę pomoc i kończy
+  -V, --version  wyświetla wersję i kończy
+
+Wiadomość lub formularz powyżej 256 MiB albo wiadomość z więcej niż 100 000
+wierszy nagłówka lub 25 000 części jest odrzucana; plik mbox, katalog
+maildir lub folder może mieć dowolny rozmiar.
+
+Kod wyjścia: 0, gdy zdekodowano każde wejście, 1, gdy któregoś wejścia nie
+dało się odczytać, na przykład katalogu, lub zostało odrzucone (pozostałe i
+tak są dekodowane), albo gdy tabela nie znalazła żadnego zgłoszenia, 2 przy
+błędzie użycia, 3, gdy odczytano każde wejście, ale base64 lub
+quoted-printable załącznika formularza był uszkodzony i zdekodowano go, na
+ile się dało (ostrzeżenie podaje plik, wiadomość i załącznik).
+</translation>
+    </message>
+    <message>
+        <source>--encoding: unknown encoding &apos;%1&apos;; known: %2</source>
+        <translation>--encoding: nieznane kodowanie „%1”; znane: %2</translation>
+    </message>
+</context>
+<context>
     <name>textcodec</name>
     <message>
         <source>Unicode</source>

@@ -1013,6 +1013,223 @@ Obrigado</translation>
     </message>
 </context>
 <context>
+    <name>formwren-decode</name>
+    <message>
+        <source>standard output</source>
+        <translation>saída padrão</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mails</source>
+        <translation>
+            <numerusform>%n e-mail</numerusform>
+            <numerusform>%n e-mails</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n submissions</source>
+        <translation>
+            <numerusform>%n envio</numerusform>
+            <numerusform>%n envios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n other files passed over</source>
+        <translation>
+            <numerusform>%1, %n outro arquivo ignorado</numerusform>
+            <numerusform>%1, %n outros arquivos ignorados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2: %3% of %4 MiB</source>
+        <translation>%1; %2: %3% de %4 MiB</translation>
+    </message>
+    <message>
+        <source>reading: %1</source>
+        <translation>lendo: %1</translation>
+    </message>
+    <message>
+        <source>no form submission was found</source>
+        <translation>nenhum envio de formulário foi encontrado</translation>
+    </message>
+    <message>
+        <source>a temporary file</source>
+        <translation>um arquivo temporário</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada padrão</translation>
+    </message>
+    <message>
+        <source>Try &apos;formwren-decode --help&apos;.</source>
+        <translation>Tente &quot;formwren-decode --help&quot;.</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>erro de leitura</translation>
+    </message>
+    <message>
+        <source>%1: no form attachment was found</source>
+        <translation>%1: nenhum anexo de formulário foi encontrado</translation>
+    </message>
+    <message>
+        <source>--csv, --csv-raw and --json cannot be combined</source>
+        <translation>--csv, --csv-raw e --json não podem ser combinados</translation>
+    </message>
+    <message>
+        <source>--xlsx needs the workbook&apos;s file name</source>
+        <translation>--xlsx precisa do nome do arquivo da pasta de trabalho</translation>
+    </message>
+    <message>
+        <source>--encoding needs the name of an encoding it reads, such as windows-1251</source>
+        <translation>--encoding precisa do nome de uma codificação que ele leia, como windows-1251</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--xlsx cannot be combined with --csv, --csv-raw or --json</source>
+        <translation>--xlsx não pode ser combinado com --csv, --csv-raw ou --json</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 from %n mails; %2 without a form, %3 refused</source>
+        <translation>
+            <numerusform>%1 de %n e-mail; %2 sem formulário, %3 recusados</numerusform>
+            <numerusform>%1 de %n e-mails; %2 sem formulário, %3 recusados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: formwren-decode [--to-utf8] [--encoding NAME] [FILE...]
+  or:  formwren-decode --csv|--csv-raw|--json FILE...
+  or:  formwren-decode --xlsx WORKBOOK FILE...
+Decode mailed web-form data (such as Postdata.att) to readable text,
+one field per line, and write it to standard output.
+
+With no FILE, or when FILE is -, read standard input.
+
+  Line breaks of the input become CR LF, as the viewer loads a file; then
+  &quot;&amp;&quot; becomes a line break (CR LF), &quot;+&quot; a blank, and &quot;%&quot; with two
+  hexadecimal digits the byte they name; everything else is copied.
+  A FILE that is a mail or an mbox gives its form attachments decoded.
+
+With --csv, --json or --xlsx, turn every submission in the FILEs (form
+attachments, mails, mbox files, maildirs and folders at any depth) into
+one table with the columns file, message, date, from, subject,
+attachment, encoding, date_origin, then field:NAME for each form field
+(field[2]:NAME for a second field of the same name, and so on), written
+in UTF-8. Each submission is read in its own encoding, decided as with
+--to-utf8 (the mail part&apos;s charset after the _charset_ field), unless
+--encoding names one for all. Each FILE&apos;s counts (mails,
+submissions, mails without a form, what was refused) go to standard
+error, and so does the progress of a long reading on a terminal.
+
+A CSV cell that starts with =, +, -, @, a tab or a CR gets a leading &apos;
+so that a spreadsheet shows it as text instead of running it as a formula
+(anyone can type a formula into a public web form).
+
+  --csv          write the submissions as one CSV table, formulas defused
+  --csv-raw      the same, every cell exactly as submitted
+  --json         write the submissions as JSON Lines, one object per
+                 submission with its fields as [name, value] pairs
+  --xlsx WORKBOOK  write the submissions as an Excel workbook, fields as
+                 text cells (never formulas), date as a date;
+                 WORKBOOK is replaced whole or not at all
+  --to-utf8      convert the decoded text to UTF-8, from the encoding the
+                 viewer decides: the form&apos;s _charset_ field, the mail
+                 part&apos;s charset, UTF-8, or a guess weighed with the
+                 locale&apos;s code page
+  --encoding NAME  convert from the encoding NAME (windows-1251, koi8-r,
+                 shift_jis, gbk, ...); implies --to-utf8; with a table,
+                 read every submission in it
+  -h, --help     show this help and exit
+  -V, --version  show the version and exit
+
+A mail or form over 256 MiB, or a mail with more than 100,000 header
+lines or 25,000 parts, is refused; an mbox, maildir or folder may be of
+any size.
+
+Exit status: 0 when every input was decoded, 1 when an input could not
+be read, such as a directory, or was refused (the others are still
+decoded), or a table found no submission at all, 2 for a usage error,
+3 when every input was read but a form
+attachment&apos;s base64 or quoted-printable was damaged and was decoded as
+far as it goes (a warning names the file, the mail and the attachment).
+</source>
+        <translation>Uso: formwren-decode [--to-utf8] [--encoding NOME] [ARQUIVO...]
+  ou: formwren-decode --csv|--csv-raw|--json ARQUIVO...
+  ou: formwren-decode --xlsx PASTA ARQUIVO...
+Decodifica dados de formulários da web enviados por e-mail (como
+Postdata.att) em texto legível, um campo por linha, e os escreve na saída
+padrão.
+
+Sem ARQUIVO, ou quando ARQUIVO é -, lê a entrada padrão.
+
+  As quebras de linha da entrada viram CR LF, como o visualizador carrega um
+  arquivo; depois &quot;&amp;&quot; vira uma quebra de linha (CR LF), &quot;+&quot; um espaço, e
+  &quot;%&quot; com dois dígitos hexadecimais o byte que eles indicam; todo o resto é
+  copiado.
+  Um ARQUIVO que é um e-mail ou um mbox dá seus anexos de formulário
+  decodificados.
+
+Com --csv, --json ou --xlsx, transforma cada envio nos ARQUIVOs (anexos de
+formulário, e-mails, arquivos mbox, maildirs e pastas em qualquer
+profundidade) em uma tabela com as colunas file, message, date, from,
+subject, attachment, encoding, date_origin e depois field:NOME para cada
+campo do formulário (field[2]:NOME para um segundo campo com o mesmo nome, e
+assim por diante), escrita em UTF-8. Cada envio é lido em sua própria
+codificação, decidida como com --to-utf8 (depois do campo _charset_, o
+conjunto de caracteres da parte do e-mail), a menos que --encoding indique
+uma para todos. As contagens de cada ARQUIVO (e-mails, envios, e-mails sem
+formulário, o que foi recusado) vão para a saída de erro, assim como o
+progresso de uma leitura longa em um terminal.
+
+Uma célula CSV que começa com =, +, -, @, uma tabulação ou um CR recebe um &apos;
+na frente, para que uma planilha a mostre como texto em vez de executá-la
+como fórmula (qualquer pessoa pode digitar uma fórmula em um formulário
+público da web).
+
+  --csv          escreve os envios como uma tabela CSV, com as fórmulas
+                 neutralizadas
+  --csv-raw      o mesmo, cada célula exatamente como enviada
+  --json         escreve os envios como JSON Lines, um objeto por envio com
+                 seus campos como pares [nome, valor]
+  --xlsx PASTA   escreve os envios como uma pasta de trabalho do Excel, os
+                 campos como células de texto (nunca fórmulas), a data como
+                 data; PASTA é substituída inteira ou não é tocada
+  --to-utf8      converte o texto decodificado para UTF-8, a partir da
+                 codificação que o visualizador decide: o campo _charset_ do
+                 formulário, o conjunto de caracteres da parte do e-mail,
+                 UTF-8 ou uma estimativa ponderada com a página de código da
+                 localidade
+  --encoding NOME  converte a partir da codificação NOME (windows-1251,
+                 koi8-r, shift_jis, gbk, ...); implica --to-utf8; com uma
+                 tabela, lê todos os envios nessa codificação
+  -h, --help     mostra esta ajuda e sai
+  -V, --version  mostra a versão e sai
+
+Um e-mail ou formulário com mais de 256 MiB, ou um e-mail com mais de
+100.000 linhas de cabeçalho ou 25.000 partes, é recusado; um mbox, maildir
+ou pasta pode ter qualquer tamanho.
+
+Status de saída: 0 quando cada entrada foi decodificada, 1 quando uma
+entrada não pôde ser lida, como um diretório, ou foi recusada (as outras são
+decodificadas mesmo assim), ou uma tabela não encontrou nenhum envio, 2 para
+um erro de uso, 3 quando cada entrada foi lida, mas o base64 ou o
+quoted-printable de um anexo de formulário estava danificado e foi
+decodificado até onde foi possível (um aviso nomeia o arquivo, o e-mail e o
+anexo).
+</translation>
+    </message>
+    <message>
+        <source>--encoding: unknown encoding &apos;%1&apos;; known: %2</source>
+        <translation>--encoding: codificação desconhecida &quot;%1&quot;; conhecidas: %2</translation>
+    </message>
+</context>
+<context>
     <name>textcodec</name>
     <message>
         <source>Unicode</source>

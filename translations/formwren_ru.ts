@@ -1014,6 +1014,221 @@ support@formwren.example.org
     </message>
 </context>
 <context>
+    <name>formwren-decode</name>
+    <message>
+        <source>standard output</source>
+        <translation>стандартный вывод</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mails</source>
+        <translation>
+            <numerusform>%n письмо</numerusform>
+            <numerusform>%n письма</numerusform>
+            <numerusform>%n писем</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n submissions</source>
+        <translation>
+            <numerusform>%n отправка</numerusform>
+            <numerusform>%n отправки</numerusform>
+            <numerusform>%n отправок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n other files passed over</source>
+        <translation>
+            <numerusform>%1, пропущен %n другой файл</numerusform>
+            <numerusform>%1, пропущено %n других файла</numerusform>
+            <numerusform>%1, пропущено %n других файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2: %3% of %4 MiB</source>
+        <translation>%1; %2: %3% из %4 МиБ</translation>
+    </message>
+    <message>
+        <source>reading: %1</source>
+        <translation>чтение: %1</translation>
+    </message>
+    <message>
+        <source>no form submission was found</source>
+        <translation>не найдено ни одной отправки формы</translation>
+    </message>
+    <message>
+        <source>a temporary file</source>
+        <translation>временный файл</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>стандартный ввод</translation>
+    </message>
+    <message>
+        <source>Try &apos;formwren-decode --help&apos;.</source>
+        <translation>Попробуйте «formwren-decode --help».</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>ошибка чтения</translation>
+    </message>
+    <message>
+        <source>%1: no form attachment was found</source>
+        <translation>%1: вложение с формой не найдено</translation>
+    </message>
+    <message>
+        <source>--csv, --csv-raw and --json cannot be combined</source>
+        <translation>--csv, --csv-raw и --json нельзя сочетать</translation>
+    </message>
+    <message>
+        <source>--xlsx needs the workbook&apos;s file name</source>
+        <translation>для --xlsx нужно имя файла книги</translation>
+    </message>
+    <message>
+        <source>--encoding needs the name of an encoding it reads, such as windows-1251</source>
+        <translation>для --encoding нужно имя поддерживаемой кодировки, например windows-1251</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>--xlsx cannot be combined with --csv, --csv-raw or --json</source>
+        <translation>--xlsx нельзя сочетать с --csv, --csv-raw или --json</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 from %n mails; %2 without a form, %3 refused</source>
+        <translation>
+            <numerusform>%1 из %n письма; без формы: %2, отклонено: %3</numerusform>
+            <numerusform>%1 из %n писем; без формы: %2, отклонено: %3</numerusform>
+            <numerusform>%1 из %n писем; без формы: %2, отклонено: %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: formwren-decode [--to-utf8] [--encoding NAME] [FILE...]
+  or:  formwren-decode --csv|--csv-raw|--json FILE...
+  or:  formwren-decode --xlsx WORKBOOK FILE...
+Decode mailed web-form data (such as Postdata.att) to readable text,
+one field per line, and write it to standard output.
+
+With no FILE, or when FILE is -, read standard input.
+
+  Line breaks of the input become CR LF, as the viewer loads a file; then
+  &quot;&amp;&quot; becomes a line break (CR LF), &quot;+&quot; a blank, and &quot;%&quot; with two
+  hexadecimal digits the byte they name; everything else is copied.
+  A FILE that is a mail or an mbox gives its form attachments decoded.
+
+With --csv, --json or --xlsx, turn every submission in the FILEs (form
+attachments, mails, mbox files, maildirs and folders at any depth) into
+one table with the columns file, message, date, from, subject,
+attachment, encoding, date_origin, then field:NAME for each form field
+(field[2]:NAME for a second field of the same name, and so on), written
+in UTF-8. Each submission is read in its own encoding, decided as with
+--to-utf8 (the mail part&apos;s charset after the _charset_ field), unless
+--encoding names one for all. Each FILE&apos;s counts (mails,
+submissions, mails without a form, what was refused) go to standard
+error, and so does the progress of a long reading on a terminal.
+
+A CSV cell that starts with =, +, -, @, a tab or a CR gets a leading &apos;
+so that a spreadsheet shows it as text instead of running it as a formula
+(anyone can type a formula into a public web form).
+
+  --csv          write the submissions as one CSV table, formulas defused
+  --csv-raw      the same, every cell exactly as submitted
+  --json         write the submissions as JSON Lines, one object per
+                 submission with its fields as [name, value] pairs
+  --xlsx WORKBOOK  write the submissions as an Excel workbook, fields as
+                 text cells (never formulas), date as a date;
+                 WORKBOOK is replaced whole or not at all
+  --to-utf8      convert the decoded text to UTF-8, from the encoding the
+                 viewer decides: the form&apos;s _charset_ field, the mail
+                 part&apos;s charset, UTF-8, or a guess weighed with the
+                 locale&apos;s code page
+  --encoding NAME  convert from the encoding NAME (windows-1251, koi8-r,
+                 shift_jis, gbk, ...); implies --to-utf8; with a table,
+                 read every submission in it
+  -h, --help     show this help and exit
+  -V, --version  show the version and exit
+
+A mail or form over 256 MiB, or a mail with more than 100,000 header
+lines or 25,000 parts, is refused; an mbox, maildir or folder may be of
+any size.
+
+Exit status: 0 when every input was decoded, 1 when an input could not
+be read, such as a directory, or was refused (the others are still
+decoded), or a table found no submission at all, 2 for a usage error,
+3 when every input was read but a form
+attachment&apos;s base64 or quoted-printable was damaged and was decoded as
+far as it goes (a warning names the file, the mail and the attachment).
+</source>
+        <translation>Использование: formwren-decode [--to-utf8] [--encoding ИМЯ] [ФАЙЛ...]
+          или: formwren-decode --csv|--csv-raw|--json ФАЙЛ...
+          или: formwren-decode --xlsx КНИГА ФАЙЛ...
+Декодирует данные веб-форм, присланные по почте (например, Postdata.att), в
+читаемый текст, одно поле в строке, и пишет его в стандартный вывод.
+
+Без ФАЙЛА, или когда ФАЙЛ — это -, читает стандартный ввод.
+
+  Переводы строк входных данных становятся CR LF, как при загрузке файла в
+  просмотрщик; затем &quot;&amp;&quot; становится переводом строки (CR LF), &quot;+&quot; —
+  пробелом, а &quot;%&quot; с двумя шестнадцатеричными цифрами — байтом, который они
+  обозначают; всё остальное копируется.
+  ФАЙЛ, который является письмом или mbox, даёт свои вложения с формой в
+  декодированном виде.
+
+С --csv, --json или --xlsx каждая отправка в ФАЙЛАХ (вложения с формой,
+письма, файлы mbox, каталоги maildir и папки любой глубины) становится
+строкой одной таблицы со столбцами file, message, date, from, subject,
+attachment, encoding, date_origin, а затем field:ИМЯ для каждого поля формы
+(field[2]:ИМЯ для второго поля с тем же именем и так далее), записанной в
+UTF-8. Каждая отправка читается в своей кодировке, определяемой как при
+--to-utf8 (после поля _charset_ — кодировка части письма), если только
+--encoding не задаёт одну для всех. Счётчики каждого ФАЙЛА (письма,
+отправки, письма без формы, отклонённое) выводятся в стандартный поток
+ошибок, как и ход долгого чтения на терминале.
+
+Ячейка CSV, начинающаяся с =, +, -, @, табуляции или CR, получает в начале
+&apos;, чтобы электронная таблица показала её как текст, а не выполнила как
+формулу (любой может ввести формулу в публичную веб-форму).
+
+  --csv          записать отправки одной таблицей CSV, обезвредив формулы
+  --csv-raw      то же, каждая ячейка в точности как отправлена
+  --json         записать отправки как JSON Lines, один объект на отправку,
+                 с полями в виде пар [имя, значение]
+  --xlsx КНИГА   записать отправки в книгу Excel, поля — текстовыми
+                 ячейками (никогда не формулами), дату — датой;
+                 КНИГА заменяется целиком или не меняется вовсе
+  --to-utf8      перевести декодированный текст в UTF-8 из кодировки,
+                 которую выбирает просмотрщик: поле _charset_ формы,
+                 кодировка части письма, UTF-8 или догадка с учётом кодовой
+                 страницы локали
+  --encoding ИМЯ  переводить из кодировки ИМЯ (windows-1251, koi8-r,
+                 shift_jis, gbk, ...); включает --to-utf8; с таблицей
+                 читать в этой кодировке каждую отправку
+  -h, --help     показать эту справку и выйти
+  -V, --version  показать версию и выйти
+
+Письмо или форма больше 256 МиБ, а также письмо с более чем 100 000 строк
+заголовка или 25 000 частей отклоняются; mbox, maildir или папка могут быть
+любого размера.
+
+Код возврата: 0, если все входные данные декодированы; 1, если какой-то
+вход не удалось прочитать (например, каталог) или он был отклонён
+(остальные всё равно декодируются), или таблица не нашла ни одной отправки;
+2 при ошибке использования; 3, если все входы прочитаны, но base64 или
+quoted-printable вложения с формой был повреждён и декодирован, насколько
+возможно (предупреждение называет файл, письмо и вложение).
+</translation>
+    </message>
+    <message>
+        <source>--encoding: unknown encoding &apos;%1&apos;; known: %2</source>
+        <translation>--encoding: неизвестная кодировка «%1»; известные: %2</translation>
+    </message>
+</context>
+<context>
     <name>textcodec</name>
     <message>
         <source>Unicode</source>

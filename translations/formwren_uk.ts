@@ -1014,6 +1014,222 @@ support@formwren.example.org
     </message>
 </context>
 <context>
+    <name>formwren-decode</name>
+    <message>
+        <source>standard output</source>
+        <translation>стандартний вивід</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mails</source>
+        <translation>
+            <numerusform>%n лист</numerusform>
+            <numerusform>%n листи</numerusform>
+            <numerusform>%n листів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n submissions</source>
+        <translation>
+            <numerusform>%n надсилання</numerusform>
+            <numerusform>%n надсилання</numerusform>
+            <numerusform>%n надсилань</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n other files passed over</source>
+        <translation>
+            <numerusform>%1, пропущено %n інший файл</numerusform>
+            <numerusform>%1, пропущено %n інші файли</numerusform>
+            <numerusform>%1, пропущено %n інших файлів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2: %3% of %4 MiB</source>
+        <translation>%1; %2: %3% з %4 МіБ</translation>
+    </message>
+    <message>
+        <source>reading: %1</source>
+        <translation>читання: %1</translation>
+    </message>
+    <message>
+        <source>no form submission was found</source>
+        <translation>не знайдено жодного надсилання форми</translation>
+    </message>
+    <message>
+        <source>a temporary file</source>
+        <translation>тимчасовий файл</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>стандартний ввід</translation>
+    </message>
+    <message>
+        <source>Try &apos;formwren-decode --help&apos;.</source>
+        <translation>Спробуйте «formwren-decode --help».</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>помилка читання</translation>
+    </message>
+    <message>
+        <source>%1: no form attachment was found</source>
+        <translation>%1: вкладення з формою не знайдено</translation>
+    </message>
+    <message>
+        <source>--csv, --csv-raw and --json cannot be combined</source>
+        <translation>--csv, --csv-raw і --json не можна поєднувати</translation>
+    </message>
+    <message>
+        <source>--xlsx needs the workbook&apos;s file name</source>
+        <translation>для --xlsx потрібна назва файлу книги</translation>
+    </message>
+    <message>
+        <source>--encoding needs the name of an encoding it reads, such as windows-1251</source>
+        <translation>для --encoding потрібна назва підтримуваного кодування, наприклад windows-1251</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>невідомий параметр «%1»</translation>
+    </message>
+    <message>
+        <source>--xlsx cannot be combined with --csv, --csv-raw or --json</source>
+        <translation>--xlsx не можна поєднувати з --csv, --csv-raw або --json</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 from %n mails; %2 without a form, %3 refused</source>
+        <translation>
+            <numerusform>%1 з %n листа; без форми: %2, відхилено: %3</numerusform>
+            <numerusform>%1 з %n листів; без форми: %2, відхилено: %3</numerusform>
+            <numerusform>%1 з %n листів; без форми: %2, відхилено: %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: formwren-decode [--to-utf8] [--encoding NAME] [FILE...]
+  or:  formwren-decode --csv|--csv-raw|--json FILE...
+  or:  formwren-decode --xlsx WORKBOOK FILE...
+Decode mailed web-form data (such as Postdata.att) to readable text,
+one field per line, and write it to standard output.
+
+With no FILE, or when FILE is -, read standard input.
+
+  Line breaks of the input become CR LF, as the viewer loads a file; then
+  &quot;&amp;&quot; becomes a line break (CR LF), &quot;+&quot; a blank, and &quot;%&quot; with two
+  hexadecimal digits the byte they name; everything else is copied.
+  A FILE that is a mail or an mbox gives its form attachments decoded.
+
+With --csv, --json or --xlsx, turn every submission in the FILEs (form
+attachments, mails, mbox files, maildirs and folders at any depth) into
+one table with the columns file, message, date, from, subject,
+attachment, encoding, date_origin, then field:NAME for each form field
+(field[2]:NAME for a second field of the same name, and so on), written
+in UTF-8. Each submission is read in its own encoding, decided as with
+--to-utf8 (the mail part&apos;s charset after the _charset_ field), unless
+--encoding names one for all. Each FILE&apos;s counts (mails,
+submissions, mails without a form, what was refused) go to standard
+error, and so does the progress of a long reading on a terminal.
+
+A CSV cell that starts with =, +, -, @, a tab or a CR gets a leading &apos;
+so that a spreadsheet shows it as text instead of running it as a formula
+(anyone can type a formula into a public web form).
+
+  --csv          write the submissions as one CSV table, formulas defused
+  --csv-raw      the same, every cell exactly as submitted
+  --json         write the submissions as JSON Lines, one object per
+                 submission with its fields as [name, value] pairs
+  --xlsx WORKBOOK  write the submissions as an Excel workbook, fields as
+                 text cells (never formulas), date as a date;
+                 WORKBOOK is replaced whole or not at all
+  --to-utf8      convert the decoded text to UTF-8, from the encoding the
+                 viewer decides: the form&apos;s _charset_ field, the mail
+                 part&apos;s charset, UTF-8, or a guess weighed with the
+                 locale&apos;s code page
+  --encoding NAME  convert from the encoding NAME (windows-1251, koi8-r,
+                 shift_jis, gbk, ...); implies --to-utf8; with a table,
+                 read every submission in it
+  -h, --help     show this help and exit
+  -V, --version  show the version and exit
+
+A mail or form over 256 MiB, or a mail with more than 100,000 header
+lines or 25,000 parts, is refused; an mbox, maildir or folder may be of
+any size.
+
+Exit status: 0 when every input was decoded, 1 when an input could not
+be read, such as a directory, or was refused (the others are still
+decoded), or a table found no submission at all, 2 for a usage error,
+3 when every input was read but a form
+attachment&apos;s base64 or quoted-printable was damaged and was decoded as
+far as it goes (a warning names the file, the mail and the attachment).
+</source>
+        <translation>Використання: formwren-decode [--to-utf8] [--encoding НАЗВА] [ФАЙЛ...]
+          або: formwren-decode --csv|--csv-raw|--json ФАЙЛ...
+          або: formwren-decode --xlsx КНИГА ФАЙЛ...
+Декодує дані вебформ, надіслані поштою (наприклад, Postdata.att), у
+читабельний текст, одне поле в рядку, і пише його у стандартний вивід.
+
+Без ФАЙЛУ, або коли ФАЙЛ — це -, читає стандартний ввід.
+
+  Розриви рядків вхідних даних стають CR LF, як під час завантаження файлу
+  в переглядач; потім &quot;&amp;&quot; стає розривом рядка (CR LF), &quot;+&quot; — пробілом, а
+  &quot;%&quot; з двома шістнадцятковими цифрами — байтом, який вони позначають; усе
+  інше копіюється.
+  ФАЙЛ, що є листом або mbox, дає свої вкладення з формою в декодованому
+  вигляді.
+
+З --csv, --json або --xlsx кожне надсилання у ФАЙЛАХ (вкладення з формою,
+листи, файли mbox, каталоги maildir і теки будь-якої глибини) стає рядком
+однієї таблиці зі стовпцями file, message, date, from, subject, attachment,
+encoding, date_origin, а потім field:НАЗВА для кожного поля форми
+(field[2]:НАЗВА для другого поля з тією ж назвою і так далі), записаної в
+UTF-8. Кожне надсилання читається у власному кодуванні, визначеному, як із
+--to-utf8 (після поля _charset_ — кодування частини листа), якщо тільки
+--encoding не задає одне для всіх. Лічильники кожного ФАЙЛУ (листи,
+надсилання, листи без форми, відхилене) виводяться у стандартний потік
+помилок, як і поступ довгого читання в терміналі.
+
+Комірка CSV, що починається з =, +, -, @, табуляції або CR, отримує на
+початку &apos;, щоб електронна таблиця показала її як текст, а не виконала як
+формулу (будь-хто може ввести формулу в публічну вебформу).
+
+  --csv          записати надсилання однією таблицею CSV, знешкодивши
+                 формули
+  --csv-raw      те саме, кожна комірка точно так, як надіслано
+  --json         записати надсилання як JSON Lines, один об&apos;єкт на
+                 надсилання, з полями як пари [назва, значення]
+  --xlsx КНИГА   записати надсилання в книгу Excel, поля — текстовими
+                 комірками (ніколи не формулами), дату — датою;
+                 КНИГА замінюється повністю або не змінюється зовсім
+  --to-utf8      перетворити декодований текст на UTF-8 з кодування, яке
+                 вибирає переглядач: поле _charset_ форми, кодування
+                 частини листа, UTF-8 або припущення з урахуванням кодової
+                 сторінки локалі
+  --encoding НАЗВА  перетворювати з кодування НАЗВА (windows-1251, koi8-r,
+                 shift_jis, gbk, ...); вмикає --to-utf8; з таблицею
+                 читати в цьому кодуванні кожне надсилання
+  -h, --help     показати цю довідку і вийти
+  -V, --version  показати версію і вийти
+
+Лист або форма понад 256 МіБ, а також лист із понад 100 000 рядків
+заголовка або 25 000 частин відхиляються; mbox, maildir або тека можуть
+бути будь-якого розміру.
+
+Код виходу: 0, якщо всі вхідні дані декодовано; 1, якщо якийсь вхід не
+вдалося прочитати (наприклад, каталог) або його відхилено (решту все одно
+декодовано), або таблиця не знайшла жодного надсилання; 2 у разі помилки
+використання; 3, якщо всі входи прочитано, але base64 або quoted-printable
+вкладення з формою було пошкоджено і декодовано, наскільки можливо
+(попередження називає файл, лист і вкладення).
+</translation>
+    </message>
+    <message>
+        <source>--encoding: unknown encoding &apos;%1&apos;; known: %2</source>
+        <translation>--encoding: невідоме кодування «%1»; відомі: %2</translation>
+    </message>
+</context>
+<context>
     <name>textcodec</name>
     <message>
         <source>Unicode</source>

@@ -1012,6 +1012,200 @@ support@formwren.example.org
     </message>
 </context>
 <context>
+    <name>formwren-decode</name>
+    <message>
+        <source>standard output</source>
+        <translation>标准输出</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mails</source>
+        <translation>
+            <numerusform>%n 封邮件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n submissions</source>
+        <translation>
+            <numerusform>%n 个提交</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n other files passed over</source>
+        <translation>
+            <numerusform>%1，跳过其他文件 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1; %2: %3% of %4 MiB</source>
+        <translation>%1；%2：%4 MiB 中的 %3%</translation>
+    </message>
+    <message>
+        <source>reading: %1</source>
+        <translation>正在读取：%1</translation>
+    </message>
+    <message>
+        <source>no form submission was found</source>
+        <translation>未找到任何表单提交</translation>
+    </message>
+    <message>
+        <source>a temporary file</source>
+        <translation>临时文件</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>标准输入</translation>
+    </message>
+    <message>
+        <source>Try &apos;formwren-decode --help&apos;.</source>
+        <translation>请尝试执行“formwren-decode --help”。</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>读取错误</translation>
+    </message>
+    <message>
+        <source>%1: no form attachment was found</source>
+        <translation>%1：未找到表单附件</translation>
+    </message>
+    <message>
+        <source>--csv, --csv-raw and --json cannot be combined</source>
+        <translation>--csv、--csv-raw 和 --json 不能同时使用</translation>
+    </message>
+    <message>
+        <source>--xlsx needs the workbook&apos;s file name</source>
+        <translation>--xlsx 需要工作簿的文件名</translation>
+    </message>
+    <message>
+        <source>--encoding needs the name of an encoding it reads, such as windows-1251</source>
+        <translation>--encoding 需要一个可读取的编码名称，例如 windows-1251</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>--xlsx cannot be combined with --csv, --csv-raw or --json</source>
+        <translation>--xlsx 不能与 --csv、--csv-raw 或 --json 同时使用</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 from %n mails; %2 without a form, %3 refused</source>
+        <translation>
+            <numerusform>%1，来自 %n 封邮件；无表单 %2 个，已拒绝 %3 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: formwren-decode [--to-utf8] [--encoding NAME] [FILE...]
+  or:  formwren-decode --csv|--csv-raw|--json FILE...
+  or:  formwren-decode --xlsx WORKBOOK FILE...
+Decode mailed web-form data (such as Postdata.att) to readable text,
+one field per line, and write it to standard output.
+
+With no FILE, or when FILE is -, read standard input.
+
+  Line breaks of the input become CR LF, as the viewer loads a file; then
+  &quot;&amp;&quot; becomes a line break (CR LF), &quot;+&quot; a blank, and &quot;%&quot; with two
+  hexadecimal digits the byte they name; everything else is copied.
+  A FILE that is a mail or an mbox gives its form attachments decoded.
+
+With --csv, --json or --xlsx, turn every submission in the FILEs (form
+attachments, mails, mbox files, maildirs and folders at any depth) into
+one table with the columns file, message, date, from, subject,
+attachment, encoding, date_origin, then field:NAME for each form field
+(field[2]:NAME for a second field of the same name, and so on), written
+in UTF-8. Each submission is read in its own encoding, decided as with
+--to-utf8 (the mail part&apos;s charset after the _charset_ field), unless
+--encoding names one for all. Each FILE&apos;s counts (mails,
+submissions, mails without a form, what was refused) go to standard
+error, and so does the progress of a long reading on a terminal.
+
+A CSV cell that starts with =, +, -, @, a tab or a CR gets a leading &apos;
+so that a spreadsheet shows it as text instead of running it as a formula
+(anyone can type a formula into a public web form).
+
+  --csv          write the submissions as one CSV table, formulas defused
+  --csv-raw      the same, every cell exactly as submitted
+  --json         write the submissions as JSON Lines, one object per
+                 submission with its fields as [name, value] pairs
+  --xlsx WORKBOOK  write the submissions as an Excel workbook, fields as
+                 text cells (never formulas), date as a date;
+                 WORKBOOK is replaced whole or not at all
+  --to-utf8      convert the decoded text to UTF-8, from the encoding the
+                 viewer decides: the form&apos;s _charset_ field, the mail
+                 part&apos;s charset, UTF-8, or a guess weighed with the
+                 locale&apos;s code page
+  --encoding NAME  convert from the encoding NAME (windows-1251, koi8-r,
+                 shift_jis, gbk, ...); implies --to-utf8; with a table,
+                 read every submission in it
+  -h, --help     show this help and exit
+  -V, --version  show the version and exit
+
+A mail or form over 256 MiB, or a mail with more than 100,000 header
+lines or 25,000 parts, is refused; an mbox, maildir or folder may be of
+any size.
+
+Exit status: 0 when every input was decoded, 1 when an input could not
+be read, such as a directory, or was refused (the others are still
+decoded), or a table found no submission at all, 2 for a usage error,
+3 when every input was read but a form
+attachment&apos;s base64 or quoted-printable was damaged and was decoded as
+far as it goes (a warning names the file, the mail and the attachment).
+</source>
+        <translation>用法：formwren-decode [--to-utf8] [--encoding 名称] [文件...]
+  或：formwren-decode --csv|--csv-raw|--json 文件...
+  或：formwren-decode --xlsx 工作簿 文件...
+将通过邮件发送的网页表单数据（例如 Postdata.att）解码为可读文本，每行一个字段，
+并写到标准输出。
+
+没有文件，或文件为 - 时，读取标准输入。
+
+  输入的换行符会像查看器加载文件时那样变为 CR LF；然后 &quot;&amp;&quot; 变为换行（CR LF），
+  &quot;+&quot; 变为空格，&quot;%&quot; 加两位十六进制数字变为它们所表示的字节；其余内容原样复制。
+  邮件或 mbox 文件会输出其中解码后的表单附件。
+
+使用 --csv、--json 或 --xlsx 时，将文件（表单附件、邮件、mbox 文件、maildir 以及
+任意深度的文件夹）中的每个提交合成一个表格，列为 file、message、date、from、
+subject、attachment、encoding、date_origin，然后每个表单字段一列 field:名称
+（同名的第二个字段为 field[2]:名称，依此类推），以 UTF-8 写出。每个提交按其自身
+的编码读取，编码的决定方式与 --to-utf8 相同（在 _charset_ 字段之后是邮件部分的
+字符集），除非 --encoding 为所有提交指定一个编码。每个文件的计数（邮件、提交、
+没有表单的邮件、被拒绝的内容）写到标准错误输出；在终端上，长时间读取的进度也
+写到那里。
+
+以 =、+、-、@、制表符或 CR 开头的 CSV 单元格前会加上 &apos;，这样电子表格会把它作为
+文本显示，而不会当作公式执行（任何人都能在公开的网页表单中输入公式）。
+
+  --csv          将提交写成一个 CSV 表格，公式已被解除
+  --csv-raw      同上，但每个单元格与提交时完全一致
+  --json         将提交写成 JSON Lines，每个提交一个对象，字段为 [名称, 值] 对
+  --xlsx 工作簿  将提交写成 Excel 工作簿，字段为文本单元格（从不为公式），
+                 日期为日期；工作簿要么整个被替换，要么完全不变
+  --to-utf8      将解码后的文本转换为 UTF-8，源编码按查看器的规则决定：表单的
+                 _charset_ 字段、邮件部分的字符集、UTF-8，或结合区域设置
+                 代码页的推测
+  --encoding 名称  从编码“名称”（windows-1251、koi8-r、shift_jis、gbk 等）
+                 转换；隐含 --to-utf8；用于表格时，其中每个提交都以该编码读取
+  -h, --help     显示此帮助并退出
+  -V, --version  显示版本并退出
+
+超过 256 MiB 的邮件或表单，或头部行数超过 100,000 行、部分数超过 25,000 个的
+邮件会被拒绝；mbox、maildir 或文件夹可以是任意大小。
+
+退出状态：所有输入都已解码时为 0；有输入无法读取（例如目录）或被拒绝（其他输入
+仍会解码），或表格中一个提交也没有找到时为 1；用法错误为 2；所有输入都已读取，
+但某个表单附件的 base64 或 quoted-printable 已损坏并尽可能地解码时为 3（警告会
+指出文件、邮件和附件）。
+</translation>
+    </message>
+    <message>
+        <source>--encoding: unknown encoding &apos;%1&apos;; known: %2</source>
+        <translation>--encoding：未知编码“%1”；已知编码：%2</translation>
+    </message>
+</context>
+<context>
     <name>textcodec</name>
     <message>
         <source>Unicode</source>
