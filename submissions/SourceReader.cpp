@@ -27,6 +27,9 @@ void SourceCounts::add(const SourceCounts &other)
 
 namespace {
 
+// The reader's messages are in the catalogue's context "Reading".
+constexpr const char *kReading = "Reading";
+
 // What is looked at to recognise a file (see mail::recognise).
 constexpr std::size_t kHeadBytes = 64 * 1024;
 
@@ -47,7 +50,7 @@ public:
         } else {
             m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
             if (m_fd < 0) {
-                m_error = std::strerror(errno);
+                m_error = std::string(std::strerror(errno));
                 return;
             }
         }
@@ -55,14 +58,14 @@ public:
         {
         };
         if (::fstat(m_fd, &status) != 0)
-            m_error = std::strerror(errno);
+            m_error = std::string(std::strerror(errno));
         else if (S_ISDIR(status.st_mode))
-            m_error = std::strerror(EISDIR);
+            m_error = std::string(std::strerror(EISDIR));
         else if (S_ISREG(status.st_mode)) {
             m_regular = true;
             m_size = std::uint64_t(status.st_size);
         } else if (path != "-")
-            m_error = "it is not a regular file";
+            m_error = phrase::Phrase(kReading, QT_TRANSLATE_NOOP("Reading", "it is not a regular file"));
     }
     ~OpenFile()
     {
@@ -73,7 +76,7 @@ public:
     OpenFile &operator=(const OpenFile &) = delete;
 
     int fd() const { return m_fd; }
-    const std::string &error() const { return m_error; }
+    const phrase::Phrase &error() const { return m_error; }
     bool regular() const { return m_regular; }
     std::uint64_t size() const { return m_size; }
 
@@ -81,7 +84,7 @@ private:
     int m_fd = -1;
     bool m_regular = false;
     std::uint64_t m_size = 0;
-    std::string m_error;
+    phrase::Phrase m_error;
 };
 
 // The bytes of a file read so far, consumed from the front. One buffer
@@ -154,15 +157,15 @@ bool hasFormSuffix(const std::string &path) { return hasSuffix(path, ".att") || 
 
 // Why `bytes`, a bare file or a form attachment, is no form; empty for form
 // data. Form data is text: URL-encoded bytes, maybe followed by line breaks.
-std::string notAForm(std::string_view bytes)
+phrase::Phrase notAForm(std::string_view bytes)
 {
     const std::size_t end = bytes.find_last_not_of("\r\n");
     if (end == std::string_view::npos)
-        return "it is empty: no form data";
+        return {kReading, QT_TRANSLATE_NOOP("Reading", "it is empty: no form data")};
     for (const char c : bytes.substr(0, end + 1)) {
         const unsigned char byte = static_cast<unsigned char>(c);
         if ((byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') || byte == 0x7F)
-            return "it holds binary data, not form data";
+            return {kReading, QT_TRANSLATE_NOOP("Reading", "it holds binary data, not form data")};
     }
     return {};
 }
@@ -200,7 +203,18 @@ std::string_view dateOrigin(mail::DateOrigin origin)
     return {};
 }
 
-std::string sizeText(std::uint64_t bytes) { return mail::groupedNumber(std::size_t(bytes)) + " bytes"; }
+phrase::Phrase sizeText(std::uint64_t bytes)
+{
+    return phrase::Phrase::count(kReading, QT_TRANSLATE_N_NOOP("Reading", "%n bytes"), "%n bytes", bytes);
+}
+
+// "message 12" in an mbox, "the mail" for a mail on its own.
+phrase::Phrase whichMail(bool inMbox, int number)
+{
+    if (inMbox)
+        return {kReading, QT_TRANSLATE_NOOP("Reading", "message %1"), {std::to_string(number)}};
+    return {kReading, QT_TRANSLATE_NOOP("Reading", "the mail")};
+}
 
 class Reader
 {
@@ -227,7 +241,7 @@ public:
 private:
     enum class Found { Named, InMaildir, InFolder };
 
-    void problem(const std::string &file, Problem::Kind kind, std::string text)
+    void problem(const std::string &file, Problem::Kind kind, phrase::Phrase text)
     {
         if (kind == Problem::Kind::Error)
             ++m_counts.refused;
@@ -336,7 +350,8 @@ private:
                 readFile(path, Found::InFolder);
                 break;
             case Entry::Type::LinkToFolder:
-                problem(path, Problem::Kind::Note, "a link to a folder, not followed");
+                problem(path, Problem::Kind::Note,
+                        {kReading, QT_TRANSLATE_NOOP("Reading", "a link to a folder, not followed")});
                 break;
             case Entry::Type::Other:
                 ++m_counts.passedOver;
@@ -361,7 +376,7 @@ private:
         m_buffer.clear();
         Buffer::Fill fill = m_buffer.fill(file.fd(), kHeadBytes, m_progress.bytesRead, file.size());
         if (fill == Buffer::Fill::Failed) {
-            problem(path, Problem::Kind::Error, std::strerror(errno));
+            problem(path, Problem::Kind::Error, std::string(std::strerror(errno)));
             return;
         }
         const mail::Content content = mail::recognise(m_buffer.view());
@@ -381,7 +396,7 @@ private:
                 fill = m_buffer.fill(file.fd(), std::max(m_buffer.size() * 2, kHeadBytes), m_progress.bytesRead,
                                      file.size());
             if (fill == Buffer::Fill::Failed) {
-                problem(path, Problem::Kind::Error, std::strerror(errno));
+                problem(path, Problem::Kind::Error, std::string(std::strerror(errno)));
                 return;
             }
             if (m_buffer.size() > mail::kMaxMailBytes) {
@@ -395,9 +410,11 @@ private:
         }
         if (!whole)
             problem(path, Problem::Kind::Error,
-                    "it became shorter while it was read (" + sizeText(m_progress.bytesRead) + " of "
-                        + sizeText(file.size())
-                        + "), as when a mail program compacts it; what it held past that was not read");
+                    {kReading,
+                     QT_TRANSLATE_NOOP("Reading",
+                                       "it became shorter while it was read (%1 of %2), as when a mail "
+                                       "program compacts it; what it held past that was not read"),
+                     {sizeText(m_progress.bytesRead), sizeText(file.size())}});
         report();
     }
 
@@ -406,8 +423,9 @@ private:
         if (content == mail::Content::Message || how == Found::InMaildir)
             ++m_counts.mails;
         problem(path, Problem::Kind::Error,
-                "it is larger than " + mail::groupedNumber(mail::kMaxMailBytes >> 20)
-                    + " MiB, the limit for one mail or form");
+                {kReading,
+                 QT_TRANSLATE_NOOP("Reading", "it is larger than %1 MiB, the limit for one mail or form"),
+                 {phrase::Phrase::number(mail::kMaxMailBytes >> 20)}});
     }
 
     void readSmall(const std::string &path, mail::Content content, Found how)
@@ -426,10 +444,10 @@ private:
         if (how == Found::InMaildir) {
             ++m_counts.mails;
             ++m_totalMails;
-            problem(path, Problem::Kind::Error, "it is not a mail message");
+            problem(path, Problem::Kind::Error, {kReading, QT_TRANSLATE_NOOP("Reading", "it is not a mail message")});
             return;
         }
-        if (const std::string why = notAForm(bytes); !why.empty()) {
+        if (phrase::Phrase why = notAForm(bytes); !why.empty()) {
             ++m_counts.withoutForm;
             problem(path, Problem::Kind::Note, why);
             return;
@@ -455,7 +473,7 @@ private:
             if (fill == Buffer::Fill::Full)
                 fill = m_buffer.fill(file.fd(), want, m_progress.bytesRead);
             if (fill == Buffer::Fill::Failed) {
-                problem(path, Problem::Kind::Error, std::strerror(errno));
+                problem(path, Problem::Kind::Error, std::string(std::strerror(errno)));
                 return true;
             }
             const bool atEnd = fill == Buffer::Fill::End;
@@ -484,9 +502,11 @@ private:
             ++m_counts.mails;
             ++m_totalMails;
             problem(path, Problem::Kind::Error,
-                    "message " + std::to_string(number) + " is larger than "
-                        + mail::groupedNumber(mail::kMaxMailBytes >> 20)
-                        + " MiB, the limit for one mail, and is not read");
+                    {kReading,
+                     QT_TRANSLATE_NOOP("Reading",
+                                       "message %1 is larger than %2 MiB, the limit for one mail, and is "
+                                       "not read"),
+                     {std::to_string(number), phrase::Phrase::number(mail::kMaxMailBytes >> 20)}});
             ++number;
             fill = skipToNextMail(file);
             if (fill == Buffer::Fill::End && m_buffer.size() == 0)
@@ -531,30 +551,37 @@ private:
     {
         ++m_counts.mails;
         ++m_totalMails;
-        const std::string which = inMbox ? "message " + std::to_string(message.number) : std::string("the mail");
+        const phrase::Phrase which = whichMail(inMbox, message.number);
         if (!message.splitDoubt.empty()) {
             ++m_counts.warnings;
             problem(path, Problem::Kind::Warning,
-                    which + ": where it starts or ends is in doubt: " + message.splitDoubt);
+                    {kReading,
+                     QT_TRANSLATE_NOOP("Reading", "%1: where it starts or ends is in doubt: %2"),
+                     {which, message.splitDoubt}});
         }
         if (!message.damage.empty()) {
-            problem(path, Problem::Kind::Error, which + " is damaged: " + message.damage);
+            problem(path, Problem::Kind::Error,
+                    {kReading, QT_TRANSLATE_NOOP("Reading", "%1 is damaged: %2"), {which, message.damage}});
             return;
         }
         std::uint64_t given = 0;
         int number = 0;
         for (mail::FormAttachment &attachment : message.attachments) {
             ++number;
-            std::string part = which + ", form attachment " + std::to_string(number);
+            phrase::Phrase part(kReading, QT_TRANSLATE_NOOP("Reading", "%1, form attachment %2"),
+                                {which, std::to_string(number)});
             if (!attachment.fileName.empty())
-                part += " (" + attachment.fileName + ")";
-            if (const std::string why = notAForm(attachment.data); !why.empty()) {
-                problem(path, Problem::Kind::Note, part + ": " + why);
+                part = phrase::Phrase(kReading, "%1 (%2)", {part, attachment.fileName});
+            if (phrase::Phrase why = notAForm(attachment.data); !why.empty()) {
+                problem(path, Problem::Kind::Note, {kReading, "%1: %2", {part, why}});
                 continue;
             }
             if (!attachment.fault.empty()) {
                 ++m_counts.warnings;
-                problem(path, Problem::Kind::Warning, part + ": " + attachment.fault + "; decoded as far as it goes");
+                problem(path, Problem::Kind::Warning,
+                        {kReading,
+                         QT_TRANSLATE_NOOP("Reading", "%1: %2; decoded as far as it goes"),
+                         {part, attachment.fault}});
             }
             table::Submission submission;
             submission.file = path;
@@ -572,7 +599,8 @@ private:
         if (given == 0) {
             ++m_counts.withoutForm;
             if (message.attachments.empty())
-                problem(path, Problem::Kind::Note, which + " has no form attachment");
+                problem(path, Problem::Kind::Note,
+                        {kReading, QT_TRANSLATE_NOOP("Reading", "%1 has no form attachment"), {which}});
         }
     }
 

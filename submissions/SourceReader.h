@@ -24,6 +24,7 @@
 //
 // Plain C++, so that the window (on a thread of its own) and the tool share it.
 
+#include "Phrase.h"
 #include "SubmissionTable.h"
 
 #include <cstddef>
@@ -37,13 +38,14 @@ namespace submissions {
 // in it, was refused: it could not be read or is over a limit), a warning
 // (a form attachment whose transfer encoding or character set was damaged
 // and was decoded leniently) or a note (a mail or file without a form). The
-// text does not name the file.
+// text does not name the file; it is put into words where it is shown, in
+// the user's language or in English (text.english()).
 struct Problem
 {
     enum class Kind { Error, Warning, Note };
     Kind kind = Kind::Error;
     std::string file; // the file's path as bytes; "-" for standard input
-    std::string text;
+    phrase::Phrase text;
 };
 
 // The exit status for warnings only: the table is whole, but some of its

@@ -122,7 +122,7 @@ public:
     void problem(submissions::Problem &&problem) override
     {
         const char *prefix = problem.kind == submissions::Problem::Kind::Warning ? "warning: " : "";
-        say(shownFile(problem.file), prefix + problem.text);
+        say(shownFile(problem.file), {kTool, "%1%2", {prefix, problem.text}});
         m_failed = m_failed || problem.kind == submissions::Problem::Kind::Error;
         m_warned = m_warned || problem.kind == submissions::Problem::Kind::Warning;
     }

@@ -384,6 +384,18 @@ void TestDecodeTool::speaksTheUsersLanguage_data()
     QTest::newRow("Russian counts")
         << QStringList{QStringLiteral("LC_MESSAGES=ru_RU.UTF-8"), QStringLiteral("LANG=de_DE.UTF-8")} << table << 0
         << QStringLiteral("formwren-decode: %1: 1 отправка из 0 писем; без формы: 0, отклонено: 0\n");
+    // The reader's reasons too, and the standard input's name.
+    const QStringList empty{QStringLiteral("--csv"), QStringLiteral("-")};
+    QTest::newRow("English reason") << QStringList{QStringLiteral("LANGUAGE=en")} << empty << 1
+                                    << QStringLiteral("formwren-decode: standard input: it is empty: no form data\n"
+                                                      "formwren-decode: no form submission was found\n"
+                                                      "formwren-decode: standard input: 0 submissions from 0 mails; "
+                                                      "1 without a form, 0 refused\n");
+    QTest::newRow("German reason") << QStringList{QStringLiteral("LANGUAGE=de")} << empty << 1
+                                   << QStringLiteral("formwren-decode: Standardeingabe: leer: keine Formulardaten\n"
+                                                     "formwren-decode: Standardeingabe: 0 Einsendungen aus 0 Mails; "
+                                                     "1 ohne Formular, 0 abgelehnt\n"
+                                                     "formwren-decode: es wurde keine Formulareinsendung gefunden\n");
     QTest::newRow("Russian usage") << QStringList{QStringLiteral("LANGUAGE=ru")} << bogus << 2
                                    << QStringLiteral("formwren-decode: неизвестный параметр «--bogus»\n"
                                                      "Попробуйте «formwren-decode --help».\n");
@@ -400,7 +412,7 @@ void TestDecodeTool::speaksTheUsersLanguage()
     arguments.replaceInStrings(QStringLiteral("%1"), form);
     const Run result = run(arguments, {}, locale);
     QCOMPARE(result.exitCode, exitCode);
-    QCOMPARE(QString::fromUtf8(result.err + result.counts), messages.arg(form));
+    QCOMPARE(QString::fromUtf8(result.err + result.counts), messages.replace(QStringLiteral("%1"), form));
     if (exitCode == 0)
         QCOMPARE(result.out,
                  "file,message,date,from,subject,attachment,encoding,date_origin,field:name\r\n" + form.toUtf8()

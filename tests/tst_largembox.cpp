@@ -45,7 +45,10 @@ void TestLargeMbox::readsAnMboxOver256MiBWhole()
             inOrder = inOrder && submission.message == submissions
                 && submission.formData == "n=" + std::to_string(submissions);
         }
-        void problem(submissions::Problem &&problem) override { problems << QString::fromStdString(problem.text); }
+        void problem(submissions::Problem &&problem) override
+        {
+            problems << QString::fromStdString(problem.text.english());
+        }
         void sourceRead(const submissions::SourceCounts &source) override { counts = source; }
     } read;
     QVERIFY(submissions::readSources({QFile::encodeName(path).toStdString()}, read));

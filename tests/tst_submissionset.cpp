@@ -25,7 +25,7 @@ struct ReadSet : submissions::ReadListener
     void problem(submissions::Problem &&problem) override
     {
         problems << QFileInfo(QString::fromStdString(problem.file)).fileName() + QStringLiteral(": ")
-                + QString::fromStdString(problem.text);
+                + QString::fromStdString(problem.text.english());
     }
     void sourceRead(const submissions::SourceCounts &source) override { counts.add(source); }
     void progress(const submissions::Progress &progress) override

@@ -66,7 +66,7 @@ struct Collected : submissions::ReadListener
         problems << QString::fromStdString((problem.kind == submissions::Problem::Kind::Error         ? "error: "
                                                 : problem.kind == submissions::Problem::Kind::Warning ? "warning: "
                                                                                                       : "note: ")
-                                           + problem.text);
+                                           + problem.text.english());
     }
 };
 

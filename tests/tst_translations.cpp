@@ -5,6 +5,8 @@
 #include "Application.h"
 #include "FindDialog.h"
 #include "Globals.h"
+#include "SubmissionsLoader.h"
+#include "TestFiles.h"
 #include "TestProgram.h"
 #include "TestSupport.h"
 #include "Translations.h"
@@ -22,8 +24,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -206,6 +210,35 @@ private Q_SLOTS:
         QCOMPARE(yes(), QStringLiteral("はい(&Y)"));
         translations::install(*qApp, {QStringLiteral("en")});
         QCOMPARE(yes(), QStringLiteral("&Yes"));
+    }
+
+    // What the plain-C++ readers say about a file comes in the interface's
+    // language, with the file's name as it is.
+    void theReadersReasonsFollow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reasons");
+        QTest::newRow("English") << "en"
+                                 << "%1: it is empty: no form data";
+        QTest::newRow("German") << "de"
+                                << "%1: leer: keine Formulardaten";
+        QTest::newRow("Russian") << "ru"
+                                 << "%1: пусто: нет данных формы";
+    }
+
+    void theReadersReasonsFollow()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, reasons);
+        translations::install(*qApp, {language});
+        QTemporaryDir folder;
+        const QString empty = folder.filePath(QStringLiteral("empty.att"));
+        testsupport::writeBytes(empty, "");
+        SubmissionsLoader loader;
+        QSignalSpy finished(&loader, &SubmissionsLoader::finished);
+        loader.start({empty});
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.at(0).at(1).toStringList().join(QLatin1Char('\n')), reasons.arg(empty));
     }
 
     void everyCaptionIsWhole_data()

@@ -248,6 +248,76 @@
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is empty: no form data</source>
+        <translation>leer: keine Formulardaten</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not form data</source>
+        <translation>enthält Binärdaten, keine Formulardaten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>message %1</source>
+        <translation>Nachricht %1</translation>
+    </message>
+    <message>
+        <source>the mail</source>
+        <translation>die Mail</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>ein Verweis auf einen Ordner, nicht verfolgt</translation>
+    </message>
+    <message>
+        <source>it became shorter while it was read (%1 of %2), as when a mail program compacts it; what it held past that was not read</source>
+        <translation>wurde beim Lesen kürzer (%1 von %2), wie wenn ein Mailprogramm sie komprimiert; was sie darüber hinaus enthielt, wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for one mail or form</source>
+        <translation>größer als %1 MiB, die Grenze für eine Mail oder ein Formular</translation>
+    </message>
+    <message>
+        <source>it is not a mail message</source>
+        <translation>keine Mail</translation>
+    </message>
+    <message>
+        <source>message %1 is larger than %2 MiB, the limit for one mail, and is not read</source>
+        <translation>Nachricht %1 ist größer als %2 MiB, die Grenze für eine Mail, und wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1: where it starts or ends is in doubt: %2</source>
+        <translation>%1: wo sie beginnt oder endet, ist unsicher: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>%1, form attachment %2</source>
+        <translation>%1, Formularanhang %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; decoded as far as it goes</source>
+        <translation>%1: %2; so weit wie möglich dekodiert</translation>
+    </message>
+    <message>
+        <source>%1 has no form attachment</source>
+        <translation>%1 hat keinen Formularanhang</translation>
+    </message>
+</context>
+<context>
     <name>RegistryHive</name>
     <message>
         <source>owned by another user (user id %1)</source>

@@ -248,6 +248,76 @@
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is empty: no form data</source>
+        <translation>está vacío: no hay datos de formulario</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not form data</source>
+        <translation>contiene datos binarios, no datos de formulario</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>message %1</source>
+        <translation>el mensaje %1</translation>
+    </message>
+    <message>
+        <source>the mail</source>
+        <translation>el correo</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>un enlace a una carpeta, no seguido</translation>
+    </message>
+    <message>
+        <source>it became shorter while it was read (%1 of %2), as when a mail program compacts it; what it held past that was not read</source>
+        <translation>se acortó mientras se leía (%1 de %2), como cuando un programa de correo lo compacta; lo que contenía más allá no se leyó</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for one mail or form</source>
+        <translation>supera los %1 MiB, el límite para un correo o un formulario</translation>
+    </message>
+    <message>
+        <source>it is not a mail message</source>
+        <translation>no es un mensaje de correo</translation>
+    </message>
+    <message>
+        <source>message %1 is larger than %2 MiB, the limit for one mail, and is not read</source>
+        <translation>el mensaje %1 supera los %2 MiB, el límite para un correo, y no se lee</translation>
+    </message>
+    <message>
+        <source>%1: where it starts or ends is in doubt: %2</source>
+        <translation>%1: no es seguro dónde empieza o termina: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 está dañado: %2</translation>
+    </message>
+    <message>
+        <source>%1, form attachment %2</source>
+        <translation>%1, adjunto de formulario %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; decoded as far as it goes</source>
+        <translation>%1: %2; descodificado hasta donde fue posible</translation>
+    </message>
+    <message>
+        <source>%1 has no form attachment</source>
+        <translation>%1 no tiene ningún adjunto de formulario</translation>
+    </message>
+</context>
+<context>
     <name>RegistryHive</name>
     <message>
         <source>owned by another user (user id %1)</source>

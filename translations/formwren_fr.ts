@@ -248,6 +248,76 @@
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is empty: no form data</source>
+        <translation>vide : aucune donnée de formulaire</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not form data</source>
+        <translation>contient des données binaires, pas des données de formulaire</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>message %1</source>
+        <translation>le message %1</translation>
+    </message>
+    <message>
+        <source>the mail</source>
+        <translation>le courriel</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>un lien vers un dossier, non suivi</translation>
+    </message>
+    <message>
+        <source>it became shorter while it was read (%1 of %2), as when a mail program compacts it; what it held past that was not read</source>
+        <translation>il a raccourci pendant sa lecture (%1 sur %2), comme lorsqu’un logiciel de messagerie le compacte ; ce qu’il contenait au-delà n’a pas été lu</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for one mail or form</source>
+        <translation>il dépasse %1 Mio, la limite pour un courriel ou un formulaire</translation>
+    </message>
+    <message>
+        <source>it is not a mail message</source>
+        <translation>ce n’est pas un courriel</translation>
+    </message>
+    <message>
+        <source>message %1 is larger than %2 MiB, the limit for one mail, and is not read</source>
+        <translation>le message %1 dépasse %2 Mio, la limite pour un courriel, et n’est pas lu</translation>
+    </message>
+    <message>
+        <source>%1: where it starts or ends is in doubt: %2</source>
+        <translation>%1 : son début ou sa fin est incertain : %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 est endommagé : %2</translation>
+    </message>
+    <message>
+        <source>%1, form attachment %2</source>
+        <translation>%1, pièce jointe de formulaire %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; decoded as far as it goes</source>
+        <translation>%1 : %2 ; décodé aussi loin que possible</translation>
+    </message>
+    <message>
+        <source>%1 has no form attachment</source>
+        <translation>%1 n’a pas de pièce jointe de formulaire</translation>
+    </message>
+</context>
+<context>
     <name>RegistryHive</name>
     <message>
         <source>owned by another user (user id %1)</source>

@@ -248,6 +248,76 @@
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>it is empty: no form data</source>
+        <translation>è vuoto: nessun dato di modulo</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not form data</source>
+        <translation>contiene dati binari, non dati di un modulo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>message %1</source>
+        <translation>il messaggio %1</translation>
+    </message>
+    <message>
+        <source>the mail</source>
+        <translation>il messaggio</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>un collegamento a una cartella, non seguito</translation>
+    </message>
+    <message>
+        <source>it became shorter while it was read (%1 of %2), as when a mail program compacts it; what it held past that was not read</source>
+        <translation>si è accorciato durante la lettura (%1 di %2), come quando un programma di posta lo compatta; ciò che conteneva oltre non è stato letto</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for one mail or form</source>
+        <translation>supera i %1 MiB, il limite per un messaggio o un modulo</translation>
+    </message>
+    <message>
+        <source>it is not a mail message</source>
+        <translation>non è un messaggio email</translation>
+    </message>
+    <message>
+        <source>message %1 is larger than %2 MiB, the limit for one mail, and is not read</source>
+        <translation>il messaggio %1 supera i %2 MiB, il limite per un messaggio, e non viene letto</translation>
+    </message>
+    <message>
+        <source>%1: where it starts or ends is in doubt: %2</source>
+        <translation>%1: non è certo dove inizi o finisca: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 è danneggiato: %2</translation>
+    </message>
+    <message>
+        <source>%1, form attachment %2</source>
+        <translation>%1, allegato del modulo %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; decoded as far as it goes</source>
+        <translation>%1: %2; decodificato fin dove possibile</translation>
+    </message>
+    <message>
+        <source>%1 has no form attachment</source>
+        <translation>%1 non ha allegati del modulo</translation>
+    </message>
+</context>
+<context>
     <name>RegistryHive</name>
     <message>
         <source>owned by another user (user id %1)</source>

@@ -248,6 +248,75 @@
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is empty: no form data</source>
+        <translation>空です。フォームのデータがありません</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not form data</source>
+        <translation>フォームのデータではなくバイナリデータです</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n バイト</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>message %1</source>
+        <translation>メッセージ %1</translation>
+    </message>
+    <message>
+        <source>the mail</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>フォルダーへのリンクのため、たどりません</translation>
+    </message>
+    <message>
+        <source>it became shorter while it was read (%1 of %2), as when a mail program compacts it; what it held past that was not read</source>
+        <translation>読み込み中に短くなりました (%2 中 %1)。メールソフトが圧縮したときのようです。それ以降の内容は読み込まれていません</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for one mail or form</source>
+        <translation>1 通のメールまたはフォームの上限 %1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>it is not a mail message</source>
+        <translation>メールのメッセージではありません</translation>
+    </message>
+    <message>
+        <source>message %1 is larger than %2 MiB, the limit for one mail, and is not read</source>
+        <translation>メッセージ %1 は 1 通のメールの上限 %2 MiB を超えているため、読み込みません</translation>
+    </message>
+    <message>
+        <source>%1: where it starts or ends is in doubt: %2</source>
+        <translation>%1: 始まりまたは終わりの位置が不確かです: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 は壊れています: %2</translation>
+    </message>
+    <message>
+        <source>%1, form attachment %2</source>
+        <translation>%1、フォームの添付ファイル %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; decoded as far as it goes</source>
+        <translation>%1: %2。できるところまでデコードしました</translation>
+    </message>
+    <message>
+        <source>%1 has no form attachment</source>
+        <translation>%1 にはフォームの添付ファイルがありません</translation>
+    </message>
+</context>
+<context>
     <name>RegistryHive</name>
     <message>
         <source>owned by another user (user id %1)</source>

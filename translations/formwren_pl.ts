@@ -248,6 +248,77 @@
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is empty: no form data</source>
+        <translation>pusty: brak danych formularza</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not form data</source>
+        <translation>zawiera dane binarne, a nie dane formularza</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>message %1</source>
+        <translation>wiadomość %1</translation>
+    </message>
+    <message>
+        <source>the mail</source>
+        <translation>wiadomość</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>dowiązanie do folderu, nie śledzono go</translation>
+    </message>
+    <message>
+        <source>it became shorter while it was read (%1 of %2), as when a mail program compacts it; what it held past that was not read</source>
+        <translation>plik skrócił się podczas odczytu (%1 z %2), jak przy kompaktowaniu przez program pocztowy; jego dalsza zawartość nie została odczytana</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for one mail or form</source>
+        <translation>plik przekracza %1 MiB, limit dla jednej wiadomości lub formularza</translation>
+    </message>
+    <message>
+        <source>it is not a mail message</source>
+        <translation>to nie jest wiadomość e-mail</translation>
+    </message>
+    <message>
+        <source>message %1 is larger than %2 MiB, the limit for one mail, and is not read</source>
+        <translation>wiadomość %1 przekracza %2 MiB, limit dla jednej wiadomości, i nie jest odczytywana</translation>
+    </message>
+    <message>
+        <source>%1: where it starts or ends is in doubt: %2</source>
+        <translation>%1: nie wiadomo na pewno, gdzie się zaczyna lub kończy: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 jest uszkodzona: %2</translation>
+    </message>
+    <message>
+        <source>%1, form attachment %2</source>
+        <translation>%1, załącznik formularza %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; decoded as far as it goes</source>
+        <translation>%1: %2; zdekodowano, na ile się dało</translation>
+    </message>
+    <message>
+        <source>%1 has no form attachment</source>
+        <translation>%1 nie ma załącznika formularza</translation>
+    </message>
+</context>
+<context>
     <name>RegistryHive</name>
     <message>
         <source>owned by another user (user id %1)</source>

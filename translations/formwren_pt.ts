@@ -248,6 +248,76 @@
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is empty: no form data</source>
+        <translation>está vazio: não há dados de formulário</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not form data</source>
+        <translation>contém dados binários, não dados de formulário</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>message %1</source>
+        <translation>a mensagem %1</translation>
+    </message>
+    <message>
+        <source>the mail</source>
+        <translation>a mensagem</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>um link para uma pasta, não seguido</translation>
+    </message>
+    <message>
+        <source>it became shorter while it was read (%1 of %2), as when a mail program compacts it; what it held past that was not read</source>
+        <translation>ficou menor enquanto era lido (%1 de %2), como quando um programa de e-mail o compacta; o que ele continha além disso não foi lido</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for one mail or form</source>
+        <translation>tem mais de %1 MiB, o limite para um e-mail ou formulário</translation>
+    </message>
+    <message>
+        <source>it is not a mail message</source>
+        <translation>não é uma mensagem de e-mail</translation>
+    </message>
+    <message>
+        <source>message %1 is larger than %2 MiB, the limit for one mail, and is not read</source>
+        <translation>a mensagem %1 tem mais de %2 MiB, o limite para um e-mail, e não é lida</translation>
+    </message>
+    <message>
+        <source>%1: where it starts or ends is in doubt: %2</source>
+        <translation>%1: não se sabe ao certo onde começa ou termina: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 está danificada: %2</translation>
+    </message>
+    <message>
+        <source>%1, form attachment %2</source>
+        <translation>%1, anexo de formulário %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; decoded as far as it goes</source>
+        <translation>%1: %2; decodificado até onde foi possível</translation>
+    </message>
+    <message>
+        <source>%1 has no form attachment</source>
+        <translation>%1 não tem anexo de formulário</translation>
+    </message>
+</context>
+<context>
     <name>RegistryHive</name>
     <message>
         <source>owned by another user (user id %1)</source>

@@ -248,6 +248,77 @@
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is empty: no form data</source>
+        <translation>пусто: нет данных формы</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not form data</source>
+        <translation>содержит двоичные данные, а не данные формы</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>message %1</source>
+        <translation>сообщение %1</translation>
+    </message>
+    <message>
+        <source>the mail</source>
+        <translation>письмо</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>ссылка на папку, не просматривается</translation>
+    </message>
+    <message>
+        <source>it became shorter while it was read (%1 of %2), as when a mail program compacts it; what it held past that was not read</source>
+        <translation>файл стал короче во время чтения (%1 из %2), как при сжатии почтовой программой; то, что было в нём дальше, не прочитано</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for one mail or form</source>
+        <translation>файл больше %1 МиБ, предела для одного письма или формы</translation>
+    </message>
+    <message>
+        <source>it is not a mail message</source>
+        <translation>это не почтовое сообщение</translation>
+    </message>
+    <message>
+        <source>message %1 is larger than %2 MiB, the limit for one mail, and is not read</source>
+        <translation>сообщение %1 больше %2 МиБ, предела для одного письма, и не читается</translation>
+    </message>
+    <message>
+        <source>%1: where it starts or ends is in doubt: %2</source>
+        <translation>%1: неясно, где начинается или заканчивается: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 повреждено: %2</translation>
+    </message>
+    <message>
+        <source>%1, form attachment %2</source>
+        <translation>%1, вложение с формой %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; decoded as far as it goes</source>
+        <translation>%1: %2; декодировано, насколько возможно</translation>
+    </message>
+    <message>
+        <source>%1 has no form attachment</source>
+        <translation>%1: нет вложения с формой</translation>
+    </message>
+</context>
+<context>
     <name>RegistryHive</name>
     <message>
         <source>owned by another user (user id %1)</source>

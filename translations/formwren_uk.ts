@@ -248,6 +248,77 @@
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>це не звичайний файл</translation>
+    </message>
+    <message>
+        <source>it is empty: no form data</source>
+        <translation>порожньо: немає даних форми</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not form data</source>
+        <translation>містить двійкові дані, а не дані форми</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байти</numerusform>
+            <numerusform>%n байтів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>message %1</source>
+        <translation>повідомлення %1</translation>
+    </message>
+    <message>
+        <source>the mail</source>
+        <translation>повідомлення</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>посилання на теку, не переглядається</translation>
+    </message>
+    <message>
+        <source>it became shorter while it was read (%1 of %2), as when a mail program compacts it; what it held past that was not read</source>
+        <translation>файл став коротшим під час читання (%1 з %2), як під час стискання поштовою програмою; те, що в ньому було далі, не прочитано</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for one mail or form</source>
+        <translation>файл більший за %1 МіБ, межу для одного листа або форми</translation>
+    </message>
+    <message>
+        <source>it is not a mail message</source>
+        <translation>це не поштове повідомлення</translation>
+    </message>
+    <message>
+        <source>message %1 is larger than %2 MiB, the limit for one mail, and is not read</source>
+        <translation>повідомлення %1 більше за %2 МіБ, межу для одного листа, і не читається</translation>
+    </message>
+    <message>
+        <source>%1: where it starts or ends is in doubt: %2</source>
+        <translation>%1: неясно, де починається чи закінчується: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 пошкоджено: %2</translation>
+    </message>
+    <message>
+        <source>%1, form attachment %2</source>
+        <translation>%1, вкладення з формою %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; decoded as far as it goes</source>
+        <translation>%1: %2; декодовано, наскільки можливо</translation>
+    </message>
+    <message>
+        <source>%1 has no form attachment</source>
+        <translation>%1: немає вкладення з формою</translation>
+    </message>
+</context>
+<context>
     <name>RegistryHive</name>
     <message>
         <source>owned by another user (user id %1)</source>

@@ -248,6 +248,75 @@
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is empty: no form data</source>
+        <translation>为空：没有表单数据</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not form data</source>
+        <translation>包含二进制数据，而非表单数据</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n 字节</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>message %1</source>
+        <translation>第 %1 封邮件</translation>
+    </message>
+    <message>
+        <source>the mail</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>指向文件夹的链接，未跟随</translation>
+    </message>
+    <message>
+        <source>it became shorter while it was read (%1 of %2), as when a mail program compacts it; what it held past that was not read</source>
+        <translation>读取期间文件变短了（%2 中的 %1），就像邮件程序压缩它时那样；之后的内容未读取</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for one mail or form</source>
+        <translation>超过单封邮件或单个表单的上限 %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is not a mail message</source>
+        <translation>不是邮件</translation>
+    </message>
+    <message>
+        <source>message %1 is larger than %2 MiB, the limit for one mail, and is not read</source>
+        <translation>第 %1 封邮件超过单封邮件的上限 %2 MiB，未读取</translation>
+    </message>
+    <message>
+        <source>%1: where it starts or ends is in doubt: %2</source>
+        <translation>%1：起止位置存疑：%2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 已损坏：%2</translation>
+    </message>
+    <message>
+        <source>%1, form attachment %2</source>
+        <translation>%1，表单附件 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; decoded as far as it goes</source>
+        <translation>%1：%2；已尽可能解码</translation>
+    </message>
+    <message>
+        <source>%1 has no form attachment</source>
+        <translation>%1 没有表单附件</translation>
+    </message>
+</context>
+<context>
     <name>RegistryHive</name>
     <message>
         <source>owned by another user (user id %1)</source>

@@ -1,5 +1,6 @@
 #include "SubmissionsLoader.h"
 
+#include "Language.h"
 #include "NativePath.h"
 
 #include <QMetaObject>
@@ -33,7 +34,7 @@ public:
     void problem(submissions::Problem &&problem) override
     {
         const QString file = nativepath::display(nativepath::fromNative(problem.file));
-        m_problems << file + QStringLiteral(": ") + QString::fromStdString(problem.text);
+        m_problems << file + QStringLiteral(": ") + language::shown(problem.text);
     }
     void sourceRead(const submissions::SourceCounts &counts) override { m_counts.add(counts); }
     void progress(const submissions::Progress &progress) override
