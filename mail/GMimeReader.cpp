@@ -56,7 +56,7 @@ struct GFree
 
 struct Issues
 {
-    std::string reason;
+    phrase::Phrase reason;
 };
 
 // The parser's reports that mean a message was read only in part. The others
@@ -69,19 +69,19 @@ void noteIssue(gint64 /*offset*/, GMimeParserWarning code, const gchar * /*item*
         return;
     switch (code) {
     case GMIME_WARN_TRUNCATED_MESSAGE:
-        issues->reason = "it ends before its last part does";
+        issues->reason = {"Mail", QT_TRANSLATE_NOOP("Mail", "it ends before its last part does")};
         break;
     case GMIME_WARN_MALFORMED_MESSAGE:
-        issues->reason = "its structure is broken";
+        issues->reason = {"Mail", QT_TRANSLATE_NOOP("Mail", "its structure is broken")};
         break;
     case GMIME_CRIT_MULTIPART_WITHOUT_BOUNDARY:
-        issues->reason = "a multipart has no boundary";
+        issues->reason = {"Mail", QT_TRANSLATE_NOOP("Mail", "a multipart has no boundary")};
         break;
     case GMIME_CRIT_NESTING_OVERFLOW:
-        issues->reason = "its parts are nested too deeply";
+        issues->reason = {"Mail", QT_TRANSLATE_NOOP("Mail", "its parts are nested too deeply")};
         break;
     case GMIME_CRIT_PART_WITHOUT_HEADERS_OR_CONTENT:
-        issues->reason = "a part has neither headers nor content";
+        issues->reason = {"Mail", QT_TRANSLATE_NOOP("Mail", "a part has neither headers nor content")};
         break;
     default:
         break;
@@ -146,13 +146,12 @@ bool isAsciiIncompatible(std::string_view charset)
     return false;
 }
 
-void addFault(std::string &faults, std::string_view fault)
+void addFault(phrase::Phrase &faults, phrase::Phrase fault)
 {
     if (fault.empty())
         return;
-    if (!faults.empty())
-        faults += "; ";
-    faults += fault;
+    faults = faults.empty() ? std::move(fault)
+                            : phrase::Phrase("Mail", QT_TRANSLATE_NOOP("Mail", "%1; %2"), {faults, std::move(fault)});
 }
 
 // The part's content after the transfer decoding. Base64 and
@@ -187,7 +186,7 @@ FormAttachment formOf(GMimePart *part, std::string_view fileName)
             Decoded decoded = encoding == GMIME_CONTENT_ENCODING_BASE64 ? decodeBase64Leniently(encoded)
                                                                         : decodeQuotedPrintableLeniently(encoded);
             form.data = std::move(decoded.data);
-            addFault(form.fault, decoded.fault);
+            addFault(form.fault, std::move(decoded.fault));
         } else if (!withBreaks.empty()) {
             form.data = std::move(withBreaks);
         } else {
@@ -209,7 +208,10 @@ FormAttachment formOf(GMimePart *part, std::string_view fileName)
             form.data.assign(converted.get(), written);
             form.charset = "UTF-8";
         } else {
-            addFault(form.fault, "its text is not " + std::string(charset) + " as declared, and is shown as sent");
+            addFault(form.fault,
+                     {"Mail",
+                      QT_TRANSLATE_NOOP("Mail", "its text is not %1 as declared, and is shown as sent"),
+                      {std::string(charset)}});
             g_error_free(error);
         }
     }

@@ -10,20 +10,22 @@ std::string groupedNumber(std::size_t number)
     return digits;
 }
 
-std::string sizeOverLimit(std::size_t size)
+phrase::Phrase sizeOverLimit(std::size_t size)
 {
     if (size <= kMaxMailBytes)
         return {};
-    return "it is larger than " + groupedNumber(kMaxMailBytes >> 20) + " MiB, the limit for a mail file";
+    return {"Mail",
+            QT_TRANSLATE_NOOP("Mail", "it is larger than %1 MiB, the limit for a mail file"),
+            {phrase::Phrase::number(kMaxMailBytes >> 20)}};
 }
 
-std::string overLimits(std::string_view message)
+phrase::Phrase overLimits(std::string_view message)
 {
     std::size_t headerLines = 0;
     std::size_t parts = 1;
     bool inHeaders = true;
-    const auto over = [](std::string_view what, std::size_t limit) {
-        return "more " + std::string(what) + " than the limit of " + groupedNumber(limit);
+    const auto over = [](const char *words, std::size_t limit) {
+        return phrase::Phrase("Mail", words, {phrase::Phrase::number(limit)});
     };
     for (std::size_t pos = 0; pos < message.size();) {
         const std::size_t found = message.find('\n', pos);
@@ -36,10 +38,10 @@ std::string overLimits(std::string_view message)
             inHeaders = false;
         } else if (line.starts_with("--")) {
             if (++parts > kMaxParts)
-                return over("parts", kMaxParts);
+                return over(QT_TRANSLATE_NOOP("Mail", "more parts than the limit of %1"), kMaxParts);
             inHeaders = true;
         } else if (inHeaders && ++headerLines > kMaxHeaderLines) {
-            return over("header lines", kMaxHeaderLines);
+            return over(QT_TRANSLATE_NOOP("Mail", "more header lines than the limit of %1"), kMaxHeaderLines);
         }
     }
     return {};

@@ -19,6 +19,7 @@
 
 #include "LineBreaks.h"
 #include "MailReader.h"
+#include "Phrase.h"
 
 namespace mail {
 
@@ -35,7 +36,7 @@ std::string groupedNumber(std::size_t number);
 
 // Why a file of `size` bytes is too large to be read as a mail; empty when
 // it is not.
-std::string sizeOverLimit(std::size_t size);
+phrase::Phrase sizeOverLimit(std::size_t size);
 
 // What of `message` (one mail, without an mbox's "From " line) is over a
 // limit, as "more parts than the limit of 25,000"; empty when nothing is.
@@ -43,6 +44,6 @@ std::string sizeOverLimit(std::size_t size);
 // message's start or from a line beginning with "--" (which may be a
 // boundary) up to the next empty line is a header line, and every line
 // beginning with "--" starts a part.
-std::string overLimits(std::string_view message);
+phrase::Phrase overLimits(std::string_view message);
 
 } // namespace mail

@@ -36,9 +36,10 @@ std::string dlReason(const std::string &path)
     return reason;
 }
 
-[[noreturn]] void refuse(const std::string &path, const std::string &reason)
+[[noreturn]] void refuse(const std::string &path, const phrase::Phrase &reason)
 {
-    throw MailError("the mail reader module " + path + " cannot be loaded (" + reason + ")");
+    throw MailError(
+        {"Mail", QT_TRANSLATE_NOOP("Mail", "the mail reader module %1 cannot be loaded (%2)"), {path, reason}});
 }
 
 // Loads the module at `path` and returns its read function. The module
@@ -53,21 +54,21 @@ module::ReadFunction load(const std::string &path)
     };
     if (::stat(path.c_str(), &status) == 0) {
         if (status.st_uid != 0 && status.st_uid != ::geteuid())
-            refuse(path, "it belongs to another user");
+            refuse(path, {"Mail", QT_TRANSLATE_NOOP("Mail", "it belongs to another user")});
         if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-            refuse(path, "users other than its owner may change it");
+            refuse(path, {"Mail", QT_TRANSLATE_NOOP("Mail", "users other than its owner may change it")});
     }
     // RTLD_NOW finds a missing library here rather than half-way through a
     // read; RTLD_LOCAL keeps GMime's symbols from the rest of the program.
     void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         refuse(path, dlReason(path));
-    std::string reason;
+    phrase::Phrase reason;
     if (const auto entry = reinterpret_cast<module::EntryPoint>(dlsym(handle, module::kEntryPoint))) {
         const module::Table *table = entry();
         if (table && table->version == module::kVersion && table->messageSize == sizeof(Message) && table->read)
             return table->read;
-        reason = "it was built for another version of this program";
+        reason = {"Mail", QT_TRANSLATE_NOOP("Mail", "it was built for another version of this program")};
     } else {
         reason = dlReason(path);
     }
@@ -147,8 +148,9 @@ std::string defaultPath()
 {
     const std::string program = realPath("/proc/self/exe");
     if (program.empty())
-        throw MailError(std::string("the mail reader module cannot be found (/proc/self/exe: ") + std::strerror(errno)
-                        + ")");
+        throw MailError({"Mail",
+                         QT_TRANSLATE_NOOP("Mail", "the mail reader module cannot be found (%1: %2)"),
+                         {"/proc/self/exe", std::string(std::strerror(errno))}});
     const std::string folder = program.substr(0, program.rfind('/') + 1);
     const std::string installed = folder + FORMWREN_MAIL_MODULE_FROM_BINDIR;
     if (access(installed.c_str(), F_OK) == 0)
@@ -165,8 +167,8 @@ std::string defaultPath()
 
 void readMessages(std::string_view bytes, Content content, const std::function<void(Message &&)> &visit)
 {
-    if (const std::string over = sizeOverLimit(bytes.size()); !over.empty())
-        throw MailError(over);
+    if (phrase::Phrase over = sizeOverLimit(bytes.size()); !over.empty())
+        throw MailError(std::move(over));
     // The program does not move while it runs: its module is looked for once.
     static const std::string path = module::defaultPath();
     // GMime takes a lone CR for no line break at all, where the viewer sees
@@ -183,11 +185,11 @@ void readMessages(std::string_view bytes, Content content, const std::function<v
     };
     if (content == Content::Message) {
         bytes = readable(bytes);
-        if (const std::string over = overLimits(bytes); !over.empty())
-            throw MailError("the mail has " + over);
+        if (phrase::Phrase over = overLimits(bytes); !over.empty())
+            throw MailError({"Mail", QT_TRANSLATE_NOOP("Mail", "the mail has %1"), {std::move(over)}});
         Message message;
         if (!module::readWith(path, bytes, message))
-            throw MailError("it cannot be read as a mail message");
+            throw MailError({"Mail", QT_TRANSLATE_NOOP("Mail", "it cannot be read as a mail message")});
         message.number = 1;
         setDate(message, readHeaderFacts(bytes).date, std::nullopt);
         visit(std::move(message));
@@ -212,8 +214,8 @@ std::size_t readMboxPiece(std::string_view bytes, bool atEnd, int firstNumber,
         std::string_view bytesOfMail = mail.bytes;
         Message message;
         message.number = ++number;
-        if (const std::string over = sizeOverLimit(bytesOfMail.size()); !over.empty()) {
-            message.damage = over + ", and is not read";
+        if (phrase::Phrase over = sizeOverLimit(bytesOfMail.size()); !over.empty()) {
+            message.damage = {"Mail", QT_TRANSLATE_NOOP("Mail", "%1, and is not read"), {std::move(over)}};
             message.splitDoubt = std::move(mail.doubt);
             visit(std::move(message));
             return;
@@ -229,12 +231,13 @@ std::size_t readMboxPiece(std::string_view bytes, bool atEnd, int firstNumber,
             appendWithCrLf(bytesOfMail, withBreaks);
             bytesOfMail = withBreaks;
         }
-        if (const std::string over = overLimits(bytesOfMail); !over.empty()) {
-            message.damage = "it has " + over + ", and is not read";
+        if (phrase::Phrase over = overLimits(bytesOfMail); !over.empty()) {
+            message.damage = {"Mail", QT_TRANSLATE_NOOP("Mail", "it has %1, and is not read"), {std::move(over)}};
         } else if (!module::readWith(path, bytesOfMail, message)) {
             if (number == 1)
-                throw MailError("no mail message can be read after the first line");
-            message.damage = "it cannot be read as a mail message";
+                throw MailError(
+                    {"Mail", QT_TRANSLATE_NOOP("Mail", "no mail message can be read after the first line")});
+            message.damage = {"Mail", QT_TRANSLATE_NOOP("Mail", "it cannot be read as a mail message")};
         }
         message.number = number;
         setDate(message, mail.dateField, mail.envelopeDate);

@@ -18,6 +18,8 @@
 // reads no mail never loads it; it is set up once per process on first use
 // and shut down when the process ends, and its types never appear here.
 
+#include "Phrase.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -55,7 +57,7 @@ struct FormAttachment
     // What was wrong with the part's transfer encoding or character set;
     // empty for a sound part. The data is then what a lenient decoder made
     // of it (see TransferDecoding.h), which may differ from what was sent.
-    std::string fault;
+    phrase::Phrase fault;
 };
 
 // Where a message's date comes from.
@@ -85,20 +87,28 @@ struct Message
     std::vector<FormAttachment> attachments;
     // Why the message is damaged, for a message that could be read only in
     // part (its attachments may then be incomplete); empty for a sound one.
-    std::string damage;
+    phrase::Phrase damage;
     // Why where the message starts or ends in its mbox is in doubt, in words
     // ("it starts at a "From " line whose date cannot be read"); empty when
     // it is not, and always for a single mail. The message is read as split
     // all the same: a caller counts and shows these.
-    std::string splitDoubt;
+    phrase::Phrase splitDoubt;
 };
 
 // A mail file that cannot be read at all. The message is the reason only;
-// the caller adds the file's name.
+// the caller adds the file's name. what() is the reason in English; the
+// caller shows reason() in the user's language.
 class MailError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit MailError(phrase::Phrase reason)
+        : std::runtime_error(reason.english())
+        , m_reason(std::move(reason))
+    {}
+    const phrase::Phrase &reason() const { return m_reason; }
+
+private:
+    phrase::Phrase m_reason;
 };
 
 // Reads every message of `bytes` (a file recognised as Content::Message or

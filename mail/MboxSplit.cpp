@@ -9,21 +9,26 @@ namespace {
 constexpr std::string_view kFrom = "From ";
 constexpr std::size_t kNone = std::string_view::npos;
 
-constexpr std::string_view kDoubtfulStart = "it starts at a \"From \" line whose date cannot be read";
-constexpr std::string_view kLengthTooLong =
-    "its Content-Length runs past the \"From \" line where the next mail is taken to start";
-constexpr std::string_view kSeparatorKept =
-    "its text has a line like an envelope \"From \" line with no header after it, kept as text";
-constexpr std::string_view kUndatedKept =
-    "its text has a \"From \" line whose date cannot be read with a header after it, kept as text";
+constexpr const char *kDoubtfulStart = QT_TRANSLATE_NOOP("Mail",
+                                                         "it starts at a \"From \" line whose date cannot be read");
+constexpr const char *kLengthTooLong = QT_TRANSLATE_NOOP(
+    "Mail", "its Content-Length runs past the \"From \" line where the next mail is taken to start");
+constexpr const char *kSeparatorKept = QT_TRANSLATE_NOOP(
+    "Mail", "its text has a line like an envelope \"From \" line with no header after it, kept as text");
+constexpr const char *kUndatedKept = QT_TRANSLATE_NOOP(
+    "Mail", "its text has a \"From \" line whose date cannot be read with a header after it, kept as text");
 
-void addDoubt(std::string &doubts, std::string_view doubt)
+// Adds `doubt`, one of the texts above, to the doubts of a mail, once. A
+// mail has a doubt or two at most, and very few mails have one.
+void addDoubt(phrase::Phrase &doubts, const char *doubt)
 {
-    if (doubts.find(doubt) != std::string::npos)
+    if (doubts.empty()) {
+        doubts = phrase::Phrase("Mail", doubt);
         return;
-    if (!doubts.empty())
-        doubts += "; ";
-    doubts += doubt;
+    }
+    if (doubts.english().find(doubt) != std::string::npos)
+        return;
+    doubts = phrase::Phrase("Mail", QT_TRANSLATE_NOOP("Mail", "%1; %2"), {doubts, phrase::Phrase("Mail", doubt)});
 }
 
 // Where a "From " sequence stands at the start of a line of `text`, or
@@ -61,13 +66,13 @@ public:
     {
         std::size_t envelope = 0;
         std::optional<std::int64_t> envelopeDate = dateOfLine(envelope);
-        std::string startDoubt;
+        phrase::Phrase startDoubt;
         for (;;) {
             const std::size_t start = afterLineBreak(m_bytes, lineEnd(m_bytes, envelope));
             MboxMail mail;
             mail.envelopeDate = envelopeDate;
             mail.doubt = std::move(startDoubt);
-            startDoubt.clear();
+            startDoubt = {};
             const HeaderFacts facts = readHeaderFacts(m_bytes.substr(start));
             mail.dateField = facts.date;
             const std::size_t bodyStart = facts.bodyStart ? start + *facts.bodyStart : m_bytes.size();
@@ -92,7 +97,7 @@ public:
                     next = found.at;
                     end = found.emptyBefore ? next - lineBreakBefore(m_bytes, next) : next;
                     if (found.kind == Kind::Doubtful)
-                        startDoubt = kDoubtfulStart;
+                        startDoubt = phrase::Phrase("Mail", kDoubtfulStart);
                     if (facts.bodyStart && facts.contentLength && *facts.contentLength > next - bodyStart)
                         addDoubt(mail.doubt, kLengthTooLong);
                 } else if (const std::size_t last = lineBreakBefore(m_bytes, end);
@@ -131,7 +136,7 @@ private:
     // MboxSplit.h); `kept` is set to the doubt when it stays in the text
     // although it is almost a separator: an envelope line that no header
     // follows, or a header that follows a line whose date cannot be read.
-    Found separatorAt(std::size_t at, bool emptyBefore, std::string_view *kept = nullptr) const
+    Found separatorAt(std::size_t at, bool emptyBefore, const char **kept = nullptr) const
     {
         Found found;
         found.at = at;
@@ -174,17 +179,17 @@ private:
     }
 
     // The first line from `start` on that separates two mails.
-    Found nextSeparator(std::size_t start, std::string &doubt) const
+    Found nextSeparator(std::size_t start, phrase::Phrase &doubt) const
     {
         for (FromLine line = nextFromLine(m_bytes, start); line.at != kNone;
              line = nextFromLine(m_bytes, line.at + 1)) {
             if (line.quotes > 0)
                 continue;
-            std::string_view kept;
+            const char *kept = nullptr;
             const Found found = separatorAt(line.at, followsEmptyLine(line.at, start), &kept);
             if (found.kind != Kind::None)
                 return found;
-            if (!kept.empty())
+            if (kept)
                 addDoubt(doubt, kept);
         }
         return {};

@@ -24,6 +24,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "Phrase.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,7 +52,7 @@ struct MboxMail
     bool quotedFromLines = true;
     // Why where the mail starts or ends is in doubt, in words; empty when it
     // is not. The mail is read as split all the same.
-    std::string doubt;
+    phrase::Phrase doubt;
 };
 
 // Hands every mail of `bytes`, an mbox file (its first line is taken as an

@@ -33,17 +33,14 @@ int hexValue(char c)
 }
 
 // Joins the faults found, in the order they are listed.
-std::string describe(std::initializer_list<std::pair<bool, std::string_view>> faults)
+phrase::Phrase describe(std::initializer_list<std::pair<bool, const char *>> faults)
 {
-    std::string text;
-    for (const auto &[found, words] : faults) {
-        if (!found)
-            continue;
-        if (!text.empty())
-            text += ", ";
-        text += words;
+    std::vector<phrase::Phrase> found;
+    for (const auto &[seen, words] : faults) {
+        if (seen)
+            found.emplace_back("Mail", words);
     }
-    return text;
+    return phrase::joined(found, "Mail", QT_TRANSLATE_NOOP("Mail", "%1, %2"));
 }
 
 } // namespace
@@ -97,10 +94,10 @@ Decoded decodeBase64Leniently(std::string_view encoded)
     const bool unpadded = held != 0;
     endGroup();
     result.data.resize(std::size_t(out - result.data.data()));
-    result.fault = describe({{unpadded, "base64 without its padding at the end"},
-                             {paddingInside, "base64 padding before the end"},
-                             {foreign, "characters that are not base64"},
-                             {lostCharacter, "a single base64 character left over"}});
+    result.fault = describe({{unpadded, QT_TRANSLATE_NOOP("Mail", "base64 without its padding at the end")},
+                             {paddingInside, QT_TRANSLATE_NOOP("Mail", "base64 padding before the end")},
+                             {foreign, QT_TRANSLATE_NOOP("Mail", "characters that are not base64")},
+                             {lostCharacter, QT_TRANSLATE_NOOP("Mail", "a single base64 character left over")}});
     return result;
 }
 
@@ -140,7 +137,7 @@ Decoded decodeQuotedPrintableLeniently(std::string_view encoded)
         stray = true;
         result.data.push_back(c);
     }
-    result.fault = describe({{stray, "quoted-printable \"=\" that starts no escape"}});
+    result.fault = describe({{stray, QT_TRANSLATE_NOOP("Mail", "quoted-printable \"=\" that starts no escape")}});
     return result;
 }
 

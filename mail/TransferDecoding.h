@@ -8,6 +8,8 @@
 // say what was wrong, so that the caller can tell the user instead of
 // showing a cut value as if it were whole.
 
+#include "Phrase.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,7 +20,7 @@ struct Decoded
     std::string data;
     // What was wrong with the encoded text, in words for the user; empty
     // when it was sound.
-    std::string fault;
+    phrase::Phrase fault;
 };
 
 // Base64 (RFC 2045): characters outside the alphabet (line breaks, blanks,

@@ -437,7 +437,7 @@ private:
             } catch (const mail::MailError &error) {
                 ++m_counts.mails;
                 ++m_totalMails;
-                problem(path, Problem::Kind::Error, error.what());
+                problem(path, Problem::Kind::Error, error.reason());
             }
             return;
         }
@@ -482,7 +482,7 @@ private:
             try {
                 used = mail::readMboxPiece(m_buffer.view(), atEnd && !shrunk, number, visit);
             } catch (const mail::MailError &error) {
-                problem(path, Problem::Kind::Error, error.what());
+                problem(path, Problem::Kind::Error, error.reason());
                 return true;
             }
             m_buffer.dropFront(used);

@@ -117,7 +117,8 @@ void TestMailboxes::readsEveryMailOfEveryMailbox()
         if (!message.damage.empty() || !message.splitDoubt.empty())
             doubts << QStringLiteral("mail %1: %2 %3")
                           .arg(message.number)
-                          .arg(QString::fromStdString(message.damage), QString::fromStdString(message.splitDoubt));
+                          .arg(QString::fromStdString(message.damage.english()),
+                               QString::fromStdString(message.splitDoubt.english()));
     });
     QCOMPARE(read, mails);
     QCOMPARE(doubts, QStringList());

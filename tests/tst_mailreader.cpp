@@ -191,7 +191,7 @@ void TestMailReader::findsFormAttachmentsAfterTheTransferDecoding()
                                            attachment("notes.txt", "not a form either")});
     const auto messages = read(mail);
     QCOMPARE(messages.size(), std::size_t(1));
-    QCOMPARE(messages[0].damage, std::string());
+    QCOMPARE(messages[0].damage.english(), std::string());
     QCOMPARE(messages[0].attachments.size(), std::size_t(1));
     QCOMPARE(bytesOf(messages[0].attachments[0].fileName), fileName);
     QCOMPARE(bytesOf(messages[0].attachments[0].data), data);
@@ -325,7 +325,7 @@ void TestMailReader::readsEveryMessageOfAnMboxInFileOrder()
     QCOMPARE(messages.size(), std::size_t(3));
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(messages[std::size_t(i)].number, i + 1);
-        QCOMPARE(messages[std::size_t(i)].damage, std::string());
+        QCOMPARE(messages[std::size_t(i)].damage.english(), std::string());
     }
     QCOMPARE(messages[0].attachments.at(0).data, std::string("n=1"));
     QVERIFY(messages[1].attachments.empty());
@@ -408,9 +408,10 @@ void TestMailReader::splitsAnMboxAsMailProgramsWriteIt()
     QStringList read;
     mail::readMessages(viewOf(mbox), mail::Content::Mbox, [&read](mail::Message &&message) {
         if (!message.splitDoubt.empty())
-            read += QStringLiteral("%1? %2").arg(message.number).arg(QString::fromStdString(message.splitDoubt));
+            read +=
+                QStringLiteral("%1? %2").arg(message.number).arg(QString::fromStdString(message.splitDoubt.english()));
         if (!message.damage.empty())
-            read += QStringLiteral("%1! %2").arg(message.number).arg(QString::fromStdString(message.damage));
+            read += QStringLiteral("%1! %2").arg(message.number).arg(QString::fromStdString(message.damage.english()));
         for (const mail::FormAttachment &form : message.attachments)
             read += QStringLiteral("%1: %2").arg(message.number).arg(QString::fromStdString(form.data));
     });
@@ -426,7 +427,7 @@ void TestMailReader::reportsDamageInsteadOfGuessing()
     QVERIFY(!cut[0].damage.empty());
 
     const QByteArray noBoundary = "From: a@b\r\nContent-Type: multipart/mixed\r\n\r\n--x\r\n\r\na=1\r\n--x--\r\n";
-    QCOMPARE(read(noBoundary).at(0).damage, std::string("a multipart has no boundary"));
+    QCOMPARE(read(noBoundary).at(0).damage.english(), std::string("a multipart has no boundary"));
 
     // A first line that makes an mbox, followed by no mail at all.
     const QByteArray notAnMbox = "From x\nFrom: a@b\n";
@@ -468,10 +469,10 @@ void TestMailReader::decodesDamagedTransferEncodingsAsFarAsTheyGoAndSaysSo()
     QFETCH(QByteArray, data);
     QFETCH(QString, fault);
     const auto messages = read(formPartMail("Content-Transfer-Encoding: " + encoding + "\r\n", body));
-    QCOMPARE(messages.at(0).damage, std::string());
+    QCOMPARE(messages.at(0).damage.english(), std::string());
     const mail::FormAttachment &form = messages.at(0).attachments.at(0);
     QCOMPARE(bytesOf(form.data), data);
-    QCOMPARE(QString::fromStdString(form.fault), fault);
+    QCOMPARE(QString::fromStdString(form.fault.english()), fault);
 }
 
 void TestMailReader::turnsAWideCharacterSetIntoUtf8OrSaysWhyNot_data()
@@ -510,7 +511,7 @@ void TestMailReader::turnsAWideCharacterSetIntoUtf8OrSaysWhyNot()
     const auto messages = read(mail);
     const mail::FormAttachment &form = messages.at(0).attachments.at(0);
     QCOMPARE(bytesOf(form.data), data);
-    QCOMPARE(QString::fromStdString(form.fault), fault);
+    QCOMPARE(QString::fromStdString(form.fault.english()), fault);
 }
 
 void TestMailReader::makesEveryLineBreakCrLfOnlyWhenNeeded_data()
@@ -550,7 +551,7 @@ void TestMailReader::readsLineBreaksOfEveryKindAsTheWindowDoes()
     const QByteArray mail =
         formPartMail("Content-Transfer-Encoding: 8bit\r\n", "a=1\r\nb=2").replace("\r\n", lineBreak);
     const auto messages = read(mail);
-    QCOMPARE(messages.at(0).damage, std::string());
+    QCOMPARE(messages.at(0).damage.english(), std::string());
     QCOMPARE(messages.at(0).from, std::string("ana@example.org"));
     QCOMPARE(bytesOf(messages.at(0).attachments.at(0).data), QByteArray("a=1\r\nb=2"));
 }

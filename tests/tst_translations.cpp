@@ -219,11 +219,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("reasons");
         QTest::newRow("English") << "en"
-                                 << "%1: it is empty: no form data";
+                                 << "%1: it is empty: no form data\n"
+                                    "%2: the mail is damaged: it ends before its last part does";
         QTest::newRow("German") << "de"
-                                << "%1: leer: keine Formulardaten";
+                                << "%1: leer: keine Formulardaten\n"
+                                   "%2: die Mail ist beschädigt: sie endet vor ihrem letzten Teil";
         QTest::newRow("Russian") << "ru"
-                                 << "%1: пусто: нет данных формы";
+                                 << "%1: пусто: нет данных формы\n"
+                                    "%2: письмо повреждено: оно обрывается раньше своей последней части";
     }
 
     void theReadersReasonsFollow()
@@ -234,11 +237,17 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString empty = folder.filePath(QStringLiteral("empty.att"));
         testsupport::writeBytes(empty, "");
+        // A mail cut inside its form attachment.
+        const QString cut = folder.filePath(QStringLiteral("cut.eml"));
+        testsupport::writeBytes(cut,
+                                "From: a@example.org\r\nSubject: s\r\nMIME-Version: 1.0\r\n"
+                                "Content-Type: multipart/mixed; boundary=XX\r\n\r\n--XX\r\n"
+                                "Content-Type: application/octet-stream; name=Postdata.att\r\n\r\na=1");
         SubmissionsLoader loader;
         QSignalSpy finished(&loader, &SubmissionsLoader::finished);
-        loader.start({empty});
+        loader.start({empty, cut});
         QVERIFY(finished.wait(10000));
-        QCOMPARE(finished.at(0).at(1).toStringList().join(QLatin1Char('\n')), reasons.arg(empty));
+        QCOMPARE(finished.at(0).at(1).toStringList().join(QLatin1Char('\n')), reasons.arg(empty, cut));
     }
 
     void everyCaptionIsWhole_data()

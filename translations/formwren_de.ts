@@ -120,6 +120,129 @@
     </message>
 </context>
 <context>
+    <name>Mail</name>
+    <message>
+        <source>it ends before its last part does</source>
+        <translation>sie endet vor ihrem letzten Teil</translation>
+    </message>
+    <message>
+        <source>its structure is broken</source>
+        <translation>ihre Struktur ist kaputt</translation>
+    </message>
+    <message>
+        <source>a multipart has no boundary</source>
+        <translation>ein Multipart hat keine Grenze (boundary)</translation>
+    </message>
+    <message>
+        <source>its parts are nested too deeply</source>
+        <translation>ihre Teile sind zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>a part has neither headers nor content</source>
+        <translation>ein Teil hat weder Kopfzeilen noch Inhalt</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>its text is not %1 as declared, and is shown as sent</source>
+        <translation>sein Text ist nicht wie angegeben %1 und wird wie gesendet gezeigt</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for a mail file</source>
+        <translation>größer als %1 MiB, die Grenze für eine Mail-Datei</translation>
+    </message>
+    <message>
+        <source>more parts than the limit of %1</source>
+        <translation>mehr Teile als die Grenze von %1</translation>
+    </message>
+    <message>
+        <source>more header lines than the limit of %1</source>
+        <translation>mehr Kopfzeilen als die Grenze von %1</translation>
+    </message>
+    <message>
+        <source>the mail reader module %1 cannot be loaded (%2)</source>
+        <translation>das Mail-Lesemodul %1 kann nicht geladen werden (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>es gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>users other than its owner may change it</source>
+        <translation>andere Benutzer als sein Eigentümer können es ändern</translation>
+    </message>
+    <message>
+        <source>it was built for another version of this program</source>
+        <translation>es wurde für eine andere Version dieses Programms gebaut</translation>
+    </message>
+    <message>
+        <source>the mail reader module cannot be found (%1: %2)</source>
+        <translation>das Mail-Lesemodul ist nicht zu finden (%1: %2)</translation>
+    </message>
+    <message>
+        <source>the mail has %1</source>
+        <translation>die Mail hat %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a mail message</source>
+        <translation>sie kann nicht als Mail gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1, and is not read</source>
+        <translation>%1, und wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>it has %1, and is not read</source>
+        <translation>sie hat %1 und wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>no mail message can be read after the first line</source>
+        <translation>nach der ersten Zeile kann keine Mail gelesen werden</translation>
+    </message>
+    <message>
+        <source>it starts at a &quot;From &quot; line whose date cannot be read</source>
+        <translation>sie beginnt an einer »From «-Zeile, deren Datum nicht lesbar ist</translation>
+    </message>
+    <message>
+        <source>its Content-Length runs past the &quot;From &quot; line where the next mail is taken to start</source>
+        <translation>ihre Content-Length reicht über die »From «-Zeile hinaus, an der die nächste Mail angenommen wird</translation>
+    </message>
+    <message>
+        <source>its text has a line like an envelope &quot;From &quot; line with no header after it, kept as text</source>
+        <translation>ihr Text hat eine Zeile wie eine Umschlag-»From «-Zeile ohne Kopf danach, als Text behalten</translation>
+    </message>
+    <message>
+        <source>its text has a &quot;From &quot; line whose date cannot be read with a header after it, kept as text</source>
+        <translation>ihr Text hat eine »From «-Zeile mit unlesbarem Datum und einem Kopf danach, als Text behalten</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>base64 without its padding at the end</source>
+        <translation>Base64 ohne seine Auffüllung am Ende</translation>
+    </message>
+    <message>
+        <source>base64 padding before the end</source>
+        <translation>Base64-Auffüllung vor dem Ende</translation>
+    </message>
+    <message>
+        <source>characters that are not base64</source>
+        <translation>Zeichen, die kein Base64 sind</translation>
+    </message>
+    <message>
+        <source>a single base64 character left over</source>
+        <translation>ein einzelnes übrig gebliebenes Base64-Zeichen</translation>
+    </message>
+    <message>
+        <source>quoted-printable &quot;=&quot; that starts no escape</source>
+        <translation>ein Quoted-Printable-»=«, das keine Escape-Folge beginnt</translation>
+    </message>
+</context>
+<context>
     <name>MailOpening</name>
     <message>
         <source>Cannot open file %1 (%2)</source>

@@ -120,6 +120,129 @@
     </message>
 </context>
 <context>
+    <name>Mail</name>
+    <message>
+        <source>it ends before its last part does</source>
+        <translation>termina antes que su última parte</translation>
+    </message>
+    <message>
+        <source>its structure is broken</source>
+        <translation>su estructura está rota</translation>
+    </message>
+    <message>
+        <source>a multipart has no boundary</source>
+        <translation>un multipart no tiene delimitador</translation>
+    </message>
+    <message>
+        <source>its parts are nested too deeply</source>
+        <translation>sus partes están anidadas demasiado</translation>
+    </message>
+    <message>
+        <source>a part has neither headers nor content</source>
+        <translation>una parte no tiene ni cabeceras ni contenido</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>its text is not %1 as declared, and is shown as sent</source>
+        <translation>su texto no está en %1 como se declara, y se muestra tal como se envió</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for a mail file</source>
+        <translation>supera los %1 MiB, el límite para un archivo de correo</translation>
+    </message>
+    <message>
+        <source>more parts than the limit of %1</source>
+        <translation>más partes que el límite de %1</translation>
+    </message>
+    <message>
+        <source>more header lines than the limit of %1</source>
+        <translation>más líneas de cabecera que el límite de %1</translation>
+    </message>
+    <message>
+        <source>the mail reader module %1 cannot be loaded (%2)</source>
+        <translation>no se puede cargar el módulo lector de correo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>users other than its owner may change it</source>
+        <translation>otros usuarios aparte de su propietario pueden modificarlo</translation>
+    </message>
+    <message>
+        <source>it was built for another version of this program</source>
+        <translation>se compiló para otra versión de este programa</translation>
+    </message>
+    <message>
+        <source>the mail reader module cannot be found (%1: %2)</source>
+        <translation>no se encuentra el módulo lector de correo (%1: %2)</translation>
+    </message>
+    <message>
+        <source>the mail has %1</source>
+        <translation>el correo tiene %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a mail message</source>
+        <translation>no se puede leer como mensaje de correo</translation>
+    </message>
+    <message>
+        <source>%1, and is not read</source>
+        <translation>%1, y no se lee</translation>
+    </message>
+    <message>
+        <source>it has %1, and is not read</source>
+        <translation>tiene %1, y no se lee</translation>
+    </message>
+    <message>
+        <source>no mail message can be read after the first line</source>
+        <translation>no se puede leer ningún mensaje de correo después de la primera línea</translation>
+    </message>
+    <message>
+        <source>it starts at a &quot;From &quot; line whose date cannot be read</source>
+        <translation>empieza en una línea «From » cuya fecha no se puede leer</translation>
+    </message>
+    <message>
+        <source>its Content-Length runs past the &quot;From &quot; line where the next mail is taken to start</source>
+        <translation>su Content-Length va más allá de la línea «From » donde se supone que empieza el siguiente correo</translation>
+    </message>
+    <message>
+        <source>its text has a line like an envelope &quot;From &quot; line with no header after it, kept as text</source>
+        <translation>su texto tiene una línea como una línea «From » de sobre sin cabecera detrás, conservada como texto</translation>
+    </message>
+    <message>
+        <source>its text has a &quot;From &quot; line whose date cannot be read with a header after it, kept as text</source>
+        <translation>su texto tiene una línea «From » con fecha ilegible y una cabecera detrás, conservada como texto</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>base64 without its padding at the end</source>
+        <translation>base64 sin su relleno al final</translation>
+    </message>
+    <message>
+        <source>base64 padding before the end</source>
+        <translation>relleno base64 antes del final</translation>
+    </message>
+    <message>
+        <source>characters that are not base64</source>
+        <translation>caracteres que no son base64</translation>
+    </message>
+    <message>
+        <source>a single base64 character left over</source>
+        <translation>un único carácter base64 sobrante</translation>
+    </message>
+    <message>
+        <source>quoted-printable &quot;=&quot; that starts no escape</source>
+        <translation>un «=» de quoted-printable que no inicia ningún escape</translation>
+    </message>
+</context>
+<context>
     <name>MailOpening</name>
     <message>
         <source>Cannot open file %1 (%2)</source>

@@ -120,6 +120,129 @@
     </message>
 </context>
 <context>
+    <name>Mail</name>
+    <message>
+        <source>it ends before its last part does</source>
+        <translation>il se termine avant sa dernière partie</translation>
+    </message>
+    <message>
+        <source>its structure is broken</source>
+        <translation>sa structure est cassée</translation>
+    </message>
+    <message>
+        <source>a multipart has no boundary</source>
+        <translation>une partie multipart n’a pas de délimiteur</translation>
+    </message>
+    <message>
+        <source>its parts are nested too deeply</source>
+        <translation>ses parties sont imbriquées trop profondément</translation>
+    </message>
+    <message>
+        <source>a part has neither headers nor content</source>
+        <translation>une partie n’a ni en-têtes ni contenu</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>its text is not %1 as declared, and is shown as sent</source>
+        <translation>son texte n’est pas en %1 comme déclaré, et est affiché tel qu’envoyé</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for a mail file</source>
+        <translation>il dépasse %1 Mio, la limite pour un fichier de courriel</translation>
+    </message>
+    <message>
+        <source>more parts than the limit of %1</source>
+        <translation>plus de parties que la limite de %1</translation>
+    </message>
+    <message>
+        <source>more header lines than the limit of %1</source>
+        <translation>plus de lignes d’en-tête que la limite de %1</translation>
+    </message>
+    <message>
+        <source>the mail reader module %1 cannot be loaded (%2)</source>
+        <translation>le module de lecture des courriels %1 ne peut pas être chargé (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>users other than its owner may change it</source>
+        <translation>d’autres utilisateurs que son propriétaire peuvent le modifier</translation>
+    </message>
+    <message>
+        <source>it was built for another version of this program</source>
+        <translation>il a été compilé pour une autre version de ce programme</translation>
+    </message>
+    <message>
+        <source>the mail reader module cannot be found (%1: %2)</source>
+        <translation>le module de lecture des courriels est introuvable (%1 : %2)</translation>
+    </message>
+    <message>
+        <source>the mail has %1</source>
+        <translation>le courriel a %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a mail message</source>
+        <translation>il ne peut pas être lu comme un courriel</translation>
+    </message>
+    <message>
+        <source>%1, and is not read</source>
+        <translation>%1, et n’est pas lu</translation>
+    </message>
+    <message>
+        <source>it has %1, and is not read</source>
+        <translation>il a %1, et n’est pas lu</translation>
+    </message>
+    <message>
+        <source>no mail message can be read after the first line</source>
+        <translation>aucun courriel ne peut être lu après la première ligne</translation>
+    </message>
+    <message>
+        <source>it starts at a &quot;From &quot; line whose date cannot be read</source>
+        <translation>il commence à une ligne « From » dont la date est illisible</translation>
+    </message>
+    <message>
+        <source>its Content-Length runs past the &quot;From &quot; line where the next mail is taken to start</source>
+        <translation>son Content-Length dépasse la ligne « From » où le courriel suivant est censé commencer</translation>
+    </message>
+    <message>
+        <source>its text has a line like an envelope &quot;From &quot; line with no header after it, kept as text</source>
+        <translation>son texte a une ligne semblable à une ligne d’enveloppe « From » sans en-tête après elle, gardée comme texte</translation>
+    </message>
+    <message>
+        <source>its text has a &quot;From &quot; line whose date cannot be read with a header after it, kept as text</source>
+        <translation>son texte a une ligne « From » à la date illisible suivie d’un en-tête, gardée comme texte</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>base64 without its padding at the end</source>
+        <translation>base64 sans son remplissage à la fin</translation>
+    </message>
+    <message>
+        <source>base64 padding before the end</source>
+        <translation>remplissage base64 avant la fin</translation>
+    </message>
+    <message>
+        <source>characters that are not base64</source>
+        <translation>des caractères qui ne sont pas du base64</translation>
+    </message>
+    <message>
+        <source>a single base64 character left over</source>
+        <translation>un caractère base64 isolé restant</translation>
+    </message>
+    <message>
+        <source>quoted-printable &quot;=&quot; that starts no escape</source>
+        <translation>un « = » quoted-printable qui ne commence aucun échappement</translation>
+    </message>
+</context>
+<context>
     <name>MailOpening</name>
     <message>
         <source>Cannot open file %1 (%2)</source>

@@ -120,6 +120,129 @@
     </message>
 </context>
 <context>
+    <name>Mail</name>
+    <message>
+        <source>it ends before its last part does</source>
+        <translation>termina prima della sua ultima parte</translation>
+    </message>
+    <message>
+        <source>its structure is broken</source>
+        <translation>la sua struttura è rotta</translation>
+    </message>
+    <message>
+        <source>a multipart has no boundary</source>
+        <translation>un multipart non ha delimitatore</translation>
+    </message>
+    <message>
+        <source>its parts are nested too deeply</source>
+        <translation>le sue parti sono annidate troppo a fondo</translation>
+    </message>
+    <message>
+        <source>a part has neither headers nor content</source>
+        <translation>una parte non ha né intestazioni né contenuto</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>its text is not %1 as declared, and is shown as sent</source>
+        <translation>il suo testo non è in %1 come dichiarato, e viene mostrato così come è stato inviato</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for a mail file</source>
+        <translation>supera i %1 MiB, il limite per un file di posta</translation>
+    </message>
+    <message>
+        <source>more parts than the limit of %1</source>
+        <translation>più parti del limite di %1</translation>
+    </message>
+    <message>
+        <source>more header lines than the limit of %1</source>
+        <translation>più righe di intestazione del limite di %1</translation>
+    </message>
+    <message>
+        <source>the mail reader module %1 cannot be loaded (%2)</source>
+        <translation>impossibile caricare il modulo di lettura della posta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>users other than its owner may change it</source>
+        <translation>utenti diversi dal suo proprietario possono modificarlo</translation>
+    </message>
+    <message>
+        <source>it was built for another version of this program</source>
+        <translation>è stato compilato per un&apos;altra versione di questo programma</translation>
+    </message>
+    <message>
+        <source>the mail reader module cannot be found (%1: %2)</source>
+        <translation>impossibile trovare il modulo di lettura della posta (%1: %2)</translation>
+    </message>
+    <message>
+        <source>the mail has %1</source>
+        <translation>il messaggio ha %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a mail message</source>
+        <translation>non può essere letto come messaggio email</translation>
+    </message>
+    <message>
+        <source>%1, and is not read</source>
+        <translation>%1, e non viene letto</translation>
+    </message>
+    <message>
+        <source>it has %1, and is not read</source>
+        <translation>ha %1, e non viene letto</translation>
+    </message>
+    <message>
+        <source>no mail message can be read after the first line</source>
+        <translation>nessun messaggio email può essere letto dopo la prima riga</translation>
+    </message>
+    <message>
+        <source>it starts at a &quot;From &quot; line whose date cannot be read</source>
+        <translation>inizia a una riga «From » la cui data non è leggibile</translation>
+    </message>
+    <message>
+        <source>its Content-Length runs past the &quot;From &quot; line where the next mail is taken to start</source>
+        <translation>il suo Content-Length va oltre la riga «From » dove si presume inizi il messaggio successivo</translation>
+    </message>
+    <message>
+        <source>its text has a line like an envelope &quot;From &quot; line with no header after it, kept as text</source>
+        <translation>il suo testo ha una riga simile a una riga «From » di busta senza intestazione dopo, tenuta come testo</translation>
+    </message>
+    <message>
+        <source>its text has a &quot;From &quot; line whose date cannot be read with a header after it, kept as text</source>
+        <translation>il suo testo ha una riga «From » con data illeggibile seguita da un&apos;intestazione, tenuta come testo</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>base64 without its padding at the end</source>
+        <translation>base64 senza il riempimento finale</translation>
+    </message>
+    <message>
+        <source>base64 padding before the end</source>
+        <translation>riempimento base64 prima della fine</translation>
+    </message>
+    <message>
+        <source>characters that are not base64</source>
+        <translation>caratteri che non sono base64</translation>
+    </message>
+    <message>
+        <source>a single base64 character left over</source>
+        <translation>un singolo carattere base64 avanzato</translation>
+    </message>
+    <message>
+        <source>quoted-printable &quot;=&quot; that starts no escape</source>
+        <translation>un «=» quoted-printable che non inizia alcuna sequenza di escape</translation>
+    </message>
+</context>
+<context>
     <name>MailOpening</name>
     <message>
         <source>Cannot open file %1 (%2)</source>

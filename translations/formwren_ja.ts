@@ -120,6 +120,129 @@
     </message>
 </context>
 <context>
+    <name>Mail</name>
+    <message>
+        <source>it ends before its last part does</source>
+        <translation>最後のパートより前で終わっています</translation>
+    </message>
+    <message>
+        <source>its structure is broken</source>
+        <translation>構造が壊れています</translation>
+    </message>
+    <message>
+        <source>a multipart has no boundary</source>
+        <translation>マルチパートに境界がありません</translation>
+    </message>
+    <message>
+        <source>its parts are nested too deeply</source>
+        <translation>パートの入れ子が深すぎます</translation>
+    </message>
+    <message>
+        <source>a part has neither headers nor content</source>
+        <translation>ヘッダーも内容もないパートがあります</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>its text is not %1 as declared, and is shown as sent</source>
+        <translation>テキストが宣言どおりの %1 ではないため、送信されたとおりに表示します</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for a mail file</source>
+        <translation>メールファイルの上限 %1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>more parts than the limit of %1</source>
+        <translation>パートが上限の %1 を超えています</translation>
+    </message>
+    <message>
+        <source>more header lines than the limit of %1</source>
+        <translation>ヘッダー行が上限の %1 を超えています</translation>
+    </message>
+    <message>
+        <source>the mail reader module %1 cannot be loaded (%2)</source>
+        <translation>メール読み込みモジュール %1 を読み込めません (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>ほかのユーザーが所有しています</translation>
+    </message>
+    <message>
+        <source>users other than its owner may change it</source>
+        <translation>所有者以外のユーザーが変更できます</translation>
+    </message>
+    <message>
+        <source>it was built for another version of this program</source>
+        <translation>このプログラムの別のバージョン用にビルドされています</translation>
+    </message>
+    <message>
+        <source>the mail reader module cannot be found (%1: %2)</source>
+        <translation>メール読み込みモジュールが見つかりません (%1: %2)</translation>
+    </message>
+    <message>
+        <source>the mail has %1</source>
+        <translation>メールの%1</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a mail message</source>
+        <translation>メールのメッセージとして読み込めません</translation>
+    </message>
+    <message>
+        <source>%1, and is not read</source>
+        <translation>%1。読み込みません</translation>
+    </message>
+    <message>
+        <source>it has %1, and is not read</source>
+        <translation>%1。読み込みません</translation>
+    </message>
+    <message>
+        <source>no mail message can be read after the first line</source>
+        <translation>最初の行の後にメールのメッセージを読み込めません</translation>
+    </message>
+    <message>
+        <source>it starts at a &quot;From &quot; line whose date cannot be read</source>
+        <translation>日付を読めない &quot;From &quot; 行から始まっています</translation>
+    </message>
+    <message>
+        <source>its Content-Length runs past the &quot;From &quot; line where the next mail is taken to start</source>
+        <translation>Content-Length が、次のメールの始まりとみなした &quot;From &quot; 行を越えています</translation>
+    </message>
+    <message>
+        <source>its text has a line like an envelope &quot;From &quot; line with no header after it, kept as text</source>
+        <translation>本文に、後ろにヘッダーのない、封筒の &quot;From &quot; 行のような行があります (本文として扱います)</translation>
+    </message>
+    <message>
+        <source>its text has a &quot;From &quot; line whose date cannot be read with a header after it, kept as text</source>
+        <translation>本文に、日付を読めず後ろにヘッダーがある &quot;From &quot; 行があります (本文として扱います)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>base64 without its padding at the end</source>
+        <translation>末尾のパディングがない base64</translation>
+    </message>
+    <message>
+        <source>base64 padding before the end</source>
+        <translation>末尾より前の base64 のパディング</translation>
+    </message>
+    <message>
+        <source>characters that are not base64</source>
+        <translation>base64 ではない文字</translation>
+    </message>
+    <message>
+        <source>a single base64 character left over</source>
+        <translation>余った 1 文字の base64</translation>
+    </message>
+    <message>
+        <source>quoted-printable &quot;=&quot; that starts no escape</source>
+        <translation>エスケープを始めない quoted-printable の &quot;=&quot;</translation>
+    </message>
+</context>
+<context>
     <name>MailOpening</name>
     <message>
         <source>Cannot open file %1 (%2)</source>

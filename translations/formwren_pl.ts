@@ -120,6 +120,129 @@
     </message>
 </context>
 <context>
+    <name>Mail</name>
+    <message>
+        <source>it ends before its last part does</source>
+        <translation>kończy się przed swoją ostatnią częścią</translation>
+    </message>
+    <message>
+        <source>its structure is broken</source>
+        <translation>jej struktura jest uszkodzona</translation>
+    </message>
+    <message>
+        <source>a multipart has no boundary</source>
+        <translation>część multipart nie ma separatora</translation>
+    </message>
+    <message>
+        <source>its parts are nested too deeply</source>
+        <translation>jej części są zbyt głęboko zagnieżdżone</translation>
+    </message>
+    <message>
+        <source>a part has neither headers nor content</source>
+        <translation>część nie ma ani nagłówków, ani treści</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>its text is not %1 as declared, and is shown as sent</source>
+        <translation>jego tekst nie jest w kodowaniu %1, jak zadeklarowano, i jest pokazany tak, jak go wysłano</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for a mail file</source>
+        <translation>przekracza %1 MiB, limit dla pliku poczty</translation>
+    </message>
+    <message>
+        <source>more parts than the limit of %1</source>
+        <translation>więcej części niż limit %1</translation>
+    </message>
+    <message>
+        <source>more header lines than the limit of %1</source>
+        <translation>więcej wierszy nagłówka niż limit %1</translation>
+    </message>
+    <message>
+        <source>the mail reader module %1 cannot be loaded (%2)</source>
+        <translation>nie można wczytać modułu odczytu poczty %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>users other than its owner may change it</source>
+        <translation>mogą go zmieniać użytkownicy inni niż właściciel</translation>
+    </message>
+    <message>
+        <source>it was built for another version of this program</source>
+        <translation>zbudowano go dla innej wersji tego programu</translation>
+    </message>
+    <message>
+        <source>the mail reader module cannot be found (%1: %2)</source>
+        <translation>nie można znaleźć modułu odczytu poczty (%1: %2)</translation>
+    </message>
+    <message>
+        <source>the mail has %1</source>
+        <translation>wiadomość ma %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a mail message</source>
+        <translation>nie da się jej odczytać jako wiadomości e-mail</translation>
+    </message>
+    <message>
+        <source>%1, and is not read</source>
+        <translation>%1, i nie jest odczytywana</translation>
+    </message>
+    <message>
+        <source>it has %1, and is not read</source>
+        <translation>ma %1 i nie jest odczytywana</translation>
+    </message>
+    <message>
+        <source>no mail message can be read after the first line</source>
+        <translation>po pierwszym wierszu nie da się odczytać żadnej wiadomości</translation>
+    </message>
+    <message>
+        <source>it starts at a &quot;From &quot; line whose date cannot be read</source>
+        <translation>zaczyna się od wiersza „From ”, którego daty nie da się odczytać</translation>
+    </message>
+    <message>
+        <source>its Content-Length runs past the &quot;From &quot; line where the next mail is taken to start</source>
+        <translation>jej Content-Length sięga poza wiersz „From ”, od którego ma się zaczynać następna wiadomość</translation>
+    </message>
+    <message>
+        <source>its text has a line like an envelope &quot;From &quot; line with no header after it, kept as text</source>
+        <translation>jej tekst ma wiersz podobny do wiersza koperty „From ” bez nagłówka po nim, zachowany jako tekst</translation>
+    </message>
+    <message>
+        <source>its text has a &quot;From &quot; line whose date cannot be read with a header after it, kept as text</source>
+        <translation>jej tekst ma wiersz „From ” z nieczytelną datą i nagłówkiem po nim, zachowany jako tekst</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>base64 without its padding at the end</source>
+        <translation>base64 bez dopełnienia na końcu</translation>
+    </message>
+    <message>
+        <source>base64 padding before the end</source>
+        <translation>dopełnienie base64 przed końcem</translation>
+    </message>
+    <message>
+        <source>characters that are not base64</source>
+        <translation>znaki spoza base64</translation>
+    </message>
+    <message>
+        <source>a single base64 character left over</source>
+        <translation>pojedynczy pozostały znak base64</translation>
+    </message>
+    <message>
+        <source>quoted-printable &quot;=&quot; that starts no escape</source>
+        <translation>„=” quoted-printable, które nie zaczyna sekwencji ucieczki</translation>
+    </message>
+</context>
+<context>
     <name>MailOpening</name>
     <message>
         <source>Cannot open file %1 (%2)</source>

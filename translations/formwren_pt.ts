@@ -120,6 +120,129 @@
     </message>
 </context>
 <context>
+    <name>Mail</name>
+    <message>
+        <source>it ends before its last part does</source>
+        <translation>termina antes da sua última parte</translation>
+    </message>
+    <message>
+        <source>its structure is broken</source>
+        <translation>sua estrutura está quebrada</translation>
+    </message>
+    <message>
+        <source>a multipart has no boundary</source>
+        <translation>um multipart não tem delimitador</translation>
+    </message>
+    <message>
+        <source>its parts are nested too deeply</source>
+        <translation>suas partes estão aninhadas fundo demais</translation>
+    </message>
+    <message>
+        <source>a part has neither headers nor content</source>
+        <translation>uma parte não tem nem cabeçalhos nem conteúdo</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>its text is not %1 as declared, and is shown as sent</source>
+        <translation>seu texto não está em %1 como declarado, e é mostrado como foi enviado</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for a mail file</source>
+        <translation>tem mais de %1 MiB, o limite para um arquivo de e-mail</translation>
+    </message>
+    <message>
+        <source>more parts than the limit of %1</source>
+        <translation>mais partes que o limite de %1</translation>
+    </message>
+    <message>
+        <source>more header lines than the limit of %1</source>
+        <translation>mais linhas de cabeçalho que o limite de %1</translation>
+    </message>
+    <message>
+        <source>the mail reader module %1 cannot be loaded (%2)</source>
+        <translation>não é possível carregar o módulo leitor de e-mail %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>ele pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>users other than its owner may change it</source>
+        <translation>outros usuários além do dono podem alterá-lo</translation>
+    </message>
+    <message>
+        <source>it was built for another version of this program</source>
+        <translation>ele foi compilado para outra versão deste programa</translation>
+    </message>
+    <message>
+        <source>the mail reader module cannot be found (%1: %2)</source>
+        <translation>o módulo leitor de e-mail não foi encontrado (%1: %2)</translation>
+    </message>
+    <message>
+        <source>the mail has %1</source>
+        <translation>o e-mail tem %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a mail message</source>
+        <translation>não pode ser lida como mensagem de e-mail</translation>
+    </message>
+    <message>
+        <source>%1, and is not read</source>
+        <translation>%1, e não é lida</translation>
+    </message>
+    <message>
+        <source>it has %1, and is not read</source>
+        <translation>tem %1, e não é lida</translation>
+    </message>
+    <message>
+        <source>no mail message can be read after the first line</source>
+        <translation>nenhuma mensagem de e-mail pode ser lida depois da primeira linha</translation>
+    </message>
+    <message>
+        <source>it starts at a &quot;From &quot; line whose date cannot be read</source>
+        <translation>começa em uma linha &quot;From &quot; cuja data não pode ser lida</translation>
+    </message>
+    <message>
+        <source>its Content-Length runs past the &quot;From &quot; line where the next mail is taken to start</source>
+        <translation>seu Content-Length passa da linha &quot;From &quot; onde se supõe que o próximo e-mail comece</translation>
+    </message>
+    <message>
+        <source>its text has a line like an envelope &quot;From &quot; line with no header after it, kept as text</source>
+        <translation>seu texto tem uma linha parecida com uma linha &quot;From &quot; de envelope sem cabeçalho depois, mantida como texto</translation>
+    </message>
+    <message>
+        <source>its text has a &quot;From &quot; line whose date cannot be read with a header after it, kept as text</source>
+        <translation>seu texto tem uma linha &quot;From &quot; com data ilegível seguida de um cabeçalho, mantida como texto</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>base64 without its padding at the end</source>
+        <translation>base64 sem o preenchimento no final</translation>
+    </message>
+    <message>
+        <source>base64 padding before the end</source>
+        <translation>preenchimento base64 antes do final</translation>
+    </message>
+    <message>
+        <source>characters that are not base64</source>
+        <translation>caracteres que não são base64</translation>
+    </message>
+    <message>
+        <source>a single base64 character left over</source>
+        <translation>um único caractere base64 sobrando</translation>
+    </message>
+    <message>
+        <source>quoted-printable &quot;=&quot; that starts no escape</source>
+        <translation>um &quot;=&quot; de quoted-printable que não inicia nenhum escape</translation>
+    </message>
+</context>
+<context>
     <name>MailOpening</name>
     <message>
         <source>Cannot open file %1 (%2)</source>

@@ -120,6 +120,129 @@
     </message>
 </context>
 <context>
+    <name>Mail</name>
+    <message>
+        <source>it ends before its last part does</source>
+        <translation>оно обрывается раньше своей последней части</translation>
+    </message>
+    <message>
+        <source>its structure is broken</source>
+        <translation>его структура нарушена</translation>
+    </message>
+    <message>
+        <source>a multipart has no boundary</source>
+        <translation>у составной части нет разделителя</translation>
+    </message>
+    <message>
+        <source>its parts are nested too deeply</source>
+        <translation>его части вложены слишком глубоко</translation>
+    </message>
+    <message>
+        <source>a part has neither headers nor content</source>
+        <translation>у части нет ни заголовков, ни содержимого</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>its text is not %1 as declared, and is shown as sent</source>
+        <translation>его текст не в кодировке %1, как заявлено, и показан как отправлен</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for a mail file</source>
+        <translation>файл больше %1 МиБ, предела для почтового файла</translation>
+    </message>
+    <message>
+        <source>more parts than the limit of %1</source>
+        <translation>частей больше предела в %1</translation>
+    </message>
+    <message>
+        <source>more header lines than the limit of %1</source>
+        <translation>строк заголовка больше предела в %1</translation>
+    </message>
+    <message>
+        <source>the mail reader module %1 cannot be loaded (%2)</source>
+        <translation>не удаётся загрузить модуль чтения почты %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>он принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>users other than its owner may change it</source>
+        <translation>его могут изменять не только владелец</translation>
+    </message>
+    <message>
+        <source>it was built for another version of this program</source>
+        <translation>он собран для другой версии этой программы</translation>
+    </message>
+    <message>
+        <source>the mail reader module cannot be found (%1: %2)</source>
+        <translation>модуль чтения почты не найден (%1: %2)</translation>
+    </message>
+    <message>
+        <source>the mail has %1</source>
+        <translation>в письме %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a mail message</source>
+        <translation>его нельзя прочитать как почтовое сообщение</translation>
+    </message>
+    <message>
+        <source>%1, and is not read</source>
+        <translation>%1, и не читается</translation>
+    </message>
+    <message>
+        <source>it has %1, and is not read</source>
+        <translation>в нём %1, и оно не читается</translation>
+    </message>
+    <message>
+        <source>no mail message can be read after the first line</source>
+        <translation>после первой строки не удаётся прочитать ни одного письма</translation>
+    </message>
+    <message>
+        <source>it starts at a &quot;From &quot; line whose date cannot be read</source>
+        <translation>оно начинается со строки «From » с нечитаемой датой</translation>
+    </message>
+    <message>
+        <source>its Content-Length runs past the &quot;From &quot; line where the next mail is taken to start</source>
+        <translation>его Content-Length выходит за строку «From », с которой предположительно начинается следующее письмо</translation>
+    </message>
+    <message>
+        <source>its text has a line like an envelope &quot;From &quot; line with no header after it, kept as text</source>
+        <translation>в его тексте есть строка, похожая на строку конверта «From », без заголовка после неё; оставлена как текст</translation>
+    </message>
+    <message>
+        <source>its text has a &quot;From &quot; line whose date cannot be read with a header after it, kept as text</source>
+        <translation>в его тексте есть строка «From » с нечитаемой датой и заголовком после неё; оставлена как текст</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>base64 without its padding at the end</source>
+        <translation>base64 без дополнения в конце</translation>
+    </message>
+    <message>
+        <source>base64 padding before the end</source>
+        <translation>дополнение base64 до конца</translation>
+    </message>
+    <message>
+        <source>characters that are not base64</source>
+        <translation>символы, которых нет в base64</translation>
+    </message>
+    <message>
+        <source>a single base64 character left over</source>
+        <translation>лишний одиночный символ base64</translation>
+    </message>
+    <message>
+        <source>quoted-printable &quot;=&quot; that starts no escape</source>
+        <translation>«=» в quoted-printable, с которого не начинается экранирование</translation>
+    </message>
+</context>
+<context>
     <name>MailOpening</name>
     <message>
         <source>Cannot open file %1 (%2)</source>

@@ -120,6 +120,129 @@
     </message>
 </context>
 <context>
+    <name>Mail</name>
+    <message>
+        <source>it ends before its last part does</source>
+        <translation>воно обривається раніше за свою останню частину</translation>
+    </message>
+    <message>
+        <source>its structure is broken</source>
+        <translation>його структуру порушено</translation>
+    </message>
+    <message>
+        <source>a multipart has no boundary</source>
+        <translation>у складеної частини немає роздільника</translation>
+    </message>
+    <message>
+        <source>its parts are nested too deeply</source>
+        <translation>його частини вкладено надто глибоко</translation>
+    </message>
+    <message>
+        <source>a part has neither headers nor content</source>
+        <translation>у частини немає ні заголовків, ні вмісту</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>its text is not %1 as declared, and is shown as sent</source>
+        <translation>його текст не в кодуванні %1, як заявлено, і показаний як надіслано</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for a mail file</source>
+        <translation>файл більший за %1 МіБ, межу для поштового файлу</translation>
+    </message>
+    <message>
+        <source>more parts than the limit of %1</source>
+        <translation>частин більше за межу в %1</translation>
+    </message>
+    <message>
+        <source>more header lines than the limit of %1</source>
+        <translation>рядків заголовка більше за межу в %1</translation>
+    </message>
+    <message>
+        <source>the mail reader module %1 cannot be loaded (%2)</source>
+        <translation>не вдається завантажити модуль читання пошти %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>він належить іншому користувачеві</translation>
+    </message>
+    <message>
+        <source>users other than its owner may change it</source>
+        <translation>його можуть змінювати не лише власник</translation>
+    </message>
+    <message>
+        <source>it was built for another version of this program</source>
+        <translation>його зібрано для іншої версії цієї програми</translation>
+    </message>
+    <message>
+        <source>the mail reader module cannot be found (%1: %2)</source>
+        <translation>модуль читання пошти не знайдено (%1: %2)</translation>
+    </message>
+    <message>
+        <source>the mail has %1</source>
+        <translation>у листі %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a mail message</source>
+        <translation>його не можна прочитати як поштове повідомлення</translation>
+    </message>
+    <message>
+        <source>%1, and is not read</source>
+        <translation>%1, і не читається</translation>
+    </message>
+    <message>
+        <source>it has %1, and is not read</source>
+        <translation>у ньому %1, і воно не читається</translation>
+    </message>
+    <message>
+        <source>no mail message can be read after the first line</source>
+        <translation>після першого рядка не вдається прочитати жодного листа</translation>
+    </message>
+    <message>
+        <source>it starts at a &quot;From &quot; line whose date cannot be read</source>
+        <translation>воно починається з рядка «From » з нечитабельною датою</translation>
+    </message>
+    <message>
+        <source>its Content-Length runs past the &quot;From &quot; line where the next mail is taken to start</source>
+        <translation>його Content-Length виходить за рядок «From », з якого імовірно починається наступний лист</translation>
+    </message>
+    <message>
+        <source>its text has a line like an envelope &quot;From &quot; line with no header after it, kept as text</source>
+        <translation>у його тексті є рядок, схожий на рядок конверта «From », без заголовка після нього; залишено як текст</translation>
+    </message>
+    <message>
+        <source>its text has a &quot;From &quot; line whose date cannot be read with a header after it, kept as text</source>
+        <translation>у його тексті є рядок «From » з нечитабельною датою і заголовком після нього; залишено як текст</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>base64 without its padding at the end</source>
+        <translation>base64 без доповнення в кінці</translation>
+    </message>
+    <message>
+        <source>base64 padding before the end</source>
+        <translation>доповнення base64 до кінця</translation>
+    </message>
+    <message>
+        <source>characters that are not base64</source>
+        <translation>символи, яких немає в base64</translation>
+    </message>
+    <message>
+        <source>a single base64 character left over</source>
+        <translation>зайвий одиночний символ base64</translation>
+    </message>
+    <message>
+        <source>quoted-printable &quot;=&quot; that starts no escape</source>
+        <translation>«=» у quoted-printable, з якого не починається екранування</translation>
+    </message>
+</context>
+<context>
     <name>MailOpening</name>
     <message>
         <source>Cannot open file %1 (%2)</source>

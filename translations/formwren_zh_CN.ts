@@ -120,6 +120,129 @@
     </message>
 </context>
 <context>
+    <name>Mail</name>
+    <message>
+        <source>it ends before its last part does</source>
+        <translation>在最后一个部分结束之前就结束了</translation>
+    </message>
+    <message>
+        <source>its structure is broken</source>
+        <translation>结构已损坏</translation>
+    </message>
+    <message>
+        <source>a multipart has no boundary</source>
+        <translation>多部分没有边界</translation>
+    </message>
+    <message>
+        <source>its parts are nested too deeply</source>
+        <translation>各部分嵌套过深</translation>
+    </message>
+    <message>
+        <source>a part has neither headers nor content</source>
+        <translation>某个部分既没有头部也没有内容</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>its text is not %1 as declared, and is shown as sent</source>
+        <translation>其文本并非声明的 %1，按发送时的原样显示</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, the limit for a mail file</source>
+        <translation>超过邮件文件的上限 %1 MiB</translation>
+    </message>
+    <message>
+        <source>more parts than the limit of %1</source>
+        <translation>部分数超过上限 %1</translation>
+    </message>
+    <message>
+        <source>more header lines than the limit of %1</source>
+        <translation>头部行数超过上限 %1</translation>
+    </message>
+    <message>
+        <source>the mail reader module %1 cannot be loaded (%2)</source>
+        <translation>无法加载邮件读取模块 %1（%2）</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>它属于其他用户</translation>
+    </message>
+    <message>
+        <source>users other than its owner may change it</source>
+        <translation>除所有者外的其他用户可以修改它</translation>
+    </message>
+    <message>
+        <source>it was built for another version of this program</source>
+        <translation>它是为本程序的其他版本构建的</translation>
+    </message>
+    <message>
+        <source>the mail reader module cannot be found (%1: %2)</source>
+        <translation>找不到邮件读取模块（%1：%2）</translation>
+    </message>
+    <message>
+        <source>the mail has %1</source>
+        <translation>邮件的%1</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a mail message</source>
+        <translation>无法作为邮件读取</translation>
+    </message>
+    <message>
+        <source>%1, and is not read</source>
+        <translation>%1，未读取</translation>
+    </message>
+    <message>
+        <source>it has %1, and is not read</source>
+        <translation>%1，未读取</translation>
+    </message>
+    <message>
+        <source>no mail message can be read after the first line</source>
+        <translation>第一行之后无法读取任何邮件</translation>
+    </message>
+    <message>
+        <source>it starts at a &quot;From &quot; line whose date cannot be read</source>
+        <translation>它始于一个日期无法读取的“From ”行</translation>
+    </message>
+    <message>
+        <source>its Content-Length runs past the &quot;From &quot; line where the next mail is taken to start</source>
+        <translation>其 Content-Length 超出了被视为下一封邮件开始的“From ”行</translation>
+    </message>
+    <message>
+        <source>its text has a line like an envelope &quot;From &quot; line with no header after it, kept as text</source>
+        <translation>其正文中有一行类似信封“From ”行但后面没有头部，已作为正文保留</translation>
+    </message>
+    <message>
+        <source>its text has a &quot;From &quot; line whose date cannot be read with a header after it, kept as text</source>
+        <translation>其正文中有一个日期无法读取且后面有头部的“From ”行，已作为正文保留</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>base64 without its padding at the end</source>
+        <translation>末尾缺少填充的 base64</translation>
+    </message>
+    <message>
+        <source>base64 padding before the end</source>
+        <translation>末尾之前出现的 base64 填充</translation>
+    </message>
+    <message>
+        <source>characters that are not base64</source>
+        <translation>不属于 base64 的字符</translation>
+    </message>
+    <message>
+        <source>a single base64 character left over</source>
+        <translation>多出的单个 base64 字符</translation>
+    </message>
+    <message>
+        <source>quoted-printable &quot;=&quot; that starts no escape</source>
+        <translation>不开始任何转义的 quoted-printable “=”</translation>
+    </message>
+</context>
+<context>
     <name>MailOpening</name>
     <message>
         <source>Cannot open file %1 (%2)</source>

@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "Globals.h"
+#include "Language.h"
 #include "MailLimits.h"
 #include "MailReader.h"
 #include "NativePath.h"
@@ -98,8 +99,8 @@ void readMail(Reading &reading, const QString &path, mail::Content content)
     QFile file;
     if (!openRegularFile(file, path, reading.openError))
         return;
-    if (const std::string over = mail::sizeOverLimit(std::size_t(file.size())); !over.empty()) {
-        reading.mailError = QString::fromStdString(over);
+    if (const phrase::Phrase over = mail::sizeOverLimit(std::size_t(file.size())); !over.empty()) {
+        reading.mailError = language::shown(over);
         return;
     }
     const QByteArray bytes = file.readAll();
@@ -114,7 +115,7 @@ void readMail(Reading &reading, const QString &path, mail::Content content)
             reading.messages.push_back(std::move(message));
         });
     } catch (const mail::MailError &error) {
-        reading.mailError = QString::fromUtf8(error.what());
+        reading.mailError = language::shown(error.reason());
     } catch (const Cancelled &) {
     } catch (const std::bad_alloc &) {
         reading.mailError = QCoreApplication::translate("MailOpening", "there is not enough memory to read it");
@@ -241,7 +242,7 @@ Opening openIfMail(QWidget *parent, const QString &path)
         // A damaged mail may hold a cut attachment: showing it as if it were
         // whole would mislead, so the file is refused with the reason.
         if (!message.damage.empty()) {
-            const QString reason = fromUtf8(message.damage);
+            const QString reason = language::shown(message.damage);
             throw cannotRead(
                 path,
                 mbox ? QCoreApplication::translate("MailOpening", "message %1: %2").arg(message.number).arg(reason)
@@ -262,7 +263,7 @@ Opening openIfMail(QWidget *parent, const QString &path)
                 choice.fault = QCoreApplication::translate("MailOpening", "%1form attachment %2%3: %4")
                                    .arg(which)
                                    .arg(number)
-                                   .arg(name, fromUtf8(attachment.fault));
+                                   .arg(name, language::shown(attachment.fault));
             }
             choices.append(std::move(choice));
         }
