@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,22 @@ private:
     const char *m_one = nullptr;
     std::uint64_t m_count = 0;
     std::vector<Phrase> m_parts;
+};
+
+// An error whose reason is a phrase: what() is the reason in English, for
+// logs and tests; whoever shows it to the user says reason() in the user's
+// language.
+class Error : public std::runtime_error
+{
+public:
+    explicit Error(Phrase reason)
+        : std::runtime_error(reason.english())
+        , m_reason(std::move(reason))
+    {}
+    const Phrase &reason() const { return m_reason; }
+
+private:
+    Phrase m_reason;
 };
 
 // Phrases joined into one, two at a time, by `pair` (a text of the

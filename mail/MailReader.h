@@ -96,19 +96,11 @@ struct Message
 };
 
 // A mail file that cannot be read at all. The message is the reason only;
-// the caller adds the file's name. what() is the reason in English; the
-// caller shows reason() in the user's language.
-class MailError : public std::runtime_error
+// the caller adds the file's name.
+class MailError : public phrase::Error
 {
 public:
-    explicit MailError(phrase::Phrase reason)
-        : std::runtime_error(reason.english())
-        , m_reason(std::move(reason))
-    {}
-    const phrase::Phrase &reason() const { return m_reason; }
-
-private:
-    phrase::Phrase m_reason;
+    using phrase::Error::Error;
 };
 
 // Reads every message of `bytes` (a file recognised as Content::Message or

@@ -187,7 +187,10 @@ public:
     }
 };
 
-std::string workbookError(lxw_error error) { return std::string("the workbook: ") + lxw_strerror(error); }
+phrase::Phrase workbookError(lxw_error error)
+{
+    return {"Tables", QT_TRANSLATE_NOOP("Tables", "the workbook: %1"), {lxw_strerror(error)}};
+}
 
 // A date written YYYY-MM-DDTHH:MM:SSZ as the workbook's date; false for
 // anything else.
@@ -222,7 +225,7 @@ public:
         options.use_zip64 = LXW_TRUE;
         m_workbook = workbook_new_opt(path.c_str(), &options);
         if (!m_workbook)
-            throw ExportError("the workbook cannot be made");
+            throw ExportError({"Tables", QT_TRANSLATE_NOOP("Tables", "the workbook cannot be made")});
         m_sheet = workbook_add_worksheet(m_workbook, "Submissions");
         m_bold = workbook_add_format(m_workbook);
         format_set_bold(m_bold);
@@ -278,8 +281,11 @@ public:
     {
         const lxw_error closed = workbook_close(std::exchange(m_workbook, nullptr));
         if (m_tooMany)
-            throw ExportError("a sheet holds at most 1,048,575 rows below its header, and the table has more "
-                              "(CSV and JSON Lines take any number)");
+            throw ExportError({"Tables",
+                               QT_TRANSLATE_NOOP("Tables",
+                                                 "a sheet holds at most %1 rows below its header, and the "
+                                                 "table has more (CSV and JSON Lines take any number)"),
+                               {phrase::Phrase::number(1'048'575)}});
         if (m_error != LXW_NO_ERROR)
             throw ExportError(workbookError(m_error));
         if (closed != LXW_NO_ERROR)
@@ -317,7 +323,7 @@ public:
         m_path = std::string(folder && *folder ? folder : "/tmp") + "/formwren-XXXXXX.xlsx";
         const int fd = ::mkstemps(m_path.data(), 5);
         if (fd < 0)
-            throw ExportError(m_path + ": " + std::strerror(errno));
+            throw ExportError({"Tables", "%1: %2", {m_path, std::string(std::strerror(errno))}});
         ::close(fd);
     }
     ~TemporaryFile() { ::unlink(m_path.c_str()); }
@@ -329,14 +335,14 @@ public:
     {
         std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(m_path.c_str(), "rb"), &std::fclose);
         if (!file)
-            throw ExportError(m_path + ": " + std::strerror(errno));
+            throw ExportError({"Tables", "%1: %2", {m_path, std::string(std::strerror(errno))}});
         std::string bytes;
         char block[64 * 1024];
         std::size_t got;
         while ((got = std::fread(block, 1, sizeof block, file.get())) > 0)
             bytes.append(block, got);
         if (std::ferror(file.get()))
-            throw ExportError(m_path + ": " + std::strerror(errno));
+            throw ExportError({"Tables", "%1: %2", {m_path, std::string(std::strerror(errno))}});
         return bytes;
     }
 

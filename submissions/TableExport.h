@@ -19,6 +19,8 @@
 
 #include "SubmissionRows.h"
 
+#include "Phrase.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,10 +34,10 @@ namespace submissionset {
 enum class ExportFormat { Csv, CsvRaw, JsonLines, Xlsx };
 
 // A table that could not be made; the message is the reason only.
-class ExportError : public std::runtime_error
+class ExportError : public phrase::Error
 {
 public:
-    using std::runtime_error::runtime_error;
+    using phrase::Error::Error;
 };
 
 // How wide each column of a workbook is, in characters: as wide as its

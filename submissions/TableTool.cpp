@@ -14,6 +14,11 @@
 namespace submissionset {
 namespace {
 
+// The tool's messages are in the catalogue's context of the tool.
+constexpr const char *kTool = "formwren-decode";
+
+phrase::Phrase temporaryFile() { return {kTool, QT_TRANSLATE_NOOP("formwren-decode", "a temporary file")}; }
+
 // Rows kept in an unnamed temporary file until the table is written: each
 // as its file, message, text and cells, the raw form data left out.
 class RowSpill
@@ -23,7 +28,7 @@ public:
         : m_file(std::tmpfile())
     {
         if (!m_file)
-            throw ExportError(std::string("a temporary file: ") + std::strerror(errno));
+            throw ExportError({kTool, "%1: %2", {temporaryFile(), std::string(std::strerror(errno))}});
     }
     ~RowSpill() { std::fclose(m_file); }
     RowSpill(const RowSpill &) = delete;
@@ -59,9 +64,6 @@ public:
 private:
     std::FILE *m_file;
 };
-
-// The tool's messages are in the catalogue's context of the tool.
-constexpr const char *kTool = "formwren-decode";
 
 phrase::Phrase mails(std::uint64_t count)
 {
@@ -183,7 +185,7 @@ public:
         if (m_output && !m_writeFailed)
             m_output->finish();
         if (m_spillFailed) {
-            say({kTool, QT_TRANSLATE_NOOP("formwren-decode", "a temporary file")}, std::strerror(errno));
+            say(temporaryFile(), std::strerror(errno));
             return 1;
         }
         if (m_writeFailed) {
@@ -251,7 +253,7 @@ private:
                 return false;
             }
         } catch (const ExportError &error) {
-            say(workbook, error.what());
+            say(workbook, error.reason());
             if (!temporary.empty())
                 ::unlink(temporary.c_str());
             return false;
@@ -306,7 +308,7 @@ int writeTable(const std::vector<std::string> &paths, ExportFormat format, const
         }
         return status;
     } catch (const ExportError &error) {
-        std::fprintf(err, "%.*s: %s\n", int(program.size()), program.data(), error.what());
+        std::fprintf(err, "%.*s: %s\n", int(program.size()), program.data(), error.reason().in(language).c_str());
         return 1;
     }
 }

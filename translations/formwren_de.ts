@@ -1172,6 +1172,21 @@ Vielen Dank</translation>
     </message>
 </context>
 <context>
+    <name>Tables</name>
+    <message>
+        <source>the workbook: %1</source>
+        <translation>die Arbeitsmappe: %1</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be made</source>
+        <translation>die Arbeitsmappe kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>a sheet holds at most %1 rows below its header, and the table has more (CSV and JSON Lines take any number)</source>
+        <translation>ein Blatt fasst höchstens %1 Zeilen unter seiner Kopfzeile, und die Tabelle hat mehr (CSV und JSON Lines nehmen beliebig viele)</translation>
+    </message>
+</context>
+<context>
     <name>WindowConventions</name>
     <message>
         <source>Error</source>

@@ -1172,6 +1172,21 @@ Gracias</translation>
     </message>
 </context>
 <context>
+    <name>Tables</name>
+    <message>
+        <source>the workbook: %1</source>
+        <translation>el libro: %1</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be made</source>
+        <translation>no se puede crear el libro</translation>
+    </message>
+    <message>
+        <source>a sheet holds at most %1 rows below its header, and the table has more (CSV and JSON Lines take any number)</source>
+        <translation>una hoja admite como mucho %1 filas bajo su cabecera, y la tabla tiene más (CSV y JSON Lines admiten cualquier número)</translation>
+    </message>
+</context>
+<context>
     <name>WindowConventions</name>
     <message>
         <source>Error</source>

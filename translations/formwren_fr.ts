@@ -1172,6 +1172,21 @@ Merci</translation>
     </message>
 </context>
 <context>
+    <name>Tables</name>
+    <message>
+        <source>the workbook: %1</source>
+        <translation>le classeur : %1</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be made</source>
+        <translation>le classeur ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>a sheet holds at most %1 rows below its header, and the table has more (CSV and JSON Lines take any number)</source>
+        <translation>une feuille contient au plus %1 lignes sous son en-tête, et le tableau en a davantage (CSV et JSON Lines en acceptent autant qu’il faut)</translation>
+    </message>
+</context>
+<context>
     <name>WindowConventions</name>
     <message>
         <source>Error</source>

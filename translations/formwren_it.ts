@@ -1172,6 +1172,21 @@ Grazie</translation>
     </message>
 </context>
 <context>
+    <name>Tables</name>
+    <message>
+        <source>the workbook: %1</source>
+        <translation>la cartella di lavoro: %1</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be made</source>
+        <translation>impossibile creare la cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>a sheet holds at most %1 rows below its header, and the table has more (CSV and JSON Lines take any number)</source>
+        <translation>un foglio contiene al massimo %1 righe sotto l&apos;intestazione, e la tabella ne ha di più (CSV e JSON Lines ne accettano un numero qualsiasi)</translation>
+    </message>
+</context>
+<context>
     <name>WindowConventions</name>
     <message>
         <source>Error</source>

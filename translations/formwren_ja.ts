@@ -1170,6 +1170,21 @@ support@formwren.example.org
     </message>
 </context>
 <context>
+    <name>Tables</name>
+    <message>
+        <source>the workbook: %1</source>
+        <translation>ブック: %1</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be made</source>
+        <translation>ブックを作成できません</translation>
+    </message>
+    <message>
+        <source>a sheet holds at most %1 rows below its header, and the table has more (CSV and JSON Lines take any number)</source>
+        <translation>1 つのシートに入るのは見出しの下に %1 行までですが、表にはそれより多くの行があります (CSV と JSON Lines は何行でも書けます)</translation>
+    </message>
+</context>
+<context>
     <name>WindowConventions</name>
     <message>
         <source>Error</source>

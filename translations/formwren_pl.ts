@@ -1174,6 +1174,21 @@ Dziękujemy</translation>
     </message>
 </context>
 <context>
+    <name>Tables</name>
+    <message>
+        <source>the workbook: %1</source>
+        <translation>skoroszyt: %1</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be made</source>
+        <translation>nie można utworzyć skoroszytu</translation>
+    </message>
+    <message>
+        <source>a sheet holds at most %1 rows below its header, and the table has more (CSV and JSON Lines take any number)</source>
+        <translation>arkusz mieści najwyżej %1 wierszy pod nagłówkiem, a tabela ma ich więcej (CSV i JSON Lines przyjmują dowolną liczbę)</translation>
+    </message>
+</context>
+<context>
     <name>WindowConventions</name>
     <message>
         <source>Error</source>

@@ -1172,6 +1172,21 @@ Obrigado</translation>
     </message>
 </context>
 <context>
+    <name>Tables</name>
+    <message>
+        <source>the workbook: %1</source>
+        <translation>a pasta de trabalho: %1</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be made</source>
+        <translation>não é possível criar a pasta de trabalho</translation>
+    </message>
+    <message>
+        <source>a sheet holds at most %1 rows below its header, and the table has more (CSV and JSON Lines take any number)</source>
+        <translation>uma planilha comporta no máximo %1 linhas abaixo do cabeçalho, e a tabela tem mais (CSV e JSON Lines aceitam qualquer número)</translation>
+    </message>
+</context>
+<context>
     <name>WindowConventions</name>
     <message>
         <source>Error</source>

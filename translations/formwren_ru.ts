@@ -1174,6 +1174,21 @@ support@formwren.example.org
     </message>
 </context>
 <context>
+    <name>Tables</name>
+    <message>
+        <source>the workbook: %1</source>
+        <translation>книга: %1</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be made</source>
+        <translation>не удаётся создать книгу</translation>
+    </message>
+    <message>
+        <source>a sheet holds at most %1 rows below its header, and the table has more (CSV and JSON Lines take any number)</source>
+        <translation>лист вмещает не более %1 строк под заголовком, а в таблице их больше (CSV и JSON Lines принимают любое число)</translation>
+    </message>
+</context>
+<context>
     <name>WindowConventions</name>
     <message>
         <source>Error</source>

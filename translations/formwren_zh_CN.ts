@@ -1170,6 +1170,21 @@ support@formwren.example.org
     </message>
 </context>
 <context>
+    <name>Tables</name>
+    <message>
+        <source>the workbook: %1</source>
+        <translation>工作簿：%1</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be made</source>
+        <translation>无法创建工作簿</translation>
+    </message>
+    <message>
+        <source>a sheet holds at most %1 rows below its header, and the table has more (CSV and JSON Lines take any number)</source>
+        <translation>一个工作表在表头之下最多容纳 %1 行，而表格的行数更多（CSV 和 JSON Lines 不限行数）</translation>
+    </message>
+</context>
+<context>
     <name>WindowConventions</name>
     <message>
         <source>Error</source>

@@ -6,6 +6,7 @@
 #include "IniFile.h"
 #include "AtomicFile.h"
 #include "Globals.h"
+#include "Language.h"
 #include "MailReader.h"
 #include "NativePath.h"
 #include "SourceReader.h"
@@ -422,7 +423,7 @@ void SubmissionsWindow::ExportButtonClick()
     try {
         bytes = submissionset::exportRows(m_model->rows(), m_model->shownRows(), formatOf(chosen));
     } catch (const submissionset::ExportError &error) {
-        throw FileCreateError(tr("Cannot create file %1 (%2)").arg(shown, QString::fromUtf8(error.what())));
+        throw FileCreateError(tr("Cannot create file %1 (%2)").arg(shown, language::shown(error.reason())));
     }
     if (const Result<void> written = writeFileAtomically(chosen, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
         !written)
