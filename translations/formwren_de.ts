@@ -1257,7 +1257,7 @@ Vielen Dank</translation>
     </message>
     <message>
         <source>reading: %1</source>
-        <translation>liest: %1</translation>
+        <translation>Lesen: %1</translation>
     </message>
     <message>
         <source>no form submission was found</source>
