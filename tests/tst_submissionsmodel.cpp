@@ -1,7 +1,10 @@
 #include "SourceReader.h"
 #include "SubmissionSetFixture.h"
 #include "SubmissionsModel.h"
+#include "TableExport.h"
 #include "TestMain.h"
+
+#include <QSignalSpy>
 
 #include <cstring>
 #include <numeric>
@@ -69,6 +72,7 @@ private Q_SLOTS:
     void sortsAndFiltersManyRowsAsAPlainReferenceDoes();
     void copiesRowsAsTabSeparatedTextWithAHeader();
     void showsALongCellCutWithItsLength();
+    void readsRowsAgainInTheEncodingChosenAndBack();
 };
 
 void TestSubmissionsModel::sortsEachKindOfColumnAsItsKind_data()
@@ -243,6 +247,99 @@ void TestSubmissionsModel::showsALongCellCutWithItsLength()
     QVERIFY(shown.endsWith(QStringLiteral("\u2026 (%1 characters)").arg(QLocale().toString(1 << 22))));
     QVERIFY(model.index(0, note).data(Qt::ToolTipRole).toString().size() < 4000);
     QCOMPARE(model.rows().cell(0, std::size_t(note)).size(), std::size_t(2) << 22);
+}
+
+// Short Windows-1251 forms without a _charset_ field read as Windows-1252
+// (the locale's code page where nothing else speaks), then as the user
+// chooses: one row, the whole table, and each row's own again.
+void TestSubmissionsModel::readsRowsAgainInTheEncodingChosenAndBack()
+{
+    // The locale decides what an undeclared text is read in.
+    qputenv("LC_ALL", "C.UTF-8");
+    // The bytes as Python's codecs write "Иван", "Петров" and "Имя" in cp1251.
+    const QByteArray ivan("\xC8\xE2\xE0\xED"), petrov("\xCF\xE5\xF2\xF0\xEE\xE2"), imya("\xC8\xEC\xFF");
+    const QString ivanShown = QString::fromUtf8("\u0418\u0432\u0430\u043D");
+    const QString ivan1252 = QString::fromUtf8("\u00C8\u00E2\u00E0\u00ED");
+    submissionset::RowBuilder builder;
+    for (const QByteArray &formData :
+         {"name=" + ivan.toPercentEncoding() + "&surname=" + petrov.toPercentEncoding(),
+          imya.toPercentEncoding() + "=" + ivan.toPercentEncoding(), QByteArray("name=Ana")}) {
+        table::Submission submission;
+        submission.file = "Postdata.att";
+        submission.formData = formData.toStdString();
+        builder.add(submission);
+    }
+    SubmissionsModel model;
+    model.append(builder.take());
+    QCOMPARE(model.rowCount(), 3);
+    const int name = columnNamed(model, QStringLiteral("field:name"));
+    const int surname = columnNamed(model, QStringLiteral("field:surname"));
+    const int encoding = submissionset::Encoding;
+    const auto cell = [&](int row, int column) { return model.index(row, column).data().toString(); };
+    QCOMPARE(cell(0, name), ivan1252);
+    QCOMPARE(cell(0, encoding), QStringLiteral("windows-1252"));
+    QCOMPARE(cell(1, columnNamed(model, QString::fromUtf8("field:\u00C8\u00EC\u00FF"))), ivan1252);
+    QCOMPARE(cell(2, encoding), QStringLiteral("windows-1252"));
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&model, &QAbstractItemModel::columnsInserted);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+    // One row: it changes in place, the others stay as they were.
+    model.setEncoding({0}, charset::Encoding::Windows1251);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(inserted.size(), 0);
+    QCOMPARE(cell(0, name), ivanShown);
+    QCOMPARE(cell(0, surname), QString::fromUtf8("\u041F\u0435\u0442\u0440\u043E\u0432"));
+    QCOMPARE(cell(0, encoding), QStringLiteral("windows-1251"));
+    QCOMPARE(model.chosenEncoding(0), std::optional(charset::Encoding::Windows1251));
+    QCOMPARE(model.chosenEncoding(1), std::nullopt);
+    QCOMPARE(cell(1, encoding), QStringLiteral("windows-1252"));
+    // Copy and the exports take the row as it now reads.
+    QVERIFY(model.tabSeparated({0}).contains(QStringLiteral("Postdata.att\t\t\t\t\t\twindows-1251\t\t") + ivanShown));
+    const std::string csv = submissionset::exportRows(model.rows(), model.shownRows(),
+                                                      submissionset::ExportFormat::Csv);
+    QVERIFY(QString::fromStdString(csv).contains(QStringLiteral("windows-1251,,") + ivanShown));
+
+    // The whole table under a filter: the field name read anew needs a
+    // column of its own, and a row that now holds the filter's text shows.
+    model.setFilterText(ivanShown);
+    QCOMPARE(model.rowCount(), 1);
+    reset.clear();
+    model.setEncoding({0, 1, 2}, charset::Encoding::Windows1251);
+    QCOMPARE(inserted.size(), 1);
+    const int imyaColumn = columnNamed(model, QString::fromUtf8("field:\u0418\u043C\u044F"));
+    QCOMPARE(imyaColumn, model.columnCount() - 1);
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(cell(1, imyaColumn), ivanShown);
+    QCOMPARE(cell(1, encoding), QStringLiteral("windows-1251"));
+    model.setFilterText(QString());
+    // ASCII reads alike, but the row says what the user chose.
+    QCOMPARE(cell(2, name), QStringLiteral("Ana"));
+    QCOMPARE(cell(2, encoding), QStringLiteral("windows-1251"));
+
+    // Sorted by encoding, a row read in its own again sorts again.
+    model.sort(encoding, Qt::AscendingOrder);
+    model.setEncoding({1}, std::nullopt);
+    QCOMPARE(model.rowAt(2), 1u);
+    QCOMPARE(cell(2, encoding), QStringLiteral("windows-1252"));
+    model.sort(-1);
+
+    // Each row its own again: as read at first, the added column empty.
+    changed.clear();
+    model.setEncoding({0, 1, 2}, std::nullopt);
+    QCOMPARE(changed.size(), 1);
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(cell(row, encoding), QStringLiteral("windows-1252"));
+        QCOMPARE(model.chosenEncoding(std::uint32_t(row)), std::nullopt);
+    }
+    QCOMPARE(cell(0, name), ivan1252);
+    QCOMPARE(cell(1, imyaColumn), QString());
+    model.setFilterText(ivanShown);
+    QCOMPARE(model.rowCount(), 0);
 }
 
 FORMWREN_TEST_GUILESS_MAIN(TestSubmissionsModel)

@@ -5,6 +5,7 @@
 #include "SubmissionsModel.h"
 #include "StatusLabel.h"
 #include "SubmissionsWindow.h"
+#include "TestFiles.h"
 #include "TestProgram.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -74,6 +76,7 @@ private Q_SLOTS:
     void isATableWithNamedHeadersToAScreenReader();
     void theSelectionFollowsTheRowTheMainWindowShows();
     void pathsTooLongForTheirColumnShowTheirEnds();
+    void readsRowsInTheEncodingChosenAndHandsItOver();
 
 private:
     QTemporaryDir m_dir;
@@ -379,6 +382,116 @@ void TestSubmissionsWindow::pathsTooLongForTheirColumnShowTheirEnds()
     window->Table->selectRow(0);
     window->copySelectedRows();
     QVERIFY(QApplication::clipboard()->text().contains(first + QLatin1Char('\t')));
+}
+
+namespace {
+
+// The entries of `menu` and its submenus that choose something, by text.
+QList<QAction *> entries(const QMenu *menu)
+{
+    QList<QAction *> found;
+    for (QAction *action : menu->actions()) {
+        if (action->menu())
+            found << entries(action->menu());
+        else if (!action->isSeparator())
+            found << action;
+    }
+    return found;
+}
+
+QAction *entry(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : entries(menu)) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Short Windows-1251 forms read as Windows-1252, then in the encoding the
+// user chooses for a row or the whole table, and in their own again; the
+// main window shows the row it shows in the encoding chosen.
+void TestSubmissionsWindow::readsRowsInTheEncodingChosenAndHandsItOver()
+{
+    qputenv("LC_ALL", "C.UTF-8");
+    // "Иван", "Петров" in cp1251, as Python's codecs write them.
+    const QByteArray ivan("\xC8\xE2\xE0\xED"), petrov("\xCF\xE5\xF2\xF0\xEE\xE2");
+    const QString ivanShown = QString::fromUtf8("\u0418\u0432\u0430\u043D");
+    const QString petrovShown = QString::fromUtf8("\u041F\u0435\u0442\u0440\u043E\u0432");
+    const QString ivan1252 = QString::fromUtf8("\u00C8\u00E2\u00E0\u00ED");
+    const QTemporaryDir folder;
+    testsupport::writeBytes(folder.filePath(QStringLiteral("a.att")),
+                            "name=" + ivan.toPercentEncoding() + "&surname=" + petrov.toPercentEncoding());
+    testsupport::writeBytes(folder.filePath(QStringLiteral("b.att")), "name=" + petrov.toPercentEncoding());
+    drop({folder.path()});
+    SubmissionsWindow *window = openedWindow();
+    QVERIFY(window);
+    SubmissionsModel *model = window->model();
+    QCOMPARE(model->rowCount(), 2);
+    const int first = model->index(0, 0).data().toString().endsWith(QLatin1String("a.att")) ? 0 : 1;
+    const int second = 1 - first;
+    const auto encodingOf = [&](int row) { return model->index(row, submissionset::Encoding).data().toString(); };
+    const auto shownText = [] { return Form1->RichEdit1->toPlainText(); };
+
+    // One list of encodings, the main window's, in the button's menu and
+    // the table's context menu.
+    QStringList mainList, tableList;
+    for (const QAction *action : entries(Form1->Encoding1))
+        mainList << action->text();
+    for (const QAction *action : entries(window->SelectedEncodingMenu))
+        tableList << action->text();
+    QCOMPARE(mainList.mid(1), tableList.mid(1));
+    QCOMPARE(tableList.value(0), QStringLiteral("&Automatic"));
+    QVERIFY(mainList.contains(QStringLiteral("Windows-1251")));
+    QVERIFY(window->Table->actions().contains(window->SelectedEncodingMenu->menuAction()));
+    QVERIFY(window->Table->actions().contains(window->TableEncodingMenu->menuAction()));
+    QCOMPARE(window->Table->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(window->EncodingButton->menu()->actions().contains(window->TableEncodingMenu->menuAction()));
+    QVERIFY(!window->SelectedEncodingMenu->menuAction()->isEnabled());
+
+    window->Table->selectRow(first);
+    QTRY_VERIFY(shownText().contains(ivan1252));
+    QVERIFY(window->SelectedEncodingMenu->menuAction()->isEnabled());
+
+    // The selected row: read again, and shown again in the main window.
+    entry(window->SelectedEncodingMenu, QStringLiteral("Windows-1251"))->trigger();
+    QCOMPARE(encodingOf(first), QStringLiteral("windows-1251"));
+    QCOMPARE(encodingOf(second), QStringLiteral("windows-1252"));
+    QTRY_VERIFY(shownText().contains(ivanShown));
+    QVERIFY(shownText().contains(petrovShown));
+    QCOMPARE(Form1->RichEdit1->encoding(), textcodec::Encoding::Windows1251);
+    QCOMPARE(Form1->RichEdit1->declaredEncoding().chosen, std::optional(textcodec::Encoding::Windows1251));
+    QCOMPARE(selectedRows(window), QList<int>{first});
+
+    // The whole table; copy takes it as it now reads.
+    entry(window->TableEncodingMenu, QStringLiteral("Windows-1251"))->trigger();
+    QCOMPARE(encodingOf(second), QStringLiteral("windows-1251"));
+    window->Table->selectAll();
+    window->copySelectedRows();
+    const QString copied = QApplication::clipboard()->text();
+    QCOMPARE(copied.count(petrovShown), 2);
+    QVERIFY(copied.contains(ivanShown));
+
+    // Each row's own again: the main window goes back to its own decision.
+    window->Table->selectRow(first);
+    entry(window->TableEncodingMenu, QStringLiteral("&Automatic"))->trigger();
+    QCOMPARE(encodingOf(first), QStringLiteral("windows-1252"));
+    QCOMPARE(encodingOf(second), QStringLiteral("windows-1252"));
+    QTRY_VERIFY(shownText().contains(ivan1252));
+    QCOMPARE(Form1->RichEdit1->declaredEncoding().chosen, std::nullopt);
+
+    // A row chosen later comes with the encoding chosen for it.
+    window->Table->selectRow(first);
+    entry(window->SelectedEncodingMenu, QStringLiteral("Windows-1251"))->trigger();
+    QTRY_VERIFY(shownText().contains(ivanShown));
+    window->Table->selectRow(second);
+    QTRY_VERIFY(shownText().contains(QStringLiteral("\u00CF\u00E5")));
+    QCOMPARE(Form1->RichEdit1->declaredEncoding().chosen, std::nullopt);
+    window->Table->selectRow(first);
+    QTRY_VERIFY(shownText().contains(ivanShown));
+    QCOMPARE(Form1->RichEdit1->encoding(), textcodec::Encoding::Windows1251);
 }
 
 FORMWREN_TEST_MAIN_WITH_APP(TestSubmissionsWindow, TApplication)

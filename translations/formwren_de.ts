@@ -711,6 +711,22 @@ Den ganzen Text als UTF-8 speichern?</translation>
         <source>Exported to %1</source>
         <translation>Exportiert nach %1</translation>
     </message>
+    <message>
+        <source>&amp;Selected rows</source>
+        <translation>&amp;Ausgewählte Zeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Whole table</source>
+        <translation>&amp;Ganze Tabelle</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>&amp;Kodierung</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatisch</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -711,6 +711,22 @@ Save the whole text as UTF-8?</source>
         <source>Exported to %1</source>
         <translation>Exportado a %1</translation>
     </message>
+    <message>
+        <source>&amp;Selected rows</source>
+        <translation>Filas &amp;seleccionadas</translation>
+    </message>
+    <message>
+        <source>&amp;Whole table</source>
+        <translation>&amp;Toda la tabla</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>C&amp;odificación</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automática</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

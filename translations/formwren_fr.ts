@@ -711,6 +711,22 @@ Enregistrer tout le texte en UTF-8 ?</translation>
         <source>Exported to %1</source>
         <translation>Exporté vers %1</translation>
     </message>
+    <message>
+        <source>&amp;Selected rows</source>
+        <translation>Lignes &amp;sélectionnées</translation>
+    </message>
+    <message>
+        <source>&amp;Whole table</source>
+        <translation>&amp;Tout le tableau</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>E&amp;ncodage</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatique</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

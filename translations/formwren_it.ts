@@ -711,6 +711,22 @@ Salvare tutto il testo come UTF-8?</translation>
         <source>Exported to %1</source>
         <translation>Esportato in %1</translation>
     </message>
+    <message>
+        <source>&amp;Selected rows</source>
+        <translation>Righe &amp;selezionate</translation>
+    </message>
+    <message>
+        <source>&amp;Whole table</source>
+        <translation>&amp;Tutta la tabella</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>C&amp;odifica</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatica</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -709,6 +709,22 @@ Save the whole text as UTF-8?</source>
         <source>Exported to %1</source>
         <translation>%1 に書き出しました</translation>
     </message>
+    <message>
+        <source>&amp;Selected rows</source>
+        <translation>選択した行(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Whole table</source>
+        <translation>表全体(&amp;W)</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>エンコード(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>自動(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

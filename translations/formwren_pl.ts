@@ -713,6 +713,22 @@ Zapisać cały tekst jako UTF-8?</translation>
         <source>Exported to %1</source>
         <translation>Wyeksportowano do %1</translation>
     </message>
+    <message>
+        <source>&amp;Selected rows</source>
+        <translation>&amp;Zaznaczone wiersze</translation>
+    </message>
+    <message>
+        <source>&amp;Whole table</source>
+        <translation>&amp;Cała tabela</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>&amp;Kodowanie</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatycznie</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -711,6 +711,22 @@ Salvar todo o texto como UTF-8?</translation>
         <source>Exported to %1</source>
         <translation>Exportado para %1</translation>
     </message>
+    <message>
+        <source>&amp;Selected rows</source>
+        <translation>Linhas &amp;selecionadas</translation>
+    </message>
+    <message>
+        <source>&amp;Whole table</source>
+        <translation>&amp;Toda a tabela</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>C&amp;odificação</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automática</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -713,6 +713,22 @@ Save the whole text as UTF-8?</source>
         <source>Exported to %1</source>
         <translation>Экспортировано в %1</translation>
     </message>
+    <message>
+        <source>&amp;Selected rows</source>
+        <translation>&amp;Выделенные строки</translation>
+    </message>
+    <message>
+        <source>&amp;Whole table</source>
+        <translation>Вся &amp;таблица</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>&amp;Кодировка</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Автоматически</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

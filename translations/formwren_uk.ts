@@ -713,6 +713,22 @@ Save the whole text as UTF-8?</source>
         <source>Exported to %1</source>
         <translation>Експортовано до %1</translation>
     </message>
+    <message>
+        <source>&amp;Selected rows</source>
+        <translation>&amp;Вибрані рядки</translation>
+    </message>
+    <message>
+        <source>&amp;Whole table</source>
+        <translation>&amp;Уся таблиця</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>&amp;Кодування</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Автоматично</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

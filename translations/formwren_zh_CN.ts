@@ -709,6 +709,22 @@ Save the whole text as UTF-8?</source>
         <source>Exported to %1</source>
         <translation>已导出到 %1</translation>
     </message>
+    <message>
+        <source>&amp;Selected rows</source>
+        <translation>选定的行(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Whole table</source>
+        <translation>整个表格(&amp;W)</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding</source>
+        <translation>编码(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>自动(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -221,7 +221,54 @@ void SubmissionsModel::clear()
     m_sorted.clear();
     m_shown.clear();
     m_fileMatches.clear();
+    m_decided.clear();
     endResetModel();
+}
+
+void SubmissionsModel::setEncoding(const std::vector<std::uint32_t> &rows, std::optional<charset::Encoding> encoding)
+{
+    std::vector<std::uint32_t> changed;
+    for (const std::uint32_t row : rows) {
+        const charset::Encoding now = m_rows.row(row).encoding;
+        const auto decided = m_decided.find(row);
+        const charset::Encoding wanted = encoding ? *encoding : (decided != m_decided.end() ? decided->second : now);
+        if (encoding)
+            m_decided.try_emplace(row, now);
+        else if (decided != m_decided.end())
+            m_decided.erase(decided);
+        if (wanted == now)
+            continue;
+        submissionset::Batch redecoded = m_rows.redecode(row, wanted);
+        const std::size_t columns = m_rows.columnCount(), added = redecoded.columns.size();
+        if (added > 0)
+            beginInsertColumns({}, int(columns), int(columns + added) - 1);
+        m_rows.replaceRow(row, std::move(redecoded));
+        if (added > 0)
+            endInsertColumns();
+        changed.push_back(row);
+    }
+    if (changed.empty())
+        return;
+    // A row that now reads otherwise may sort elsewhere, or hold the
+    // filter's text or no longer.
+    if (m_sortColumn >= 0 || !m_filter.isEmpty()) {
+        if (m_sortColumn >= 0)
+            m_sorted = sortedBy(m_sortColumn, m_sortOrder);
+        setShown(matching(m_sorted));
+        return;
+    }
+    int first = int(m_shown.size()), last = -1;
+    for (const std::uint32_t row : changed) {
+        // With neither sort nor filter, every row is shown in the order read.
+        first = std::min(first, int(row));
+        last = std::max(last, int(row));
+    }
+    Q_EMIT dataChanged(index(first, 0), index(last, columnCount() - 1), {Qt::DisplayRole, Qt::ToolTipRole});
+}
+
+std::optional<charset::Encoding> SubmissionsModel::chosenEncoding(std::uint32_t row) const
+{
+    return m_decided.contains(row) ? std::optional(m_rows.row(row).encoding) : std::nullopt;
 }
 
 bool SubmissionsModel::matches(std::uint32_t row) const

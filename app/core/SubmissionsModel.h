@@ -16,6 +16,10 @@
 // A cell longer than a screenful is shown cut, with its length: the view
 // never lays out more of it. Copy and the exports take every cell whole.
 // Rows read while a sort is in force go to the end until sorted again.
+//
+// A row may be read again in an encoding the user chooses (setEncoding),
+// and back in the one decided for it when it was read; the view, the sort,
+// the filter, copy and the exports then take the row as it now reads.
 
 #include "SubmissionRows.h"
 
@@ -24,6 +28,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 class SubmissionsModel : public QAbstractTableModel
@@ -62,6 +68,15 @@ public:
     // a header line; a cell holding a tab, a line break or a quote is quoted.
     QString tabSeparated(const QList<int> &rows) const;
 
+    // Reads `rows` (indices into rows()) again in `encoding`, or, given
+    // none, in the encoding decided for each when it was read. A sort or a
+    // filter in force is applied again (a reset); otherwise the rows change
+    // in place.
+    void setEncoding(const std::vector<std::uint32_t> &rows, std::optional<charset::Encoding> encoding);
+    // The encoding the user chose for rows()'s `row`; none while the row is
+    // read in its own.
+    std::optional<charset::Encoding> chosenEncoding(std::uint32_t row) const;
+
 private:
     // What of a cell is shown, in UTF-8 bytes at most; the tooltip shows more.
     static constexpr std::size_t kShownCellBytes = 300;
@@ -86,4 +101,6 @@ private:
     std::string m_asciiFilter;
     // Per file: whether its name holds the filter.
     std::vector<bool> m_fileMatches;
+    // The encoding decided for each row read in one the user chose.
+    std::unordered_map<std::uint32_t, charset::Encoding> m_decided;
 };

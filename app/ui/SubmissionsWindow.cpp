@@ -1,5 +1,6 @@
 #include "SubmissionsWindow.h"
 
+#include "EncodingMenu.h"
 #include "Error.h"
 #include "FormBuilder.h"
 #include "FormPlacement.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QProgressBar>
 #include <QScopedValueRollback>
 #include <QPushButton>
@@ -40,6 +42,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -143,7 +146,10 @@ SubmissionsWindow::SubmissionsWindow(QWidget *parent, ShowRow show, CommandRunne
     });
     // A row chosen by click, keys or a screen reader is shown; so is the
     // first of several.
-    build.connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, [this] { showCurrentRow(); });
+    build.connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, [this] {
+        updateEncodingCommands();
+        showCurrentRow();
+    });
     // A sort or a filter keeps the row shown selected where it went.
     build.connect(m_model, &QAbstractItemModel::modelReset, [this] {
         updateStatus();
@@ -254,6 +260,24 @@ void SubmissionsWindow::createControls(FormBuilder<SubmissionsWindow> &build)
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     Table->addAction(copy);
     build.connect(copy, &QAction::triggered, &SubmissionsWindow::copySelectedRows);
+    // The encoding of the selected rows or of every row, from the Encoding
+    // button or the table's context menu (a click or the Menu key).
+    SelectedEncodingMenu = createEncodingMenu(build, tr("&Selected rows"), false);
+    SelectedEncodingMenu->setObjectName(QStringLiteral("SelectedEncodingMenu"));
+    TableEncodingMenu = createEncodingMenu(build, tr("&Whole table"), true);
+    TableEncodingMenu->setObjectName(QStringLiteral("TableEncodingMenu"));
+    auto *separator = new QAction(Table);
+    separator->setSeparator(true);
+    Table->addAction(separator);
+    Table->addAction(SelectedEncodingMenu->menuAction());
+    Table->addAction(TableEncodingMenu->menuAction());
+    Table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    EncodingButton = build.add<QPushButton>({"EncodingButton", tr("E&ncoding"), {}});
+    auto *encodingMenu = new QMenu(EncodingButton->text(), EncodingButton);
+    encodingmenu::nameByTitle(encodingMenu);
+    encodingMenu->addMenu(SelectedEncodingMenu);
+    encodingMenu->addMenu(TableEncodingMenu);
+    EncodingButton->setMenu(encodingMenu);
 
     // Named by what they say, which a screen reader reads.
     StatusLabel = build.add<::StatusLabel>({"StatusLabel", QString(), {}, tr("Table status")});
@@ -273,6 +297,7 @@ void SubmissionsWindow::createControls(FormBuilder<SubmissionsWindow> &build)
     auto *filterRow = new QHBoxLayout;
     filterRow->addWidget(filterLabel);
     filterRow->addWidget(FilterEdit, 1);
+    filterRow->addWidget(EncodingButton);
     filterRow->addWidget(ExportButton);
     layout->addLayout(filterRow);
     layout->addWidget(Table, 1);
@@ -282,7 +307,63 @@ void SubmissionsWindow::createControls(FormBuilder<SubmissionsWindow> &build)
     statusRow->addWidget(ReadProgress);
     statusRow->addWidget(CancelButton);
     layout->addLayout(statusRow);
-    formbuilder::setTabOrder({FilterEdit, ExportButton, Table, CancelButton});
+    formbuilder::setTabOrder({FilterEdit, EncodingButton, ExportButton, Table, CancelButton});
+    updateEncodingCommands();
+}
+
+QMenu *SubmissionsWindow::createEncodingMenu(FormBuilder<SubmissionsWindow> &build, const QString &title,
+                                             bool wholeTable)
+{
+    auto *menu = new QMenu(title, this);
+    encodingmenu::nameByTitle(menu);
+    build.addAction(menu, tr("&Automatic"), [this, wholeTable] { setRowsEncoding(wholeTable, std::nullopt); });
+    menu->addSeparator();
+    encodingmenu::addEncodings(menu, [&](QMenu *into, const QString &name, charset::Encoding encoding) {
+        build.addAction(into, name, [this, wholeTable, encoding] { setRowsEncoding(wholeTable, encoding); });
+    });
+    return menu;
+}
+
+void SubmissionsWindow::updateEncodingCommands()
+{
+    // Rows still to come would keep their own: the whole table waits for
+    // the reading to end.
+    SelectedEncodingMenu->menuAction()->setEnabled(Table->selectionModel()->hasSelection());
+    TableEncodingMenu->menuAction()->setEnabled(!isReading() && m_model->totalRows() > 0);
+}
+
+void SubmissionsWindow::setRowsEncoding(bool wholeTable, std::optional<charset::Encoding> encoding)
+{
+    std::vector<std::uint32_t> selected;
+    for (const QModelIndex &index : Table->selectionModel()->selectedRows())
+        selected.push_back(m_model->rowAt(index.row()));
+    std::vector<std::uint32_t> rows = selected;
+    if (wholeTable) {
+        if (isReading())
+            return;
+        rows.resize(std::size_t(m_model->totalRows()));
+        std::iota(rows.begin(), rows.end(), 0u);
+    }
+    const bool reshow = m_shownRow && std::find(rows.begin(), rows.end(), *m_shownRow) != rows.end()
+        && m_model->chosenEncoding(*m_shownRow) != encoding;
+    m_model->setEncoding(rows, encoding);
+    {
+        // A sort or filter applied again keeps the rows selected.
+        const QScopedValueRollback selecting(m_selecting, true);
+        QItemSelection selection;
+        for (const std::uint32_t row : selected) {
+            if (const int place = m_model->shownPlaceOf(row); place >= 0)
+                selection.select(m_model->index(place, 0), m_model->index(place, m_model->columnCount() - 1));
+        }
+        Table->selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    // The main window shows its row again, in the encoding now chosen.
+    if (reshow && m_show) {
+        const std::uint32_t row = *m_shownRow;
+        const std::string_view formData = m_model->rows().row(row).formData();
+        if (m_show(QByteArray(formData.data(), qsizetype(formData.size())), m_model->chosenEncoding(row)))
+            m_previousRow = row;
+    }
 }
 
 bool SubmissionsWindow::isReading() const { return m_loader->isRunning(); }
@@ -304,6 +385,7 @@ void SubmissionsWindow::open(const QStringList &paths)
     m_counts.clear();
     m_loader->start(paths);
     updateStatus();
+    updateEncodingCommands();
 }
 
 void SubmissionsWindow::takeBatch(std::shared_ptr<submissionset::Batch> batch)
@@ -329,6 +411,7 @@ void SubmissionsWindow::readingEnded(bool completed, const QStringList &problems
         m_counts += tr(", %1 with warnings").arg(locale.toString(qulonglong(counts.warnings)));
     ReadProgress->hide();
     CancelButton->hide();
+    updateEncodingCommands();
     m_model->resort();
     QStringList lines = problems;
     if (!completed)
@@ -360,7 +443,7 @@ void SubmissionsWindow::showCurrentRow()
     // More rows selected around the one shown change nothing.
     if (chosen == m_shownRow)
         return;
-    if (m_show(m_model->formData(first->row()))) {
+    if (m_show(m_model->formData(first->row()), m_model->chosenEncoding(chosen))) {
         m_previousRow = m_shownRow;
         m_shownRow = chosen;
     }

@@ -13,6 +13,12 @@
 // selected, so that choosing the row again asks again. Export writes the
 // rows shown, in the order shown, as CSV, JSON Lines or an Excel workbook.
 //
+// Each row is read in its own encoding, which its encoding cell names. The
+// Encoding button and the table's context menu read the selected rows, or
+// the whole table, again in another encoding (the main window's list), or
+// in their own again (Automatic); the main window is handed a row with the
+// encoding chosen for it, and shows the row it shows again in it.
+//
 // It opens beside the main window, covering none of it where the screen
 // allows, and keeps its place and size in the program's settings file for
 // the next start.
@@ -20,6 +26,7 @@
 // The reading is SubmissionsLoader's, the table SubmissionsModel's; this form
 // only wires them to its controls.
 
+#include "Charset.h"
 #include "FileDialogs.h"
 
 #include <QByteArray>
@@ -39,6 +46,7 @@ struct SourceCounts;
 }
 
 class QLabel;
+class QMenu;
 class QLineEdit;
 class StatusLabel;
 class QProgressBar;
@@ -58,9 +66,11 @@ public:
     // so that nothing handed over meanwhile changes the table under it.
     using CommandRunner = std::function<void(const std::function<void()> &)>;
 
-    // Puts a submission's raw form data into the main window; true when the
-    // main window took it (its text is now that row's, or is loading).
-    using ShowRow = std::function<bool(const QByteArray &)>;
+    // Puts a submission's raw form data into the main window, to be shown in
+    // the encoding the user chose for it (none: the one decided for it);
+    // true when the main window took it (its text is now that row's, or is
+    // loading).
+    using ShowRow = std::function<bool(const QByteArray &, std::optional<charset::Encoding>)>;
 
     // `show` puts a submission into the main window; `runCommand`, when
     // given, runs Export.
@@ -79,6 +89,11 @@ public:
     QProgressBar *ReadProgress = nullptr;
     QPushButton *CancelButton = nullptr;
     QPushButton *ExportButton = nullptr;
+    // The Encoding button's menu: its two submenus, also in the table's
+    // context menu, choose for the selected rows or for the whole table.
+    QPushButton *EncodingButton = nullptr;
+    QMenu *SelectedEncodingMenu = nullptr;
+    QMenu *TableEncodingMenu = nullptr;
     FileDialogSettings ExportDialog;
 
     SubmissionsModel *model() const { return m_model; }
@@ -97,6 +112,9 @@ public:
 
     void ExportButtonClick();
     void copySelectedRows();
+    // Reads the selected rows, or every row, again in `encoding`, or in
+    // each one's own (none).
+    void setRowsEncoding(bool wholeTable, std::optional<charset::Encoding> encoding);
 
     // Where the window's place is kept: section and key of formwren.ini,
     // the value "LEFT,TOP,WIDTH,HEIGHT" (the frame's corner, the inner size).
@@ -109,6 +127,8 @@ protected:
 
 private:
     void createControls(FormBuilder<SubmissionsWindow> &build);
+    QMenu *createEncodingMenu(FormBuilder<SubmissionsWindow> &build, const QString &title, bool wholeTable);
+    void updateEncodingCommands();
     void takeBatch(std::shared_ptr<submissionset::Batch> batch);
     void updateStatus();
     void showCurrentRow();

@@ -331,7 +331,7 @@ void TForm1::showFormData(const QByteArray &formData, DisplaySlices::Declared de
         std::move(declared));
 }
 
-bool TForm1::showChosenSubmission(const QByteArray &formData)
+bool TForm1::showChosenSubmission(const QByteArray &formData, std::optional<textcodec::Encoding> chosen)
 {
     // A row chosen in the Submissions window replaces the document as opening
     // its file would: only when no command runs and no text loads, and after
@@ -341,7 +341,7 @@ bool TForm1::showChosenSubmission(const QByteArray &formData)
         if (!mayReplaceEdits(tr("the chosen submission")))
             return;
         m_nextLoad = LoadOrigin::ChosenRow;
-        showFormData(formData);
+        showFormData(formData, {.mailCharset = {}, .chosen = chosen});
         shown = true;
     });
     // A text over the limits was refused before its load began.
@@ -360,7 +360,10 @@ void TForm1::openSubmissions(const QStringList &paths)
 {
     if (!m_submissions)
         m_submissions = new SubmissionsWindow(
-            this, [this](const QByteArray &formData) { return showChosenSubmission(formData); },
+            this,
+            [this](const QByteArray &formData, std::optional<textcodec::Encoding> chosen) {
+                return showChosenSubmission(formData, chosen);
+            },
             [this](const std::function<void()> &steps) { runCommand(DocumentState::Needs::NoOtherCommand, steps); });
     m_submissions->open(paths);
     m_submissions->show();

@@ -116,10 +116,11 @@ public Q_SLOTS:
     // Shows the raw form data of one submission decoded, as opening it alone
     // would.
     void showFormData(const QByteArray &formData, DisplaySlices::Declared declared = {});
-    // The same for a row chosen in the Submissions window, asked of the
+    // The same for a row chosen in the Submissions window, in the encoding
+    // chosen for it there (none: decided as for any text), asked of the
     // document first as every way in is; true when the row is shown (or
     // loading), false when the document kept its text.
-    bool showChosenSubmission(const QByteArray &formData);
+    bool showChosenSubmission(const QByteArray &formData, std::optional<textcodec::Encoding> chosen = std::nullopt);
     void loadmailbox1Click();
     SubmissionsWindow *submissionsWindow() const { return m_submissions; }
     // Copies the editor's text to RawText and shows it decoded.

@@ -2,6 +2,7 @@
 // encoding the user chooses, or in the one decided for them (Auto).
 
 #include "ByteTextEdit.h"
+#include "EncodingMenu.h"
 #include "Error.h"
 #include "FormBuilder.h"
 #include "ShownLimits.h"
@@ -10,29 +11,13 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
-
-namespace {
-
-// A screen reader names a menu by its title, less the accelerator's mark,
-// or less the accelerator itself where a translation adds it in parentheses
-// ("エンコード(&N)").
-void nameByTitle(QMenu *menu)
-{
-    static const QRegularExpression added(QStringLiteral("\\s*\\(&[^&]\\)"));
-    QString name = menu->title().remove(added);
-    name.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
-    menu->setAccessibleName(name.replace(QChar(1), QLatin1Char('&')));
-}
-
-} // namespace
 
 void TForm1::createEncodingMenu(FormBuilder<TForm1> &build)
 {
     using Needs = DocumentState::Needs;
     Encoding1 = menuBar()->addMenu(tr("E&ncoding"));
     Encoding1->setObjectName(QStringLiteral("Encoding1"));
-    nameByTitle(Encoding1);
+    encodingmenu::nameByTitle(Encoding1);
     auto choose = [this](std::optional<textcodec::Encoding> chosen) {
         return [this, chosen] { runCommand(Needs::WholeText, [this, chosen] { showInEncoding(chosen); }); };
     };
@@ -41,23 +26,12 @@ void TForm1::createEncodingMenu(FormBuilder<TForm1> &build)
     Encoding1->addSeparator();
     // One check among the encodings: the one the text is shown in.
     auto *shownIn = new QActionGroup(this);
-    QMenu *groupMenu = nullptr;
-    std::optional<charset::Group> group;
-    for (const charset::Info &info : charset::encodings()) {
-        QMenu *into = Encoding1;
-        if (info.group != charset::Group::Unicode) {
-            if (group != info.group) {
-                group = info.group;
-                groupMenu = Encoding1->addMenu(textcodec::groupName(info.group));
-                nameByTitle(groupMenu);
-            }
-            into = groupMenu;
-        }
-        QAction *action = build.addAction(into, textcodec::encodingName(info.encoding), choose(info.encoding));
+    encodingmenu::addEncodings(Encoding1, [&](QMenu *into, const QString &name, textcodec::Encoding encoding) {
+        QAction *action = build.addAction(into, name, choose(encoding));
         action->setCheckable(true);
         shownIn->addAction(action);
-        m_encodingActions.emplace_back(action, info.encoding);
-    }
+        m_encodingActions.emplace_back(action, encoding);
+    });
     connect(Encoding1, &QMenu::aboutToShow, this, &TForm1::updateEncodingMenu);
     // Not while a text goes in.
     m_wholeTextCommands->addAction(Encoding1->menuAction());

@@ -319,8 +319,8 @@ class SubmissionsCases:
         box = self.screen.find(window, role="text", name="Filter")
         box.queryComponent().grabFocus()
         wait_for(lambda: focused(box), "the focus in the filter box")
-        # Into the table past the Export button, and on out of it.
-        self.xdotool(case, "key", "Tab", "Tab")
+        # Into the table past the Encoding and Export buttons, and on out of it.
+        self.xdotool(case, "key", "Tab", "Tab", "Tab")
         wait_for(lambda: focused(table), "the focus in the table")
         self.xdotool(case, "key", "Tab")
         wait_for(lambda: not focused(table), "Tab to leave the table")
@@ -337,3 +337,38 @@ class SubmissionsCases:
         self.xdotool(case, "key", "Tab")
         wait_for(lambda: self.screen.text_of(editor) == before + "\t", "Tab to type a tab",
                  seen=lambda: self.screen.text_of(editor))
+
+    def case_the_encoding_of_rows_is_chosen_from_the_keyboard(self, case):
+        if not self.x11:
+            return "weston's headless backend has no keyboard"
+        app, window, table = self.open_submissions(case)
+        cells = table.queryTable()
+        encoding, city = HEADERS.index("encoding"), HEADERS.index("field:city")
+        row = NAMES.index("Bo")
+        read = lambda: (cells.getAccessibleAt(row, encoding).name, cells.getAccessibleAt(row, city).name)
+        assert read() == ("utf-8", "K\u00f6ln"), "Bo's row reads %r" % (read(),)
+        cells.addRowSelection(row)
+        editor = self.screen.editor(app)
+        wait_for(lambda: "K\u00f6ln" in self.screen.text_of(editor), "the chosen row in the editor")
+        self.focus_window(case, case.processes[-1], "Submissions.*")
+        # The Encoding button's menu, its "Selected rows", then UTF-8 and the
+        # Western group's first: Windows-1252.
+        self.xdotool(case, "key", "--delay", "300", "alt+n", "s", "Down", "Down", "Right", "Return")
+        wait_for(lambda: read() == ("windows-1252", "K\u00c3\u00b6ln"), "the row read as Windows-1252",
+                 seen=read)
+        wait_for(lambda: "K\u00c3\u00b6ln" in self.screen.text_of(editor), "the editor in Windows-1252",
+                 seen=lambda: self.screen.text_of(editor)[:100])
+        # The table's context menu from the Menu key: the row's own again.
+        # The table is reached as a user reaches it, from the filter box past
+        # the Encoding and Export buttons.
+        self.focus_window(case, case.processes[-1], "Submissions.*")
+        focused = lambda node: node.getState().contains(self.screen.pyatspi.STATE_FOCUSED)
+        box = self.screen.find(window, role="text", name="Filter")
+        box.queryComponent().grabFocus()
+        wait_for(lambda: focused(box), "the focus in the filter box")
+        self.xdotool(case, "key", "Tab", "Tab", "Tab")
+        wait_for(lambda: focused(table), "the focus in the table")
+        self.xdotool(case, "key", "--delay", "300", "Menu", "s", "a")
+        wait_for(lambda: read() == ("utf-8", "K\u00f6ln"), "the row in its own encoding again", seen=read)
+        wait_for(lambda: "K\u00f6ln" in self.screen.text_of(editor), "the editor in UTF-8 again",
+                 seen=lambda: self.screen.text_of(editor)[:100])
