@@ -131,6 +131,27 @@ bool parseNumber(std::string_view text, double &number)
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// Rows are made on the reading thread, in its own malloc arena, between the
+// mail parser's short-lived allocations. Kept there, each row pins a piece of
+// that arena, its free lists grow with the table, and reading a large mailbox
+// took nearly twice the processor time the tool takes. So the rows are copied
+// into this thread's memory, all of them before the originals go back to the
+// reading thread's arena whole. A large row (its own mapping, not in the
+// arena) is left as it is, never copied.
+void keepHere(submissionset::Batch &batch)
+{
+    constexpr std::size_t kCopiedBelow = 64 * 1024;
+    std::vector<submissionset::Row> copies;
+    copies.reserve(batch.rows.size());
+    for (submissionset::Row &row : batch.rows) {
+        if (row.text.capacity() < kCopiedBelow)
+            copies.push_back(row);
+        else
+            copies.push_back(std::move(row));
+    }
+    batch.rows = std::move(copies);
+}
+
 } // namespace
 
 int SubmissionsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_shown.size()); }
@@ -193,6 +214,7 @@ void SubmissionsModel::append(submissionset::Batch &&batch)
         beginInsertColumns({}, int(oldColumns), int(newColumns) - 1);
     const std::uint32_t first = std::uint32_t(m_rows.rowCount());
     const std::size_t firstFile = m_rows.files().size();
+    keepHere(batch);
     m_rows.append(std::move(batch));
     if (newColumns > oldColumns)
         endInsertColumns();
