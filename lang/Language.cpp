@@ -5,6 +5,9 @@
 #include <QTranslator>
 
 #include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace language {
 
@@ -62,8 +65,11 @@ namespace {
 
 // Replaced whole, so that a reading thread that took the old one keeps a
 // sound object; the old ones are kept, as a language changes once or twice
-// in a run at most.
+// in a run at most. They stay reachable from `made` (never destroyed, so no
+// thread can outlive one at exit).
 std::atomic<const PhraseTranslator *> current{nullptr};
+std::mutex madeMutex;
+auto *const made = new std::vector<std::unique_ptr<PhraseTranslator>>;
 
 } // namespace
 
@@ -75,7 +81,10 @@ const phrase::Translator &interface()
 
 void setInterface(const QTranslator *catalogue, const QLocale &locale)
 {
-    current.store(new PhraseTranslator(catalogue, locale));
+    auto translator = std::make_unique<PhraseTranslator>(catalogue, locale);
+    const std::lock_guard lock(madeMutex);
+    current.store(translator.get());
+    made->push_back(std::move(translator));
 }
 
 QString shown(const phrase::Phrase &phrase) { return QString::fromStdString(phrase.in(interface())); }
