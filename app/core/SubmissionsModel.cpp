@@ -274,9 +274,7 @@ void SubmissionsModel::setEncoding(const std::vector<std::uint32_t> &rows, std::
     // A row that now reads otherwise may sort elsewhere, or hold the
     // filter's text or no longer.
     if (m_sortColumn >= 0 || !m_filter.isEmpty()) {
-        if (m_sortColumn >= 0)
-            m_sorted = sortedBy(m_sortColumn, m_sortOrder);
-        setShown(matching(m_sorted));
+        sort(m_sortColumn, m_sortOrder);
         return;
     }
     int first = int(m_shown.size()), last = -1;
